@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian packages), builds, then starts the program
+# ("run", the default) or runs every test ("test").
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(g++ cmake make pkg-config libpng-dev libsdl2-dev libgtest-dev libbenchmark-dev
+          liberfa-dev libicu-dev xvfb xauth tmux)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+
+case "${1:-run}" in
+  run)
+    shift || true
+    exec ./build/hilalix "$@" ;;
+  test)
+    ctest --test-dir build --output-on-failure -j "$jobs" ;;
+  *)
+    echo "usage: $0 [run|test] [program arguments]" >&2; exit 2 ;;
+esac

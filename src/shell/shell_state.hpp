@@ -1,0 +1,15 @@
+// Program-wide state of the shell: the ESC flag, menu memory, the fixed texts.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace hilalix {
+
+struct ShellState {
+    std::int16_t AbortFlag = 0;
+    std::int16_t mainMenuItem = 1;   // remembered main-menu item, 1..11
+    std::int16_t highlight = 1;      // bar position while a menu is open
+    std::int16_t subMenuChoice = 0;  // last choice returned by a sub-menu
+};
+
+}  // namespace hilalix

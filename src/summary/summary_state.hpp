@@ -1,0 +1,9 @@
+// Program-wide state of this subsystem: one value inside Program, copied with it.
+#pragma once
+
+namespace hilalix {
+
+struct SummaryState {
+};
+
+}  // namespace hilalix

@@ -1,0 +1,45 @@
+#include "common/real6.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace hilalix {
+namespace {
+
+TEST(Real6, EncodesKnownValues) {
+    struct Case { long double value; Real6Bytes bytes; };
+    const Case cases[] = {
+        {10.0L, {0x84, 0, 0, 0, 0, 0x20}},
+        {1.0L, {0x81, 0, 0, 0, 0, 0}},
+        {-1.0L, {0x81, 0, 0, 0, 0, 0x80}},
+        {0.5L, {0x80, 0, 0, 0, 0, 0}},
+        {0.0L, {0, 0, 0, 0, 0, 0}},
+        {-2.5L, {0x82, 0, 0, 0, 0, 0xA0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EncodeReal6(c.value), c.bytes) << static_cast<double>(c.value);
+        EXPECT_EQ(DecodeReal6(c.bytes), c.value);
+    }
+}
+
+TEST(Real6, RoundsToThirtyNineFractionBits) {
+    const long double x = 0.2L;
+    const long double r = RoundToReal6(x);
+    EXPECT_NEAR(static_cast<double>(r), 0.2, 1e-12);
+    EXPECT_EQ(RoundToReal6(r), r);                    // stable once stored
+    EXPECT_EQ(DecodeReal6(EncodeReal6(r)), r);
+    // Half-way between two representable values goes to the even one.
+    const long double ulp = std::ldexp(1.0L, -39);
+    EXPECT_EQ(RoundToReal6(1.0L + ulp / 2), 1.0L);
+    EXPECT_EQ(RoundToReal6(1.0L + 3 * ulp / 2), 1.0L + 2 * ulp);
+}
+
+TEST(Real6, OutOfRangeValuesSaturateOrVanish) {
+    EXPECT_EQ(RoundToReal6(1e-60L), 0.0L);
+    EXPECT_GT(RoundToReal6(1e60L), 1e38L);
+    EXPECT_EQ(EncodeReal6(1e60L)[0], 255);
+}
+
+}  // namespace
+}  // namespace hilalix
