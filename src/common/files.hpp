@@ -1,0 +1,26 @@
+// Finding the program's data files and writing files safely.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hilalix {
+
+struct Program;
+
+// The path of a data file: the current directory first, then the installed
+// data directory (Program::run.dataDirectory). Empty when neither has it.
+// Names are tried as given, then in upper and lower case.
+std::string FindDataFile(const Program& p, std::string_view name);
+
+// Reads a whole file; nullopt when it cannot be opened or read.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
+
+// Writes bytes to a temporary file beside path, flushes it and renames it over
+// path, so a crash or a full disk never leaves a half-written file. Returns
+// false (and leaves the old file untouched) on any failure.
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace hilalix
