@@ -1,13 +1,43 @@
 // Program-wide time state: the entered date and time and what is derived from it.
 #pragma once
+#include <cstdint>
 
 #include "common/date_time.hpp"
+#include "common/real6.hpp"
 
 namespace hilalix {
 
 struct TimeState {
-    DateTime CurrentDateTime;  // as entered
+    DateTime CurrentDateTime;  // as entered (the hour loses 1 while summer time is in force)
     DateTime TodayDateTime;    // the default for the next entry
+
+    Real6 DisplayHours;        // entered clock time with summer time, for display
+    Real6 EnteredHours;        // entered clock time without summer time (standard time or UT)
+    Real6 UniversalHours;      // UT from 0h of the entered date (may leave 0..24)
+    Real6 LocalHours;          // local standard time, counted the same way
+    long double MidnightDayNumber = 0.0L;  // DayNumber of 0h of the entered date
+    std::uint8_t SummerTimeInForce = 0;
+    std::uint8_t SummerStartDay = 0;  // day of the start month; 0 if no day matched
+    std::uint8_t SummerEndDay = 0;
+    Real6 DeltaTHours;         // TD - UT for the current date
+
+    // SiderealConvert results. SiderealThird is the local sidereal time after
+    // a clock-to-sidereal conversion ('C'), the local civil time after a
+    // sidereal-to-clock one ('S').
+    long double SiderealUniversal = 0.0L;
+    long double SiderealGreenwich = 0.0L;
+    long double SiderealThird = 0.0L;
+    bool SiderealAmbiguous = false;  // the last 'S' conversion had two answers
+
+    // DateFromDayNumber results.
+    std::int16_t DateDay = 0;
+    long double DateFraction = 0.0L;
+    long double DateMonth = 0.0L;   // holds an integer 1..12
+    long double DateYear = 0.0L;    // holds an integer, never 0
+
+    // The interactive screens' last-key variable: StepCurrentTime sets it to
+    // 'C' (recompute) after every step.
+    char LastKey = 0;
 };
 
 }  // namespace hilalix

@@ -1,0 +1,83 @@
+#include "ephemeris/numerics.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace hilalix {
+namespace {
+
+// "Exactly zero" in the tests below: far smaller than any difference of
+// numbers near 1, yet still a normal long double.
+constexpr long double kTiny = 1e-4000L;
+
+std::int32_t SaturatingTrunc(long double x) noexcept {
+    if (std::isnan(x)) return 0;
+    constexpr long double kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr long double kMin = std::numeric_limits<std::int32_t>::min();
+    if (x >= kMax) return std::numeric_limits<std::int32_t>::max();
+    if (x <= kMin) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(std::trunc(x));
+}
+
+}  // namespace
+
+std::int32_t FloorInt(long double x) noexcept {
+    const std::int32_t t = SaturatingTrunc(x);
+    if (x < 0.0L && t > std::numeric_limits<std::int32_t>::min()) return t - 1;
+    return t;
+}
+
+std::int32_t TruncInt(long double x) noexcept {
+    const std::int32_t f = FloorInt(std::fabs(x));
+    return x < 0.0L ? -f : f;
+}
+
+long double ReduceAngle(long double x, long double low, long double range) noexcept {
+    if (!std::isfinite(x) || !std::isfinite(low) || !std::isfinite(range) || !(range > low)) {
+        return x;
+    }
+    // Beyond a few turns the pass-by-pass loop would take very long (or, once
+    // range is below the spacing of representable values, never end).
+    if (std::fabs(x) > 64.0L * std::fabs(range)) x = std::fmod(x, range);
+    do {
+        if (x >= range) x -= range;
+        if (x < low) x += range;
+    } while (!(low <= x && x < range));
+    return x;
+}
+
+long double FullCircleAngle(long double a, long double y, long double x) noexcept {
+    if (y == 0.0L && x < 0.0L) return kPi;
+    if (y < 0.0L && x < 0.0L) a += kPi;
+    if (y > 0.0L && x < 0.0L) a += kPi;
+    if (y < 0.0L && x > 0.0L) a += kTwoPi;
+    if (a < 0.0L) a += kTwoPi;
+    if (a > kTwoPi) a -= kTwoPi;
+    return a;
+}
+
+long double ArcCos(long double x) noexcept {
+    if (std::fabs(x) < kTiny) return kPi / 2.0L;
+    if (x >= 1.0L) return 0.0L;
+    if (x <= -1.0L) return kPi;
+    long double r = std::atan(std::sqrt(1.0L - x * x) / x);
+    if (x < 0.0L) r += kPi;
+    return r;
+}
+
+long double ArcSin(long double x) noexcept {
+    if (1.0L - x < kTiny) return kPi / 2.0L;
+    if (x + 1.0L < kTiny) return -kPi / 2.0L;
+    return std::atan(x / std::sqrt(1.0L - x * x));
+}
+
+long double Tan(long double x) noexcept {
+    const long double c = std::cos(x);
+    const long double s = std::sin(x);
+    if (std::fabs(c) < kTiny) {
+        return Sign(s) * Sign(c) * std::numeric_limits<long double>::max();
+    }
+    return s / c;
+}
+
+}  // namespace hilalix
