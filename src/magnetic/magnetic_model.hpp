@@ -1,0 +1,72 @@
+// Magnetic declination from a spherical-harmonic model of the main geomagnetic
+// field (World Magnetic Model method), with the coefficients read from
+// magmodel.dat. The model keeps caches of the time-adjusted coefficients and of
+// the geocentric position with its Legendre functions, so evaluating many
+// places on one date, or one place on many dates, does only the work that
+// changed.
+#pragma once
+#include <string_view>
+
+namespace hilalix {
+
+struct Program;
+
+inline constexpr int kMagneticMaxDegree = 12;
+
+struct MagneticModel {
+    using Triangle = double[kMagneticMaxDegree + 1][kMagneticMaxDegree + 1];
+
+    double magEpoch = 0.0;  // decimal year
+    int N = 0;              // largest degree read; 0 = no coefficients
+    // Unnormalised coefficients (file values times the Schmidt factors), nT and nT/year.
+    Triangle g{}, h{}, gDot{}, hDot{};
+    Triangle S{};  // Schmidt factors
+    Triangle K{};  // Legendre recursion factors
+
+    // Cache of the time adjustment.
+    bool timeValid = false;
+    double cachedTime = 0.0;
+    Triangle G{}, H{};
+    // Cache of the geocentric position and the Legendre functions.
+    bool positionValid = false;
+    double cachedHeight = 0.0, cachedLatitude = 0.0;
+    double ct = 0.0, st = 0.0, r = 0.0, ca = 0.0, sa = 0.0;
+    Triangle P{}, dP{};
+    double pp[kMagneticMaxDegree + 1]{};  // Legendre values for order 1 at a pole
+
+    // How often the caches were filled (lets tests see that a repeat is free).
+    long timeUpdates = 0, positionUpdates = 0;
+};
+
+// The Schmidt and recursion factors, starting values and empty caches of a
+// model with no coefficients.
+void SetUpMagneticFactors(MagneticModel& model) noexcept;
+
+// Reads the magmodel.dat text into model (after SetUpMagneticFactors):
+// the epoch from the first line, then every coefficient line.
+void ReadMagneticCoefficients(MagneticModel& model, std::string_view text);
+
+// A complete model from the text of magmodel.dat.
+MagneticModel MagneticModelFromText(std::string_view text);
+
+struct DeclinationResult {
+    long double declination;  // degrees, east of true north positive
+    bool approx;              // more than 5 years from the model epoch
+};
+
+// Evaluates the model for a height above the ellipsoid (km), geodetic latitude
+// and longitude (degrees, north and east positive) and a decimal year,
+// refreshing the caches whose inputs changed.
+DeclinationResult EvaluateDeclination(MagneticModel& model, double heightKm, double latitude,
+                                      double longitude, double year) noexcept;
+
+// Reads magmodel.dat (current directory, then the data directory) into
+// p.magnetic, setting magEpoch and MagModelMissing; resets the caches.
+void InitMagneticModel(Program& p);
+
+// Declination in degrees east of true north at the place and decimal year;
+// sets p.magnetic.MagModelApprox. 0 when no model is loaded.
+long double MagneticDeclination(Program& p, long double heightKm, long double latitude,
+                                long double longitude, long double year);
+
+}  // namespace hilalix
