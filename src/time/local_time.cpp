@@ -1,0 +1,141 @@
+#include "time/local_time.hpp"
+
+#include <cmath>
+
+#include "common/program.hpp"
+#include "time/calendar.hpp"
+
+namespace hilalix {
+namespace {
+
+// Moves MidnightDayNumber by whole days and takes year, month and day of
+// CurrentDateTime from it.
+void MoveMidnight(Program& p, long double days) {
+    p.time.MidnightDayNumber += days;
+    const CalendarDate d = DateFromDayNumber(p, p.time.MidnightDayNumber);
+    p.time.CurrentDateTime.year = static_cast<std::int16_t>(d.year);
+    p.time.CurrentDateTime.month = static_cast<std::int16_t>(d.month);
+    p.time.CurrentDateTime.day = d.day;
+}
+
+// Hour, minute and second of CurrentDateTime from EnteredHours.
+void SplitEnteredHours(Program& p) {
+    long double h = p.time.EnteredHours;
+    if (h >= 24.0L) h -= 24.0L;
+    if (h < 0.0L) h += 24.0L;
+    int hour = static_cast<int>(std::trunc(h));
+    int minute = static_cast<int>(std::trunc((h - hour) * 60.0L));
+    int second = static_cast<int>(std::nearbyint((h - hour - minute / 60.0L) * 3600.0L));
+    if (second == 60) { ++minute; second = 0; }
+    if (minute == 60) { ++hour; minute = 0; }
+    p.time.CurrentDateTime.hour = static_cast<std::int16_t>(hour);
+    p.time.CurrentDateTime.minute = static_cast<std::int16_t>(minute);
+    p.time.CurrentDateTime.second = static_cast<std::int16_t>(second);
+}
+
+}  // namespace
+
+int SummerRuleDay(std::int16_t year, std::uint8_t month, std::uint8_t which, const std::string& weekday) {
+    if (weekday == "Day") return which;
+    const int length = MonthLengthInYear(year, month);
+    if (length == 0) return 0;
+    const auto matches = [&](int day) {
+        return WeekdayName(static_cast<std::int16_t>(day), month, year) == weekday;
+    };
+    if (which == 0) {
+        for (int day = length - 6; day <= length; ++day) if (matches(day)) return day;
+        return 0;
+    }
+    if (which > 4) return 0;
+    int count = 0;
+    for (int day = 1; day <= 7 * which; ++day) {
+        if (matches(day) && ++count == which) return day;
+    }
+    return 0;
+}
+
+void UpdateSummerTime(Program& p, std::int16_t month) {
+    TimeState& t = p.time;
+    const Settings& s = p.settings;
+    t.SummerTimeInForce = 0;
+    if (s.timeMode == 1 || p.CurrentPlace.summerTime != 1) return;
+    const std::int16_t year = t.CurrentDateTime.year;
+    t.SummerStartDay = static_cast<std::uint8_t>(SummerRuleDay(year, s.summerStartMonth, s.summerStartWhich, s.summerStartWeekday));
+    t.SummerEndDay = static_cast<std::uint8_t>(SummerRuleDay(year, s.summerEndMonth, s.summerEndWhich, s.summerEndWeekday));
+    bool inForce;
+    if (s.summerStartMonth <= s.summerEndMonth) {
+        inForce = s.summerStartMonth < month && month < s.summerEndMonth;
+    } else {
+        inForce = (month > s.summerStartMonth && month < 13) || (month < s.summerEndMonth && month > 0);
+    }
+    const int day = t.CurrentDateTime.day;
+    if (month == s.summerStartMonth) inForce = t.SummerStartDay <= day;
+    if (month == s.summerEndMonth) inForce = day < t.SummerEndDay;  // last: decides a same-month rule
+    t.SummerTimeInForce = inForce ? 1 : 0;
+}
+
+void DeriveUniversalAndLocalHours(Program& p) noexcept {
+    const long double zoneHours = p.CurrentPlace.zone / 15.0L;
+    if (p.settings.timeMode == 0) {
+        p.time.UniversalHours = p.time.EnteredHours - zoneHours;
+        p.time.LocalHours = p.time.EnteredHours;
+    } else {
+        p.time.UniversalHours = p.time.EnteredHours;
+        p.time.LocalHours = p.time.EnteredHours + zoneHours;
+    }
+}
+
+void ConvertEnteredTime(Program& p) {
+    DateTime& c = p.time.CurrentDateTime;
+    UpdateSummerTime(p, c.month);
+    if (p.time.SummerTimeInForce) c.hour = static_cast<std::int16_t>(c.hour - 1);
+    p.time.EnteredHours = c.hour + c.minute / 60.0L + c.second / 3600.0L;
+    p.time.MidnightDayNumber = DayNumberFromDate(c.year, c.month, c.day);
+    UpdateSummerTime(p, c.month);
+    DeriveUniversalAndLocalHours(p);
+}
+
+void StepCurrentTime(Program& p, char key) {
+    TimeState& t = p.time;
+    switch (key) {
+        case '+': MoveMidnight(p, 29); t.EnteredHours = t.EnteredHours + kLunationExtraHours; break;
+        case '-': MoveMidnight(p, -29); t.EnteredHours = t.EnteredHours - kLunationExtraHours; break;
+        case 'S': MoveMidnight(p, 1); t.LastKey = 'C'; return;
+        case 'R': MoveMidnight(p, -1); t.LastKey = 'C'; return;
+        case 'O': t.EnteredHours = t.EnteredHours + 1.0L; break;
+        case 'G': t.EnteredHours = t.EnteredHours - 1.0L; break;
+        case 'Q': t.EnteredHours = t.EnteredHours + 1.0L / 60.0L; break;
+        case 'I': t.EnteredHours = t.EnteredHours - 1.0L / 60.0L; break;
+        default: return;
+    }
+    if (t.EnteredHours >= 24.0L) {
+        MoveMidnight(p, 1);
+        t.EnteredHours = t.EnteredHours - 24.0L;
+    } else if (t.EnteredHours < 0.0L) {
+        MoveMidnight(p, -1);
+        t.EnteredHours = t.EnteredHours + 24.0L;
+    }
+    SplitEnteredHours(p);
+    UpdateSummerTime(p, t.CurrentDateTime.month);
+    DeriveUniversalAndLocalHours(p);
+    t.LastKey = 'C';
+}
+
+void RememberEnteredTime(Program& p) {
+    TimeState& t = p.time;
+    t.TodayDateTime = t.CurrentDateTime;
+    t.DisplayHours = t.EnteredHours;
+    if (p.settings.timeMode == 1) return;
+    t.TodayDateTime.hour = static_cast<std::int16_t>(t.CurrentDateTime.hour + t.SummerTimeInForce);
+    t.DisplayHours = t.EnteredHours + t.SummerTimeInForce;
+    if (t.TodayDateTime.hour >= 24) {
+        const CalendarDate d = DateFromDayNumber(p, t.MidnightDayNumber + 1.0L);
+        t.TodayDateTime.year = static_cast<std::int16_t>(d.year);
+        t.TodayDateTime.month = static_cast<std::int16_t>(d.month);
+        t.TodayDateTime.day = d.day;
+        t.TodayDateTime.hour = static_cast<std::int16_t>(t.TodayDateTime.hour - 24);
+        t.DisplayHours = t.DisplayHours - 24.0L;
+    }
+}
+
+}  // namespace hilalix

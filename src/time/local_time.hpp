@@ -1,0 +1,43 @@
+// From the entered civil date and clock time to the hours the astronomy runs
+// on: summer time under the user's rule, standard and Universal time from 0h
+// of the date, stepping the current instant, and remembering it for the next
+// entry. Everything reads and writes p.time.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace hilalix {
+
+struct Program;
+
+// One mean synodic month is 29 days plus this many hours.
+inline constexpr long double kLunationExtraHours = 12.73413888L;
+
+// Day of month of a rule "which weekday of the month": weekday "Day" makes
+// which the day itself; otherwise which = 0 last, 1 first .. 4 fourth.
+// 0 when no day matches (also for a month outside 1..12).
+int SummerRuleDay(std::int16_t year, std::uint8_t month, std::uint8_t which, const std::string& weekday);
+
+// Sets SummerTimeInForce for the given month and the day of CurrentDateTime,
+// and SummerStartDay / SummerEndDay of the current year. Off in UT entry mode
+// and at places that keep no summer time. The change-over is by date only.
+void UpdateSummerTime(Program& p, std::int16_t month);
+
+// The sequence every calculation screen runs after the date entry: summer
+// time (taking the hour of CurrentDateTime back by one while in force),
+// EnteredHours, MidnightDayNumber, UniversalHours and LocalHours.
+void ConvertEnteredTime(Program& p);
+
+// UniversalHours and LocalHours from EnteredHours by the time mode.
+void DeriveUniversalAndLocalHours(Program& p) noexcept;
+
+// Moves the current instant: '+'/'-' one mean lunation, the extended-key codes
+// 'S'/'R' (Del/Ins) one day, 'O'/'G' (End/Home) one hour, 'Q'/'I' (PgDn/PgUp)
+// one minute. Sets LastKey to 'C' after a step; other keys do nothing.
+void StepCurrentTime(Program& p, char key);
+
+// Stores the entered date and time (with summer time put back in LT mode) as
+// the default for the next entry and sets DisplayHours.
+void RememberEnteredTime(Program& p);
+
+}  // namespace hilalix
