@@ -1,0 +1,63 @@
+// Lines, rectangles and polylines with line style and thickness.
+#include <cstdlib>
+
+#include "platform/graphics.hpp"
+
+namespace hilalix {
+
+void Graphics::ThinLine(int x1, int y1, int x2, int y2, bool patterned) {
+    // Nothing to do when both ends lie beyond the same edge of the clip box.
+    if ((x1 < clipX1_ && x2 < clipX1_) || (x1 > clipX2_ && x2 > clipX2_) ||
+        (y1 < clipY1_ && y2 < clipY1_) || (y1 > clipY2_ && y2 > clipY2_))
+        return;
+    const auto c = static_cast<std::uint8_t>(colour_);
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy, bit = 15;
+    for (;;) {
+        if (!patterned || (linePattern_ >> bit & 1)) Plot(x1, y1, c);
+        bit = (bit + 15) & 15;
+        if (x1 == x2 && y1 == y2) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x1 += sx; }
+        if (e2 <= dx) { err += dx; y1 += sy; }
+    }
+}
+
+void Graphics::StyledLine(int x1, int y1, int x2, int y2) {
+    const bool patterned = linePattern_ != 0xFFFF;
+    ThinLine(x1, y1, x2, y2, patterned);
+    if (thickness_ == LineStyle::ThickWidth) {
+        // Two neighbours across the main direction of the line.
+        const bool flat = std::abs(x2 - x1) >= std::abs(y2 - y1);
+        const int ox = flat ? 0 : 1, oy = flat ? 1 : 0;
+        ThinLine(x1 - ox, y1 - oy, x2 - ox, y2 - oy, patterned);
+        ThinLine(x1 + ox, y1 + oy, x2 + ox, y2 + oy, patterned);
+    }
+    Touch();
+}
+
+void Graphics::Line(int x1, int y1, int x2, int y2) {
+    StyledLine(x1 + view_.x1, y1 + view_.y1, x2 + view_.x1, y2 + view_.y1);
+}
+
+void Graphics::LineTo(int x, int y) {
+    Line(cpX_, cpY_, x, y);
+    cpX_ = x;
+    cpY_ = y;
+}
+
+void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
+    Line(x1, y1, x2, y1);
+    Line(x2, y1, x2, y2);
+    Line(x2, y2, x1, y2);
+    Line(x1, y2, x1, y1);
+}
+
+void Graphics::DrawPoly(const std::vector<PointXY>& points) {
+    for (std::size_t i = 1; i < points.size(); ++i)
+        Line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+    if (points.size() == 1) Line(points[0].x, points[0].y, points[0].x, points[0].y);
+}
+
+}  // namespace hilalix
