@@ -1,0 +1,353 @@
+#include "shell/ui/toolkit.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/program.hpp"
+#include "platform/colors.hpp"
+#include "platform/keyboard.hpp"
+#include "platform/text_screen.hpp"
+#include "shell/ui/key_bars.hpp"
+
+namespace hilalix {
+namespace {
+
+constexpr char kFrameChar = static_cast<char>(176);
+
+char Upper(std::uint8_t c) { return static_cast<char>(std::toupper(c)); }
+
+// Cursor positions are kept absolute: a warning box switches to the
+// full-screen window, and the entry must continue at the same cell.
+struct ScreenPosition {
+    int column, row;
+};
+
+ScreenPosition Here(const TextScreen& s) { return {s.CursorColumn(), s.CursorRow()}; }
+
+void GoTo(TextScreen& s, ScreenPosition at) {
+    s.GotoXY(at.column - s.WindowLeft() + 1, at.row - s.WindowTop() + 1);
+}
+
+void WriteBlanksAt(TextScreen& s, ScreenPosition at, int count) {
+    GoTo(s, at);
+    s.Write(std::string(static_cast<std::size_t>(std::max(count, 0)), ' '));
+    GoTo(s, at);
+}
+
+// Collects the characters of a number field. Returns false on ESC.
+bool ReadNumberText(Program& p, std::string_view accepted, int limit, std::string& text) {
+    TextScreen& s = *p.dev.screen;
+    text.clear();
+    for (;;) {
+        const KeyPress k = ReadKeyPress(p);
+        if (k.extended) continue;
+        const char c = Upper(k.code);
+        if (k.code == Key::Escape) {
+            p.shell.AbortFlag = 1;
+            return false;
+        }
+        if (k.code == Key::Backspace) {
+            if (!text.empty()) {
+                text.pop_back();
+                s.Write("\b \b");
+            }
+        } else if (k.code == Key::Enter) {
+            return true;
+        } else if (accepted.find(c) != std::string_view::npos && static_cast<int>(text.size()) < limit) {
+            text += c;
+            s.Write(c);
+        }
+    }
+}
+
+bool ParseInteger(const std::string& text, long& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtol(text.c_str(), &end, 10);
+    return errno == 0 && *end == '\0' && value >= INT16_MIN && value <= INT16_MAX;
+}
+
+bool ParseReal(const std::string& text, long double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtold(text.c_str(), &end);
+    return errno == 0 && *end == '\0';
+}
+
+// A real in the scientific notation of a 23-character field:
+// " 1.00000000000000E+0001".
+std::string ScientificField23(long double x) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14Le", x < 0 ? -x : x);
+    std::string s = buffer;  // d.ddddddddddddddde+XX
+    const auto e = s.find('e');
+    const int exponent = std::atoi(s.c_str() + e + 1);
+    char tail[16];
+    std::snprintf(tail, sizeof tail, "E%c%04d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    return std::string(1, x < 0 ? '-' : ' ') + s.substr(0, e) + tail;
+}
+
+void ShowRangeWarning(Program& p) {
+    ShowEntryWarning(p, "                     WARNING !", "       Number is outside the range, try again");
+}
+
+// The common loop of ReadInteger and ReadReal.
+template <typename T, typename Parse, typename Format>
+T ReadNumber(Program& p, T min, T max, T def, std::string_view accepted, int limit, Parse parse,
+             Format formatDefault) {
+    TextScreen& s = *p.dev.screen;
+    for (;;) {
+        const ScreenPosition start = Here(s);
+        std::string text;
+        if (!ReadNumberText(p, accepted, limit, text)) return def;
+        T value{};
+        bool valid = false;
+        if (text.empty()) {
+            if (!(max >= def)) continue;
+            GoTo(s, start);
+            s.Write(formatDefault(def));
+            value = def;
+            valid = true;
+        } else if (parse(text, value)) {
+            valid = value >= min && value <= max;
+            if (!valid) ShowRangeWarning(p);
+        }
+        if (!valid) {
+            WriteBlanksAt(s, start, 18);
+            continue;
+        }
+        const ScreenPosition end = Here(s);
+        ClearBlock(p, 4, 53);
+        GoTo(s, end);
+        return value;
+    }
+}
+
+bool Acceptable(const std::string& name) {
+    if (name.empty()) return true;
+    if (name.front() == ' ' || name.back() == ' ') return false;
+    return name.find("  ") == std::string::npos;
+}
+
+}  // namespace
+
+KeyPress ReadKeyPress(Program& p) {
+    const std::uint8_t c = p.dev.keys->ReadKey();
+    if (c != 0) return {false, c};
+    return {true, p.dev.keys->ReadKey()};
+}
+
+void DrawFrameBox(Program& p, int x, int y, int w, int h, char style) {
+    TextScreen& s = *p.dev.screen;
+    s.Window(x, y, x + w, y + h);
+    int background = -1;
+    switch (style) {
+        case 'c': background = Cyan; break;
+        case 'm': background = Magenta; break;
+        case 'r': background = LightRed; break;
+        case 'g': background = Green; break;
+        default: break;
+    }
+    if (p.settings.monitorType == 'B') background = Black;
+    if (background >= 0) s.TextBackground(background);
+    s.ClrScr();
+    // One row more than the frame, so the bottom-right corner does not scroll.
+    s.Window(x, y, x + w, y + h + 1);
+    for (int col = 1; col <= w; ++col) {
+        s.GotoXY(col, 1);
+        s.Write(kFrameChar);
+        s.GotoXY(col, h + 1);
+        s.Write(kFrameChar);
+    }
+    for (int row = 1; row <= h + 1; ++row) {
+        s.GotoXY(1, row);
+        s.Write(kFrameChar);
+        s.GotoXY(w + 1, row);
+        s.Write(kFrameChar);
+    }
+    s.FullWindow();
+}
+
+void MenuItemBar(Program& p, int highlight, int item, int indent) {
+    TextScreen& s = *p.dev.screen;
+    s.TextBackground(Black);
+    if (item == highlight) {
+        const bool mono = p.settings.monitorType == 'B';
+        s.TextColor(mono ? Black : White);
+        s.TextBackground(mono ? White : Blue);
+    } else {
+        s.TextColor(Yellow);
+    }
+    s.Write(std::string(static_cast<std::size_t>(std::max(indent, 0)), ' '));
+}
+
+void WaitSpaceOrEsc(Program& p) {
+    for (;;) {
+        const KeyPress k = ReadKeyPress(p);
+        if (k.Is(' ')) return;
+        if (k.Is(Key::Escape)) {
+            p.shell.AbortFlag = 1;
+            return;
+        }
+    }
+}
+
+void ClearBlock(Program& p, int rows, int columns) {
+    TextScreen& s = *p.dev.screen;
+    // Only cells inside the window: writing past its edge would wrap and scroll.
+    const int width = s.WindowRight() - s.WindowLeft() + 1;
+    const int height = s.WindowBottom() - s.WindowTop() + 1;
+    for (int row = 1; row <= std::min(rows, height); ++row) {
+        s.GotoXY(1, row);
+        if (columns >= width)
+            s.ClrEol();
+        else if (columns > 0)
+            s.Write(std::string(static_cast<std::size_t>(columns), ' '));
+    }
+}
+
+void ClearToScreenEnd(Program& p) {
+    TextScreen& s = *p.dev.screen;
+    const int x = s.WhereX(), y = s.WhereY();
+    s.ClrEol();
+    const int height = s.WindowBottom() - s.WindowTop() + 1;
+    for (int row = y + 1; row <= height; ++row) {
+        s.GotoXY(1, row);
+        s.ClrEol();
+    }
+    s.GotoXY(x, y);
+}
+
+std::int16_t ReadInteger(Program& p, int min, int max, int def, int maxChars) {
+    // The entry text holds at most 4 characters.
+    const int limit = std::min(maxChars, 4);
+    const long value = ReadNumber<long>(
+        p, min, max, def, "-0123456789", limit, ParseInteger, [](long v) { return std::to_string(v); });
+    return static_cast<std::int16_t>(value);
+}
+
+long double ReadReal(Program& p, long double min, long double max, long double def, int maxChars) {
+    return ReadNumber<long double>(p, min, max, def, "-.0123456789", std::min(maxChars, 24), ParseReal,
+                                   ScientificField23);
+}
+
+char ReadChoice(Program& p, char letter1, char letter2, char current) {
+    letter1 = Upper(static_cast<std::uint8_t>(letter1));
+    letter2 = Upper(static_cast<std::uint8_t>(letter2));
+    current = Upper(static_cast<std::uint8_t>(current));
+    for (;;) {
+        const KeyPress k = ReadKeyPress(p);
+        if (k.extended) continue;
+        if (k.code == Key::Escape) {
+            p.shell.AbortFlag = 1;
+            return current;
+        }
+        char c = Upper(k.code);
+        if (k.code == Key::Enter && (current == letter1 || current == letter2)) c = current;
+        if (c == letter1 || c == letter2) {
+            p.dev.screen->WriteLn(std::string(1, c));
+            return c;
+        }
+    }
+}
+
+char ReadYesNo(Program& p, int enterMeans) {
+    for (;;) {
+        const KeyPress k = ReadKeyPress(p);
+        if (k.extended) continue;
+        if (k.code == Key::Escape) {
+            p.shell.AbortFlag = 1;
+            return 0;
+        }
+        char c = Upper(k.code);
+        if (k.code == Key::Enter) {
+            if (enterMeans == 0) c = 'N';
+            if (enterMeans == 1) c = 'Y';
+        }
+        if (c == 'Y' || c == 'N') {
+            p.dev.screen->WriteLn(std::string(1, c));
+            return c;
+        }
+    }
+}
+
+std::string ReadName(Program& p, const std::string& prefix, int maxLen) {
+    TextScreen& s = *p.dev.screen;
+    const ScreenPosition start{std::max(s.CursorColumn() - static_cast<int>(prefix.size()), 1), s.CursorRow()};
+    std::string text = prefix;
+    for (;;) {
+        const KeyPress k = ReadKeyPress(p);
+        if (k.extended) continue;
+        if (k.code == Key::Escape) {
+            p.shell.AbortFlag = 1;
+            return {};
+        }
+        if (k.code == Key::Backspace) {
+            if (!text.empty()) {
+                text.pop_back();
+                s.Write("\b \b");
+            }
+            continue;
+        }
+        if (k.code != Key::Enter) {
+            if ((std::isalpha(k.code) || k.code == ' ') && static_cast<int>(text.size()) < maxLen) {
+                text += static_cast<char>(k.code);
+                s.Write(static_cast<char>(k.code));
+            }
+            continue;
+        }
+        if (Acceptable(text)) {
+            if (!(text.empty() && !prefix.empty())) {
+                const ScreenPosition end = Here(s);
+                ClearBlock(p, 4, 47);
+                GoTo(s, end);
+            }
+            s.WriteLn();
+            return text;
+        }
+        ShowEntryWarning(p, "                    WARNING !", "       This input is unacceptable, try again");
+        WriteBlanksAt(s, start, static_cast<int>(text.size()));
+        if (!prefix.empty()) return {};
+        text.clear();
+    }
+}
+
+std::string UpperCaseText(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string SqueezeSpaces(std::string_view s) {
+    std::string out;
+    for (char c : s)
+        if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
+    if (!out.empty() && out.front() == ' ') out.erase(0, 1);
+    return out;
+}
+
+void ShowEntryWarning(Program& p, std::string_view line2, std::string_view line3) {
+    TextScreen& s = *p.dev.screen;
+    DrawFrameBox(p, 1, 1, 52, 3, 'r');
+    s.GotoXY(2, 2);
+    s.Write(line2);
+    s.GotoXY(2, 3);
+    s.Write(line3);
+    s.TextBackground(Blue);
+}
+
+void WriteKeyBar(Program& p, const std::vector<KeyBarPart>& parts) {
+    for (const KeyBarPart& part : parts) {
+        p.dev.screen->TextColor(part.color);
+        p.dev.screen->Write(part.text);
+    }
+}
+
+}  // namespace hilalix

@@ -1,0 +1,67 @@
+// The text-screen building blocks every menu, prompt and message is made of:
+// frame boxes, menu bars, range-checked number entry, one-key choices, name
+// entry and the clearing helpers. Coordinates are 1-based and relative to the
+// current window of the text screen.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hilalix {
+
+struct Program;
+
+// One key from the keyboard; an extended key (0 + scan code) is read whole.
+struct KeyPress {
+    bool extended = false;
+    std::uint8_t code = 0;  // the character, or the scan code when extended
+    bool Is(std::uint8_t c) const { return !extended && code == c; }
+    bool IsScan(std::uint8_t s) const { return extended && code == s; }
+};
+KeyPress ReadKeyPress(Program& p);
+
+// Frame of character 176 around the box (x, y)-(x + w, y + h); the interior
+// is cleared in the style's background: 'c' cyan, 'm' magenta, 'r' light
+// red, 'g' green, anything else keeps the current background; black on a
+// black-and-white monitor. Ends with the full-screen window.
+void DrawFrameBox(Program& p, int x, int y, int w, int h, char style);
+
+// Sets the colours of a menu item (highlighted or normal) and writes the indent.
+void MenuItemBar(Program& p, int highlight, int item, int indent);
+
+void WaitSpaceOrEsc(Program& p);               // ESC sets AbortFlag
+void ClearBlock(Program& p, int rows, int columns);
+void ClearToScreenEnd(Program& p);
+
+// Number entry at the cursor: ENTER alone takes the default (written back),
+// out-of-range values show a warning box and the entry starts again. ESC sets
+// AbortFlag and returns the default.
+std::int16_t ReadInteger(Program& p, int min, int max, int def, int maxChars);
+long double ReadReal(Program& p, long double min, long double max, long double def, int maxChars);
+
+// One of two letters (upper case), echoed with a line end; ENTER counts as
+// `current` when it is one of them. ESC sets AbortFlag and returns `current`.
+char ReadChoice(Program& p, char letter1, char letter2, char current);
+
+// 'Y' or 'N'. enterMeans: 0 ENTER is N, 1 ENTER is Y, 2 ENTER is ignored.
+// ESC sets AbortFlag and returns 0 (no answer).
+char ReadYesNo(Program& p, int enterMeans);
+
+// Letters with single inner blanks, starting from `prefix` (already echoed by
+// the caller). An unacceptable name shows a warning box; with a prefix the
+// result is then empty, without one the entry starts again. ESC sets
+// AbortFlag and returns empty.
+std::string ReadName(Program& p, const std::string& prefix, int maxLen);
+
+std::string UpperCaseText(std::string_view s);
+std::string SqueezeSpaces(std::string_view s);
+
+// The WARNING box of the entry routines, at (1, 1), 52 wide, 3 high.
+void ShowEntryWarning(Program& p, std::string_view line2, std::string_view line3);
+
+// Writes the parts of a coloured key bar at the cursor.
+struct KeyBarPart;
+void WriteKeyBar(Program& p, const std::vector<KeyBarPart>& parts);
+
+}  // namespace hilalix
