@@ -1,0 +1,90 @@
+#include "platform/png_writer.hpp"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "common/files.hpp"
+#include "platform/graphics.hpp"
+
+namespace hilalix {
+
+namespace {
+
+void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void NoFlush(png_structp) {}
+
+}  // namespace
+
+bool SaveGraphicsPng(const Graphics& g, const std::string& path) {
+    if (!g.Active() || g.Width() <= 0 || g.Height() <= 0) return false;
+    std::vector<std::uint8_t> bytes;
+    const int colours = g.ColourCount();
+    std::vector<png_color> palette(static_cast<std::size_t>(colours));
+    for (int i = 0; i < colours; ++i) {
+        const std::uint32_t rgb = g.PaletteRgb(static_cast<std::uint8_t>(i));
+        palette[static_cast<std::size_t>(i)] = {static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8),
+                                                static_cast<png_byte>(rgb)};
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return false;
+    }
+    png_set_write_fn(png, &bytes, AppendToVector, NoFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(g.Width()), static_cast<png_uint_32>(g.Height()), 8,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, palette.data(), colours);
+    png_write_info(png, info);
+    const auto& px = g.Pixels();
+    for (int y = 0; y < g.Height(); ++y)
+        png_write_row(png, const_cast<png_bytep>(px.data() + static_cast<std::size_t>(y) * g.Width()));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return WriteFileAtomically(path, bytes);
+}
+
+std::optional<IndexedImage> LoadIndexedPng(const std::string& path) {
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) return std::nullopt;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return std::nullopt;
+    png_infop info = png_create_info_struct(png);
+    IndexedImage image;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        return std::nullopt;
+    }
+    png_init_io(png, file.get());
+    png_read_info(png, info);
+    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return std::nullopt;
+    }
+    if (png_get_bit_depth(png, info) < 8) png_set_packing(png);
+    image.width = static_cast<int>(png_get_image_width(png, info));
+    image.height = static_cast<int>(png_get_image_height(png, info));
+    png_colorp plte = nullptr;
+    int count = 0;
+    png_get_PLTE(png, info, &plte, &count);
+    for (int i = 0; i < count; ++i)
+        image.palette.push_back(static_cast<std::uint32_t>(plte[i].red) << 16 |
+                                static_cast<std::uint32_t>(plte[i].green) << 8 | plte[i].blue);
+    png_read_update_info(png, info);
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    for (int y = 0; y < image.height; ++y)
+        png_read_row(png, image.pixels.data() + static_cast<std::size_t>(y) * image.width, nullptr);
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return image;
+}
+
+}  // namespace hilalix

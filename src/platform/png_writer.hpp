@@ -1,0 +1,26 @@
+// The graphics screen as an indexed PNG (palette entries are the screen's
+// colours, pixel values its colour indices), and a reader for such files.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hilalix {
+
+class Graphics;
+
+// Written to a temporary file and renamed; false when nothing could be written
+// or graphics are not active.
+bool SaveGraphicsPng(const Graphics& g, const std::string& path);
+
+struct IndexedImage {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;     // row-major colour indices
+    std::vector<std::uint32_t> palette;   // 0xRRGGBB
+};
+
+// nullopt unless the file is an 8-bit (or packed) palette PNG.
+std::optional<IndexedImage> LoadIndexedPng(const std::string& path);
+
+}  // namespace hilalix
