@@ -1,0 +1,179 @@
+#include "shell/ui/settings_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/files.hpp"
+#include "shell/settings_record.hpp"
+#include "support/test_program.hpp"
+
+namespace hilalix {
+namespace {
+
+namespace fs = std::filesystem;
+using test::HeadlessProgram;
+using test::ScratchDirectory;
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::uint8_t> Record(const Settings& s) {
+    const SettingsRecord r = EncodeSettingsRecord(s);
+    return {r.begin(), r.end()};
+}
+
+TEST(LoadSettings, MissingFileIsCreatedWithDefaults) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    h.clock.systemDateTime = {2026, 12, 22, 5, 30, 7};
+    LoadSettings(h.p);
+    const auto bytes = ReadWholeFile("DEFAULTS.HX");
+    ASSERT_TRUE(bytes);
+    ASSERT_EQ(bytes->size(), 80u);
+    EXPECT_EQ((*bytes)[16] | ((*bytes)[17] << 8), 2026);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes->begin() + 44, bytes->begin() + 50),
+              (std::vector<std::uint8_t>{0x84, 0, 0, 0, 0, 0x20}));
+    EXPECT_EQ(h.clock.Milliseconds(), 5000u);  // 2 s before creating, 3 s after
+    EXPECT_EQ(h.p.settings.defaultPlaceName, "MAKKAH");
+    EXPECT_EQ(h.p.CurrentPlace.name, "MAKKAH");
+    EXPECT_EQ(h.p.CurrentPlace.zone.Value(), 45.0L);
+    EXPECT_EQ(h.p.CurrentPlace.height, 277);
+    EXPECT_EQ(h.p.time.CurrentDateTime, h.clock.systemDateTime);
+    EXPECT_EQ(h.p.time.TodayDateTime, h.clock.systemDateTime);
+    EXPECT_EQ(h.p.shell.mainMenuItem, 1);
+    EXPECT_FALSE(fs::exists("DEFAULTS.HX.tmp"));
+}
+
+TEST(LoadSettings, ReadsEveryStoredField) {
+    ScratchDirectory dir;
+    Settings stored;
+    stored.defaultPlaceName = "LONDON";
+    stored.yearWritten = 1990;
+    stored.criterion = 5;
+    stored.monitorType = 'B';
+    stored.summerStartWeekday = "Day";
+    stored.summerStartWhich = 25;
+    stored.rgoMinMoonAltitude = 12.5L;
+    WriteBytes("DEFAULTS.HX", Record(stored));
+    HeadlessProgram h;
+    h.p.shell.mainMenuItem = 7;
+    LoadSettings(h.p);
+    EXPECT_EQ(h.p.settings.defaultPlaceName, "LONDON");
+    EXPECT_EQ(h.p.CurrentPlace.name, "LONDON");
+    EXPECT_EQ(h.p.settings.yearWritten, h.clock.systemDateTime.year);  // never from the file
+    EXPECT_EQ(h.p.settings.criterion, 5);
+    EXPECT_EQ(h.p.settings.monitorType, 'B');
+    EXPECT_EQ(h.p.settings.summerStartWeekday, "Day");
+    EXPECT_EQ(h.p.settings.summerStartWhich, 25);
+    EXPECT_EQ(h.p.settings.rgoMinMoonAltitude.Value(), 12.5L);
+    EXPECT_EQ(h.p.shell.mainMenuItem, 1);
+    EXPECT_EQ(h.clock.Milliseconds(), 0u);
+    EXPECT_EQ(h.Row(1), "DEFAULTS.HX");
+}
+
+TEST(LoadSettings, DamagedFileIsKeptAsideAndDefaultsUsed) {
+    const std::vector<std::uint8_t> good = Record(Settings{});
+    std::vector<std::uint8_t> badString = good;
+    badString[22] = 99;
+    for (const auto& damaged : {std::vector<std::uint8_t>(good.begin(), good.begin() + 40), badString}) {
+        ScratchDirectory dir;
+        WriteBytes("DEFAULTS.HX", damaged);
+        HeadlessProgram h;
+        h.p.settings.criterion = 3;  // overwritten by the defaults
+        LoadSettings(h.p);
+        EXPECT_EQ(h.p.settings.criterion, 12);
+        EXPECT_EQ(h.p.settings.defaultPlaceName, "MAKKAH");
+        EXPECT_FALSE(fs::exists("DEFAULTS.HX"));
+        EXPECT_EQ(ReadWholeFile("DEFAULTS.HX.bad"), damaged);
+        EXPECT_EQ(h.clock.Milliseconds(), 3000u);
+    }
+}
+
+TEST(LoadSettings, UnwritableDirectoryKeepsDefaults) {
+    ScratchDirectory dir;
+    fs::create_directory("DEFAULTS.HX.tmp");  // the temporary file cannot be made
+    HeadlessProgram h;
+    LoadSettings(h.p);
+    EXPECT_FALSE(fs::exists("DEFAULTS.HX"));
+    EXPECT_EQ(h.p.settings.criterion, 12);
+    EXPECT_EQ(h.clock.Milliseconds(), 5000u);
+}
+
+TEST(SaveSettings, Answers) {
+    struct Case {
+        std::string keys;
+        bool written;
+    };
+    for (const Case& c : {Case{"y", true}, Case{"\rY", true}, Case{"n", false}, Case{"\x1b", false}}) {
+        SCOPED_TRACE(c.keys);
+        ScratchDirectory dir;
+        const std::vector<std::uint8_t> old = Record(Settings{});
+        WriteBytes("DEFAULTS.HX", old);
+        HeadlessProgram h;
+        h.p.settings.criterion = 9;
+        h.p.settings.yearWritten = 2026;
+        h.keys.Type(c.keys);
+        SaveSettings(h.p);
+        EXPECT_TRUE(h.ScreenContains("SAVE THESE DEFAULTS TO DISK (Y/N) ? "));
+        EXPECT_EQ(h.keys.Remaining(), 0u);
+        const auto now = ReadWholeFile("DEFAULTS.HX");
+        ASSERT_TRUE(now);
+        EXPECT_EQ(*now == old, !c.written);
+        if (c.written) {
+            Settings back;
+            ASSERT_EQ(DecodeSettingsRecord(*now, back), SettingsDecodeStatus::Ok);
+            EXPECT_EQ(back.criterion, 9);
+            EXPECT_EQ((*now)[16] | ((*now)[17] << 8), 2026);
+        }
+        // Edited values stay in force whatever the answer.
+        EXPECT_EQ(h.p.settings.criterion, 9);
+    }
+}
+
+TEST(SaveSettings, FailedWriteKeepsTheOldFile) {
+    ScratchDirectory dir;
+    const std::vector<std::uint8_t> old = Record(Settings{});
+    WriteBytes("DEFAULTS.HX", old);
+    fs::create_directory("DEFAULTS.HX.tmp");
+    HeadlessProgram h;
+    h.p.settings.criterion = 9;
+    h.keys.Type("Y");
+    SaveSettings(h.p);
+    EXPECT_TRUE(h.ScreenContains("WARNING !"));
+    EXPECT_TRUE(h.ScreenContains("Unable to write to disk"));
+    EXPECT_EQ(ReadWholeFile("DEFAULTS.HX"), old);
+    EXPECT_EQ(h.clock.Milliseconds(), 3000u);
+}
+
+TEST(ResetDefaults, BasicAndAdvanced) {
+    HeadlessProgram h;
+    Settings& s = h.p.settings;
+    s.timeMode = 1;
+    s.monitorType = 'B';
+    s.mapType = 2;
+    s.maxStarMagnitude = 7;
+    s.criterion = 1;
+    s.sunsetKind = 'T';
+    h.p.time.SummerTimeInForce = 1;
+    ResetBasicDefaults(h.p);
+    EXPECT_EQ(s.timeMode, 0);
+    EXPECT_EQ(s.monitorType, 'C');
+    EXPECT_EQ(s.mapType, 0);
+    EXPECT_EQ(s.maxStarMagnitude, 5);
+    EXPECT_EQ(h.p.time.SummerTimeInForce, 0);
+    EXPECT_EQ(h.p.time.CurrentDateTime.year, 2001);
+    EXPECT_EQ(h.p.CurrentPlace.name, "MAKKAH");
+    EXPECT_EQ(h.p.CurrentPlace.latitude.Value(), Real6(21.4225L).Value());
+    EXPECT_EQ(s.criterion, 1);  // advanced settings untouched
+    ResetAdvancedDefaults(h.p);
+    EXPECT_EQ(s.criterion, 12);
+    EXPECT_EQ(s.sunsetKind, 'A');
+    EXPECT_EQ(s.rgoMaxRelativeAzimuth.Value(), Real6(0.2L).Value());
+}
+
+}  // namespace
+}  // namespace hilalix
