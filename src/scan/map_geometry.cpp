@@ -1,0 +1,113 @@
+#include "scan/map_geometry.hpp"
+
+#include <cmath>
+
+#include "common/program.hpp"
+
+namespace hilalix {
+namespace {
+
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+constexpr long double kRadiansPerDegree = kPi / 180.0L;
+
+int Nearest(long double x) noexcept { return static_cast<int>(std::nearbyint(x)); }
+
+}  // namespace
+
+MapGeometry ComputeMapGeometry(int right, int bottom, int mapType) noexcept {
+    MapGeometry g;
+    if (mapType == 1 || mapType == 2) {
+        g.mapWidth = static_cast<std::int16_t>(Nearest(0.65L * right));
+        g.mapHeight = static_cast<std::int16_t>(bottom - 75);
+    } else {
+        g.mapWidth = static_cast<std::int16_t>(right);
+        g.mapHeight = static_cast<std::int16_t>(bottom - 16 - (mapType == 3 ? 60 : 0));
+    }
+    g.centreX = static_cast<std::int16_t>(g.mapWidth / 2);
+    g.centreY = static_cast<std::int16_t>(g.mapHeight / 2);
+    g.globeRadius = bottom < 349 ? 0.35L * g.mapHeight : 2.0L * g.mapHeight / 5.0L;
+    g.horizontalScale = 1.0L;
+    return g;
+}
+
+void SetMapGeometry(Program& p, int right, int bottom) {
+    const Real6 scale = p.scan.geometry.horizontalScale;  // set once, never changed
+    p.scan.geometry = ComputeMapGeometry(right, bottom, p.settings.mapType);
+    p.scan.geometry.horizontalScale = scale;
+}
+
+MapPixel FlatCoastlinePixel(const MapGeometry& g, long double longitude, long double latitude) noexcept {
+    return {g.centreX + Nearest(longitude * g.centreX / 180.0L),
+            g.centreY - Nearest(latitude * g.mapHeight / 180.0L)};
+}
+
+MapPixel FlatScanPixel(const MapGeometry& g, long double longitude, long double latitude) noexcept {
+    return {Nearest(g.mapWidth * (longitude / 360.0L + 0.5L)),
+            Nearest(g.mapHeight * (0.5L - latitude / 180.0L))};
+}
+
+long double BringIntoHalfCircle(long double degrees) noexcept {
+    if (degrees > 180.0L) return degrees - 360.0L;
+    if (degrees < -180.0L) return degrees + 360.0L;
+    return degrees;
+}
+
+GlobeProjection ProjectOntoGlobe(const MapGeometry& g, long double latitude, long double longitude,
+                                 long double tilt, long double rotation) noexcept {
+    const long double lambda = BringIntoHalfCircle(longitude + rotation) * kRadiansPerDegree;
+    const long double phi = latitude * kRadiansPerDegree;
+    const long double phi0 = tilt * kRadiansPerDegree;
+    const long double x = std::cos(phi) * std::sin(lambda);
+    const long double y = std::sin(phi);
+    const long double z = std::cos(phi) * std::cos(lambda);
+    const long double tiltedY = y * std::cos(phi0) - z * std::sin(phi0);
+    const long double depth = y * std::sin(phi0) + z * std::cos(phi0);
+    GlobeProjection out;
+    out.nearSide = depth >= 0.0L;
+    out.drawable = out.nearSide && !(y == 0.0L && z == 0.0L);
+    const long double radius = g.globeRadius;
+    out.pixel = {g.centreX + Nearest(radius * x * static_cast<long double>(g.horizontalScale)),
+                 g.centreY - Nearest(radius * tiltedY)};
+    return out;
+}
+
+int AgeColour(long double ageHours) noexcept {
+    int n = 17 - static_cast<int>(std::trunc(ageHours / 5.0L));
+    if (n < 9) n -= 1;
+    if (n > 15) n = 15;
+    // From 80 hours on the rule runs out of colours (0 would vanish on the
+    // black background): such old Moons are drawn in the darkest colour, blue.
+    if (n < 1) n = 1;
+    return n;
+}
+
+SymbolShape VerdictSymbolShape(int verdict) noexcept {
+    SymbolShape s;
+    auto add = [&s](int dx, int dy) { s.offsets[static_cast<std::size_t>(s.count++)] = {dx, dy}; };
+    add(0, 0);
+    if (verdict >= 1 && verdict <= 3) {
+        add(0, -1);
+        add(0, 1);
+    }
+    if (verdict == 1 || verdict == 2) {
+        add(-1, 0);
+        add(1, 0);
+    }
+    if (verdict == 1) {
+        add(-1, -1);
+        add(1, -1);
+        add(-1, 1);
+        add(1, 1);
+    }
+    return s;
+}
+
+MapPixel DottedCirclePixel(int centreX, int centreY, long double radius, long double horizontalScale,
+                           int i) noexcept {
+    const long double a = i / 3.0L * kRadiansPerDegree;
+    return {Nearest(centreX + radius * std::sin(a) * horizontalScale), Nearest(centreY + radius * std::cos(a))};
+}
+
+int ZoneMeridian(long double longitude) noexcept { return 15 * Nearest(longitude / 15.0L); }
+
+}  // namespace hilalix

@@ -1,0 +1,57 @@
+// scan.dat: one 12-byte record per visible grid point of the last global
+// scan, no header, little-endian: latitude, longitude, verdict (16-bit
+// signed each) and the Moon's age in hours as a 6-byte real.
+//
+// Records are appended one whole record per write while the search runs, so
+// a crash or a stop at any moment leaves a file of complete records; a
+// reader ignores a trailing fragment should the disk fill up mid-record.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/real6.hpp"
+
+namespace hilalix {
+
+inline constexpr const char* kScanFileName = "scan.dat";
+inline constexpr std::size_t kScanRecordSize = 12;
+
+struct ScanRecord {
+    std::int16_t latitude = 0;   // whole degrees, north positive
+    std::int16_t longitude = 0;  // whole degrees, east positive (a refinement can go below -180)
+    std::int16_t verdict = 0;    // 1..4
+    Real6 ageHours;
+    friend bool operator==(const ScanRecord& a, const ScanRecord& b) {
+        return a.latitude == b.latitude && a.longitude == b.longitude && a.verdict == b.verdict &&
+               a.ageHours.Value() == b.ageHours.Value();
+    }
+};
+
+std::array<std::uint8_t, kScanRecordSize> EncodeScanRecord(const ScanRecord& r) noexcept;
+ScanRecord DecodeScanRecord(const std::uint8_t* bytes) noexcept;
+
+// The scan file being written. Create truncates (or makes) the file; every
+// Append is one write of a whole record.
+class ScanFileWriter {
+public:
+    ScanFileWriter() = default;
+    ScanFileWriter(const ScanFileWriter&) = delete;
+    ScanFileWriter& operator=(const ScanFileWriter&) = delete;
+    ~ScanFileWriter() { Close(); }
+
+    bool Create(const std::string& path);  // false: nothing will be written
+    bool IsOpen() const { return fd_ >= 0; }
+    bool Append(const ScanRecord& r);      // false after a failed write (the file keeps whole records)
+    void Close();
+
+private:
+    int fd_ = -1;
+    long long written_ = 0;  // bytes of whole records
+};
+
+// All whole records of the file, in file order; empty when it cannot be read.
+std::vector<ScanRecord> ReadScanFile(const std::string& path);
+
+}  // namespace hilalix

@@ -1,0 +1,345 @@
+#include "scan/scan_search.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace hilalix {
+namespace {
+
+// Multiples of step from lo to hi, ascending (the remainder takes the sign of
+// the value, so the grid is the multiples of the step).
+std::vector<int> GridValues(int lo, int hi, int step) {
+    std::vector<int> v;
+    for (int x = lo; x <= hi; ++x)
+        if (x % step == 0) v.push_back(x);
+    return v;
+}
+
+// Where the results of a pass come from: evaluated on the spot, or ahead of
+// time by worker threads.
+class PointSource {
+public:
+    virtual ~PointSource() = default;
+    virtual void BeginPass(long double day, const std::vector<int>& columns, int latitudeStep) = 0;
+    // The band of column k is known now; later columns lie within it.
+    virtual void BeginColumn(std::size_t k, int lo, int hi) = 0;
+    // The result at latitude b of column k; false when a key came while waiting.
+    virtual bool Fetch(std::size_t k, int b, GridPointResult& out) = 0;
+    virtual void EndPass() = 0;
+};
+
+class InlineSource : public PointSource {
+public:
+    explicit InlineSource(GridEvaluator& e) : evaluator_(e) {}
+    void BeginPass(long double day, const std::vector<int>& columns, int) override {
+        day_ = day;
+        columns_ = columns;
+    }
+    void BeginColumn(std::size_t, int, int) override {}
+    bool Fetch(std::size_t k, int b, GridPointResult& out) override {
+        out = evaluator_.Evaluate(day_, b, columns_[k], true);
+        return true;
+    }
+    void EndPass() override {}
+
+private:
+    GridEvaluator& evaluator_;
+    long double day_ = 0.0L;
+    std::vector<int> columns_;
+};
+
+// Worker threads evaluate the columns ahead of the merge, each over the band
+// of the column being merged when it was handed out. The band only narrows
+// within a pass (a column's band lies inside the previous column's), so the
+// points a later column needs are always among those handed out; points that
+// fall outside the band by the time a worker reaches them are skipped.
+class ThreadedSource : public PointSource {
+public:
+    ThreadedSource(GridEvaluator& main, int threads, ScanObserver& observer)
+        : main_(main), observer_(observer) {
+        for (int i = 0; i < threads; ++i) {
+            evaluators_.push_back(main.Clone());
+        }
+        for (int i = 0; i < threads; ++i) {
+            workers_.emplace_back([this, i] { Work(*evaluators_[static_cast<std::size_t>(i)]); });
+        }
+        window_ = static_cast<std::size_t>(std::max(4, 2 * threads));
+    }
+
+    ~ThreadedSource() override {
+        EndPass();
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        workCv_.notify_all();
+        for (auto& t : workers_) t.join();
+    }
+
+    void BeginPass(long double day, const std::vector<int>& columns, int latitudeStep) override {
+        EndPass();
+        day_ = day;
+        columns_ = columns;
+        latitudeStep_ = latitudeStep;
+        jobs_.clear();
+        jobs_.resize(columns.size());
+        dispatched_ = 0;
+    }
+
+    void BeginColumn(std::size_t k, int lo, int hi) override {
+        bandLo_.store(lo, std::memory_order_relaxed);
+        bandHi_.store(hi, std::memory_order_relaxed);
+        const std::size_t until = std::min(columns_.size(), k + window_);
+        if (dispatched_ >= until) return;
+        {
+            std::lock_guard lock(mutex_);
+            for (; dispatched_ < until; ++dispatched_) {
+                Job& job = jobs_[dispatched_];
+                job.latitudes = GridValues(lo, hi, latitudeStep_);
+                job.results.assign(job.latitudes.size(), GridPointResult{});
+                job.state = std::make_unique<std::atomic<std::uint8_t>[]>(job.latitudes.size());
+                for (std::size_t i = 0; i < job.latitudes.size(); ++i) {
+                    job.state[i].store(kPending, std::memory_order_relaxed);
+                    queue_.push_back({dispatched_, i});
+                }
+            }
+        }
+        workCv_.notify_all();
+    }
+
+    bool Fetch(std::size_t k, int b, GridPointResult& out) override {
+        if (k >= dispatched_) {
+            out = main_.Evaluate(day_, b, columns_[k], true);  // not handed out (never expected)
+            return true;
+        }
+        Job& job = jobs_[k];
+        const auto it = std::lower_bound(job.latitudes.begin(), job.latitudes.end(), b);
+        if (it == job.latitudes.end() || *it != b) {
+            out = main_.Evaluate(day_, b, columns_[k], true);  // not handed out (never expected)
+            return true;
+        }
+        const auto i = static_cast<std::size_t>(it - job.latitudes.begin());
+        for (;;) {
+            const std::uint8_t st = job.state[i].load(std::memory_order_acquire);
+            if (st == kDone) {
+                out = job.results[i];
+                return true;
+            }
+            if (st == kSkipped) {
+                out = main_.Evaluate(day_, b, columns_[k], true);
+                return true;
+            }
+            {
+                std::unique_lock lock(doneMutex_);
+                doneCv_.wait_for(lock, std::chrono::milliseconds(5), [&] {
+                    return job.state[i].load(std::memory_order_acquire) != kPending;
+                });
+            }
+            if (job.state[i].load(std::memory_order_acquire) == kPending && observer_.KeyWaiting()) return false;
+        }
+    }
+
+    void EndPass() override {
+        std::unique_lock lock(mutex_);
+        queue_.clear();
+        idleCv_.wait(lock, [&] { return busy_ == 0; });
+    }
+
+private:
+    static constexpr std::uint8_t kPending = 0, kDone = 1, kSkipped = 2;
+    struct Job {
+        std::vector<int> latitudes;
+        std::vector<GridPointResult> results;
+        std::unique_ptr<std::atomic<std::uint8_t>[]> state;
+    };
+    struct Task {
+        std::size_t column, index;
+    };
+
+    void Work(GridEvaluator& evaluator) {
+        for (;;) {
+            Task task;
+            {
+                std::unique_lock lock(mutex_);
+                workCv_.wait(lock, [&] { return quit_ || !queue_.empty(); });
+                if (quit_) return;
+                task = queue_.front();
+                queue_.pop_front();
+                ++busy_;
+            }
+            Job& job = jobs_[task.column];
+            const int b = job.latitudes[task.index];
+            std::uint8_t st = kSkipped;
+            if (b >= bandLo_.load(std::memory_order_relaxed) && b <= bandHi_.load(std::memory_order_relaxed)) {
+                job.results[task.index] = evaluator.Evaluate(day_, b, columns_[task.column], true);
+                st = kDone;
+            }
+            job.state[task.index].store(st, std::memory_order_release);
+            {
+                std::lock_guard lock(doneMutex_);
+            }
+            doneCv_.notify_one();
+            {
+                std::lock_guard lock(mutex_);
+                --busy_;
+                if (busy_ == 0) idleCv_.notify_all();
+            }
+        }
+    }
+
+    GridEvaluator& main_;
+    ScanObserver& observer_;
+    std::vector<std::unique_ptr<GridEvaluator>> evaluators_;
+    std::vector<std::thread> workers_;
+    std::size_t window_ = 4;
+
+    long double day_ = 0.0L;
+    std::vector<int> columns_;
+    int latitudeStep_ = 1;
+    std::vector<Job> jobs_;
+    std::size_t dispatched_ = 0;
+    std::atomic<int> bandLo_{0}, bandHi_{0};
+
+    std::mutex mutex_;
+    std::condition_variable workCv_, idleCv_;
+    std::deque<Task> queue_;
+    int busy_ = 0;
+    bool quit_ = false;
+
+    std::mutex doneMutex_;
+    std::condition_variable doneCv_;
+};
+
+int Nearest(long double x) { return static_cast<int>(std::nearbyint(x)); }
+
+}  // namespace
+
+int ScanThreadCount(int requested) {
+    if (requested > 0) return requested;
+    const unsigned n = std::thread::hardware_concurrency();
+    return n > 0 ? static_cast<int>(n) : 1;
+}
+
+void ResetScanResults(ScanState& s) {
+    s.anyVisible = 0;
+    s.scanInProgress = 1;
+    s.passNumber = 0;
+    s.mostEastLatitude = 0;
+    s.mostEastLongitude = 0;
+    s.mostEastDetails.ageDays = 0.0L;
+    s.mostEastDetails.elongation = 0.0L;
+}
+
+ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& settings, long double startDay,
+                                long double conjunctionDay, GridEvaluator& evaluator, ScanObserver& observer) {
+    const int threads = ScanThreadCount(settings.threads);
+    std::unique_ptr<PointSource> source;
+    if (threads <= 1) {
+        source = std::make_unique<InlineSource>(evaluator);
+    } else {
+        source = std::make_unique<ThreadedSource>(evaluator, threads, observer);
+    }
+
+    ScanSearchOutcome out;
+    long double day = startDay;
+    int finalPass = (settings.longitudeStep == 1 && settings.latitudeStep == 1) ? 2 : 1;
+    s.youngestAgeHours = 999.0L;
+
+    for (;;) {
+        s.passNumber = static_cast<std::uint8_t>(s.passNumber + 1);
+        const int pass = s.passNumber;
+        observer.PassStarted(pass, day);
+
+        int bandHigh = settings.latitudeMax;
+        int bandLow = settings.latitudeMin;
+        int lonFrom = -180, lonTo = 180;
+        int lonStep = settings.longitudeStep, latStep = settings.latitudeStep;
+        if (s.anyVisible == 1 && (settings.longitudeStep > 1 || settings.latitudeStep > 1)) {
+            // Refinement around the eastern tip of the zone, on the same day.
+            lonFrom = s.youngestLongitude - settings.longitudeStep;
+            lonTo = std::min(180, s.mostEastLongitude + settings.longitudeStep);
+            lonStep = latStep = 1;
+            finalPass = 2;
+        }
+
+        const std::vector<int> columns = GridValues(lonFrom, lonTo, lonStep);
+        source->BeginPass(day, columns, latStep);
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const int lon = columns[k];
+            const int columnLow = bandLow, columnHigh = bandHigh;  // changes apply from the next column
+            source->BeginColumn(k, columnLow, columnHigh);
+            bool firstVisibleSeen = false;
+            for (int lat = columnLow; lat <= columnHigh; ++lat) {
+                if (lat % latStep != 0) continue;
+                GridPointResult r;
+                if (observer.KeyWaiting() || !source->Fetch(k, lat, r)) {
+                    source->EndPass();
+                    out.dayNumber = day;
+                    out.stoppedByKey = true;
+                    return out;  // scanInProgress stays 1
+                }
+                out.lastLatitude = lat;
+                out.lastLongitude = lon;
+                ++out.pointsVisited;
+                observer.ProgressDot(lon, pass);
+                if (r.verdict < 1 || r.verdict > 4) continue;
+
+                if (settings.criterion != 9) {
+                    bandHigh = lat;
+                    if (!firstVisibleSeen) {
+                        bandLow = lat;
+                        firstVisibleSeen = true;
+                    }
+                    s.mostEastLatitude = static_cast<std::int16_t>(Nearest((bandHigh + bandLow) / 2.0L));
+                } else {
+                    s.mostEastLatitude = static_cast<std::int16_t>(lat);
+                }
+                s.anyVisible = 1;
+                s.mostEastLongitude = static_cast<std::int16_t>(lon);
+                const Real6 lag = s.mostEastDetails.lagMinutes;
+                s.mostEastDetails = r.details;
+                s.mostEastDetails.lagMinutes = lag;
+
+                ScanRecord rec;
+                rec.latitude = static_cast<std::int16_t>(lat);
+                rec.longitude = static_cast<std::int16_t>(lon);
+                rec.verdict = r.verdict;
+                rec.ageHours = r.ageDays * 24.0L;
+                if (rec.ageHours < s.youngestAgeHours) {
+                    s.youngestLatitude = rec.latitude;
+                    s.youngestLongitude = rec.longitude;
+                    s.youngestAgeHours = rec.ageHours;
+                }
+                observer.VisiblePoint(rec);
+            }
+        }
+        source->EndPass();
+
+        if (s.anyVisible == 0) {
+            day += 1.0L;
+            observer.DayAdvanced(day);
+        }
+        if (finalPass == 1) continue;
+        if (std::fabs(day - conjunctionDay) > 2.0L || s.anyVisible == 1) {
+            s.scanInProgress = 0;
+            out.dayNumber = day;
+            return out;
+        }
+    }
+}
+
+int SuggestStartDay(const ScanSearchSettings& settings, long double conjunctionDay, GridEvaluator& evaluator) {
+    for (int lat = settings.latitudeMin; lat <= settings.latitudeMax; ++lat) {
+        if (evaluator.Evaluate(conjunctionDay, lat, -180, false).verdict != 0) return 1;
+    }
+    return 2;
+}
+
+}  // namespace hilalix

@@ -1,0 +1,108 @@
+#include "scan/world_map_file.hpp"
+
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+#include "common/files.hpp"
+
+namespace hilalix {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the well-formed number at the start of text, 0 when there is none.
+std::size_t NumberLength(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::size_t digitsStart = i;
+    while (i < t.size() && IsDigit(t[i])) ++i;
+    if (i == digitsStart) return 0;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && IsDigit(t[i])) ++i;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+        const std::size_t expStart = j;
+        while (j < t.size() && IsDigit(t[j])) ++j;
+        if (j == expStart) return 0;
+        i = j;
+    }
+    return i;
+}
+
+}  // namespace
+
+bool ParseMapNumber(std::string_view text, long double& value) noexcept {
+    if (text.empty() || NumberLength(text) != text.size()) return false;
+    bool negative = false;
+    if (text.front() == '+' || text.front() == '-') {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    long double v = 0.0L;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return false;
+    value = negative ? -v : v;
+    return true;
+}
+
+void ParseWorldMapLine(std::string_view line, int& count, const WorldMapVisitor& visit) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) return;
+    if (line.front() == '*') {
+        count = 0;
+        return;
+    }
+    if (line.front() != 'x') return;
+
+    // Parse the whole line before handing out any point.
+    std::vector<WorldMapPoint> points;
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        if (line[pos] != 'x') return;
+        const std::size_t y = line.find('y', pos + 1);
+        if (y == std::string_view::npos) return;
+        const std::size_t next = line.find('x', y + 1);
+        const std::size_t end = next == std::string_view::npos ? line.size() : next;
+        WorldMapPoint pt;
+        if (!ParseMapNumber(line.substr(pos + 1, y - pos - 1), pt.longitude)) return;
+        if (!ParseMapNumber(line.substr(y + 1, end - y - 1), pt.latitude)) return;
+        points.push_back(pt);
+        pos = end;
+    }
+    for (auto& pt : points) {
+        pt.count = ++count;
+        visit(pt);
+    }
+}
+
+std::string FindWorldMap(const Program& p) { return FindDataFile(p, "worldmap.dat"); }
+
+bool ReadWorldMap(const std::string& path, const WorldMapVisitor& visit) {
+    if (path.empty()) return false;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    int count = 0;
+    std::string line;
+    char buffer[4096];
+    std::size_t n;
+    // Split into lines by hand: a final line without a line end counts too.
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (buffer[i] == '\n') {
+                ParseWorldMapLine(line, count, visit);
+                line.clear();
+            } else {
+                line.push_back(buffer[i]);
+            }
+        }
+    }
+    if (!line.empty()) ParseWorldMapLine(line, count, visit);
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace hilalix

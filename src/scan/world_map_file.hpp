@@ -1,0 +1,39 @@
+// worldmap.dat: coastline polylines as text. A line starting with "*" ends
+// the current polyline; a line starting with "x" holds points written as
+// x<longitude>y<latitude> with nothing between them; other lines are ignored.
+// The file is streamed at every redraw; nothing is kept.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace hilalix {
+
+struct Program;
+
+struct WorldMapPoint {
+    long double longitude = 0.0L;  // degrees east
+    long double latitude = 0.0L;   // degrees north
+    int count = 0;                 // 1 for the first point of a polyline, then 2, 3, ...
+};
+using WorldMapVisitor = std::function<void(const WorldMapPoint&)>;
+
+// A decimal number as the map file writes it: optional sign, digits,
+// optional point and fraction, optional exponent, and nothing else.
+bool ParseMapNumber(std::string_view text, long double& value) noexcept;
+
+// Feeds the points of one line to the visitor, counting on from count (which
+// a "*" line sets back to 0). A malformed "x" line (a point without its y
+// part, or text that is not a number) gives no points at all and leaves the
+// polyline going on: one bad line costs a gap in the coast, never a stray
+// segment to a wrong place.
+void ParseWorldMapLine(std::string_view line, int& count, const WorldMapVisitor& visit);
+
+// The path of worldmap.dat (current directory, then the data directory);
+// empty when there is none.
+std::string FindWorldMap(const Program& p);
+
+// Streams every point of the file; false when it cannot be opened.
+bool ReadWorldMap(const std::string& path, const WorldMapVisitor& visit);
+
+}  // namespace hilalix

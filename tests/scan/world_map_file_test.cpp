@@ -1,0 +1,108 @@
+#include "scan/world_map_file.hpp"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "support/test_program.hpp"
+
+namespace hilalix {
+namespace {
+
+struct Collected {
+    std::vector<WorldMapPoint> points;
+    WorldMapVisitor Visitor() {
+        return [this](const WorldMapPoint& p) { points.push_back(p); };
+    }
+};
+
+TEST(WorldMapFile, Numbers) {
+    struct Case {
+        const char* text;
+        bool ok;
+        long double value;
+    };
+    const Case cases[] = {
+        {"-5.5", true, -5.5L}, {"50", true, 50.0L},  {"+7.25", true, 7.25L}, {"1e2", true, 100.0L},
+        {"2.5E-1", true, 0.25L}, {"3.", true, 3.0L}, {"", false, 0},        {"-", false, 0},
+        {".5", false, 0},      {"1.2.3", false, 0},  {"12a", false, 0},     {"1e", false, 0},
+        {" 5", false, 0},
+    };
+    for (const auto& c : cases) {
+        long double v = 0;
+        EXPECT_EQ(ParseMapNumber(c.text, v), c.ok) << c.text;
+        if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+    }
+}
+
+TEST(WorldMapFile, Lines) {
+    struct Case {
+        const char* line;
+        int countBefore;
+        int countAfter;
+        std::vector<std::pair<long double, long double>> points;
+    };
+    const Case cases[] = {
+        {"x-5.5y50.1x-5.3y50.2", 0, 2, {{-5.5L, 50.1L}, {-5.3L, 50.2L}}},
+        {"x10y20", 5, 6, {{10, 20}}},                 // the polyline goes on across lines
+        {"*", 7, 0, {}},                              // ends the polyline
+        {"* trailing text", 3, 0, {}},
+        {"x1y2\r", 0, 1, {{1, 2}}},                   // a DOS line end
+        {"", 4, 4, {}},                               // empty lines are ignored
+        {"# comment", 4, 4, {}},
+        {"x1y2x3", 2, 2, {}},                         // a point without its y part: line skipped
+        {"x1y2xay3", 2, 2, {}},                       // not a number: line skipped
+        {"x1y2 x3y4", 2, 2, {}},                      // stray blank
+        {"xy2", 0, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Collected got;
+        int count = c.countBefore;
+        ParseWorldMapLine(c.line, count, got.Visitor());
+        EXPECT_EQ(count, c.countAfter);
+        ASSERT_EQ(got.points.size(), c.points.size());
+        for (std::size_t i = 0; i < c.points.size(); ++i) {
+            EXPECT_EQ(got.points[i].longitude, c.points[i].first);
+            EXPECT_EQ(got.points[i].latitude, c.points[i].second);
+            EXPECT_EQ(got.points[i].count, c.countBefore + static_cast<int>(i) + 1);
+        }
+    }
+}
+
+TEST(WorldMapFile, StreamsAFileAndReportsAMissingOne) {
+    test::ScratchDirectory dir;
+    {
+        std::ofstream f("worldmap.dat", std::ios::binary);
+        f << "x0y0x1y1\n*\nx2y2\nbad\nx3y3";  // no line end at the end
+    }
+    Collected got;
+    ASSERT_TRUE(ReadWorldMap("worldmap.dat", got.Visitor()));
+    ASSERT_EQ(got.points.size(), 4u);
+    EXPECT_EQ(got.points[1].count, 2);
+    EXPECT_EQ(got.points[2].count, 1);
+    EXPECT_EQ(got.points[3].count, 2);
+    EXPECT_EQ(got.points[3].longitude, 3.0L);
+    EXPECT_FALSE(ReadWorldMap("nothing.dat", got.Visitor()));
+    EXPECT_FALSE(ReadWorldMap("", got.Visitor()));
+}
+
+TEST(WorldMapFile, ShippedMapIsWellFormed) {
+    Collected got;
+    const std::string path = (test::SourceDataDirectory() / "worldmap.dat").string();
+    ASSERT_TRUE(ReadWorldMap(path, got.Visitor()));
+    ASSERT_GT(got.points.size(), 5000u);
+    std::ifstream f(path);
+    std::string line;
+    while (std::getline(f, line)) {
+        ASSERT_LE(line.size(), 255u);
+        ASSERT_TRUE(line == "*" || line.front() == 'x') << line;
+    }
+    for (const auto& p : got.points) {
+        ASSERT_LE(std::abs(p.longitude), 180.0L);
+        ASSERT_LE(std::abs(p.latitude), 90.0L);
+    }
+}
+
+}  // namespace
+}  // namespace hilalix
