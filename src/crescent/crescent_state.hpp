@@ -1,9 +1,53 @@
 // Program-wide state of this subsystem: one value inside Program, copied with it.
 #pragma once
+#include <cstdint>
+
+#include "common/real6.hpp"
 
 namespace hilalix {
 
+// The Sun and Moon quantities of one instant of the current date.
+struct MoonSunSituation {
+    long double instantUt = 0;            // hours UT on the current date
+    long double sunRightAscension = 0;    // radians, apparent geocentric
+    long double sunDeclination = 0;
+    long double moonRightAscension = 0;   // radians, apparent; topocentric when the option is on
+    long double moonDeclination = 0;
+    Real6 distanceKm;                     // Earth-Moon distance
+    Real6 semiDiameter;                   // radians
+    long double elongation = 0;           // radians (ARCL)
+    Real6 phaseAngle;                     // radians, Sun-Moon-Earth
+    long double illuminatedFraction = 0;  // 0..1
+    long double moonAge = 0;              // days since the conjunction
+    long double moonAltitude = 0, moonAzimuth = 0;  // degrees
+    long double sunAltitude = 0, sunAzimuth = 0;    // degrees
+};
+
+// What the visibility criteria compare, at the evening's sunset.
+struct CriterionInputs {
+    long double elongation = 0;           // radians (ARCL)
+    long double moonAltitude = 0, moonAzimuth = 0;  // degrees
+    long double sunAltitude = 0, sunAzimuth = 0;    // degrees
+    Real6 relativeAzimuth;                // degrees, |sun azimuth - moon azimuth| (DAZ)
+    Real6 moonDistance;                   // km
+};
+
 struct CrescentState {
+    MoonSunSituation SituationAtTime;     // the entered instant
+    MoonSunSituation SituationAtSunset;
+    MoonSunSituation SituationAtMinus5;   // the Sun 5 degrees below the horizon
+    long double MoonsetLag = 0;           // hours, moonset - sunset
+    Real6 BestTime;                       // hours on the display clock
+    long double Minus5Time = 0;           // hours, local standard time
+    std::uint8_t Minus5Flag = 0;          // 1: the Sun does not get 5 degrees down this evening
+    // From the entered instant (radians).
+    long double LongitudeDifference = 0;  // Moon's apparent ecliptic longitude minus the Sun's
+    long double BrightLimbPositionAngle = 0;  // 0..2 pi
+    long double MoonParallacticAngle = 0;     // 0..2 pi
+
+    CriterionInputs criterionInputs;      // written by PrepareCriterionInputs
+    Real6 YallopQ = -999.0L;              // q of the last Yallop test, -999 when not computed
+    long double YallopLagHours = 0;       // moonset - sunset of the last best-time Yallop test
 };
 
 }  // namespace hilalix

@@ -1,0 +1,178 @@
+// PrepareCriterionInputs, EvaluateCriterion and the calling protocol.
+#include "crescent/criteria.hpp"
+
+#include <cmath>
+#include <optional>
+
+#include "common/program.hpp"
+#include "crescent/geometry.hpp"
+#include "ephemeris/coordinates.hpp"
+#include "ephemeris/moon.hpp"
+#include "ephemeris/numerics.hpp"
+#include "ephemeris/rise_set.hpp"
+#include "ephemeris/sun.hpp"
+
+namespace hilalix {
+
+namespace {
+
+bool RefractedCriterion(CriterionId c) noexcept {
+    return c == kRgo67 || c == kSaao || c == kShaukat || c == kSchaefer || c == RgoAltitudeOnly;
+}
+
+// Runs the Moon's rise/set search and gives the moonset lag in minutes;
+// false when the Moon does not set on the date.
+bool MoonsetLagMinutes(Program& p, long double& lagMinutes) {
+    MoonRiseSet(p, 0);
+    if (p.eph.MoonRiseSetStatus != 0) return false;
+    lagMinutes = MoonsetLag(p) * 60.0L;
+    return true;
+}
+
+// Yallop's test at sunset, best time or the Sun 5 degrees down.
+Verdict YallopTest(Program& p) {
+    CrescentState& cs = p.crescent;
+    cs.YallopQ = kYallopQNotComputed;
+    const std::uint8_t when = p.settings.yallopTime;
+    const long double zoneHours = p.CurrentPlace.zone / 15.0L;
+    if (when == 0 || when == 1) {
+        SunRiseSet(p, 2);
+        if (p.eph.SunRiseSetStatus != 0) return 0;
+    }
+    long double t = 0, sunAltitude = 0;
+    switch (when) {
+        case 0:
+            t = p.eph.SunsetUT;
+            sunAltitude = -0.8333L;
+            break;
+        case 5: {
+            const long double t5 = SunAtDepression(p, 1);
+            if (p.eph.DepressionStatus != 0) return 0;
+            t = t5 - zoneHours;
+            sunAltitude = -5.0L;
+            break;
+        }
+        case 1: {
+            // With no moonset on the date the best time has no lag to be
+            // taken from: the test is then "not visible", like the other
+            // lag-based criteria.
+            MoonRiseSet(p, 0);
+            if (p.eph.MoonRiseSetStatus != 0) return 0;
+            cs.YallopLagHours = MoonsetLag(p);
+            t = p.eph.SunsetUT + 4.0L / 9.0L * cs.YallopLagHours;
+            break;
+        }
+        default:
+            return 0;  // a Yallop time the settings do not offer
+    }
+    const long double d0 = p.time.MidnightDayNumber;
+    Nutation(p, d0);
+    SunPosition(p, d0, t, 0);
+    const long double sunRa = p.eph.RightAscension, sunDec = p.eph.Declination;
+    if (when == 1) {
+        EquatorialToHorizontal(p, sunRa / kDegree, sunDec / kDegree, t + zoneHours, -1);
+        sunAltitude = p.eph.Altitude;
+    }
+    MoonPosition(p, d0, t);
+    EclipticToEquatorial(p, p.eph.MoonLongitude + p.eph.NutationLongitude * kDegree, p.eph.MoonLatitude, d0, t, 'm');
+    const long double moonRa = p.eph.RightAscension, moonDec = p.eph.Declination;
+    const long double arcl = Elongation(moonRa, moonDec, sunRa, sunDec) / kDegree;
+    EquatorialToHorizontal(p, moonRa / kDegree, moonDec / kDegree, t + zoneHours, -1);
+    const long double arcv = p.eph.Altitude - sunAltitude;
+    const long double s = p.eph.MoonTopocentricSemiDiameter * 180.0L / kPi * 60.0L;
+    const YallopResult r = YallopVerdict(arcv, YallopCrescentWidth(arcl, s));
+    cs.YallopQ = r.q;
+    return r.verdict;
+}
+
+}  // namespace
+
+void PrepareCriterionInputs(Program& p, std::uint8_t searchMode) {
+    if (searchMode == 1) SunRiseSet(p, 1);
+    if (p.eph.SunRiseSetStatus != 0) return;
+    CriterionInputs& in = p.crescent.criterionInputs;
+    const long double d0 = p.time.MidnightDayNumber;
+    const long double t = p.eph.SunsetUT;
+    Nutation(p, d0);
+    SunPosition(p, d0, t, 0);
+    const long double sunRa = p.eph.RightAscension, sunDec = p.eph.Declination;
+    MoonPosition(p, d0, t);
+    in.moonDistance = p.eph.MoonDistanceKm;
+    EclipticToEquatorial(p, p.eph.MoonLongitude + p.eph.NutationLongitude * kDegree, p.eph.MoonLatitude, d0, t, 'm');
+    const long double moonRa = p.eph.RightAscension, moonDec = p.eph.Declination;
+    in.elongation = Elongation(moonRa, moonDec, sunRa, sunDec);
+    const std::int16_t refraction = RefractedCriterion(p.settings.criterion) ? 1 : -1;
+    const long double local = t + p.CurrentPlace.zone / 15.0L;
+    EquatorialToHorizontal(p, moonRa / kDegree, moonDec / kDegree, local, refraction);
+    in.moonAltitude = p.eph.Altitude;
+    in.moonAzimuth = p.eph.Azimuth;
+    EquatorialToHorizontal(p, sunRa / kDegree, sunDec / kDegree, local, refraction);
+    in.sunAltitude = p.eph.Altitude;
+    in.sunAzimuth = p.eph.Azimuth;
+    in.relativeAzimuth = CriterionRelativeAzimuth(in.sunAzimuth, in.moonAzimuth);
+    // The Moon's parallax at sunset stays in p.eph for Bruin's semi-diameter.
+}
+
+Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude) {
+    if (p.eph.SunRiseSetStatus != 0) return 0;  // no sunset today
+    const CriterionInputs& in = p.crescent.criterionInputs;
+    const long double alt = in.moonAltitude;
+    const long double arcl = in.elongation / kDegree;
+    const long double daz = in.relativeAzimuth;
+    const long double lowerLimb = alt - p.eph.MoonTopocentricSemiDiameter / kDegree;
+    long double lag = 0;
+    switch (c) {
+        case kBabylonian: {
+            const long double age = MoonAgeAt(p, p.eph.SunsetUT);
+            if (!(age > 1.0L)) return 0;  // the Moon's events are searched only for an old enough Moon
+            return MoonsetLagMinutes(p, lag) ? BabylonianVerdict(age, lag) : 0;
+        }
+        case kIbnTariq: return MoonsetLagMinutes(p, lag) ? IbnTariqVerdict(lag, arcl) : 0;
+        case kFotheringham: return FotheringhamVerdict(alt, daz);
+        case kMaunder: return MaunderVerdict(alt, daz);
+        case kIndianSchoch: return IndianSchochVerdict(alt, daz);
+        case kBruin: return BruinVerdict(alt, BruinCrescentWidth(arcl, p.eph.MoonParallax));
+        case kIlyasA: return IlyasAVerdict(alt, arcl);
+        case kIlyasB: return MoonsetLagMinutes(p, lag) ? IlyasBVerdict(lag, latitude) : 0;
+        case kIlyasC: return IlyasCVerdict(alt, daz);
+        case kRgo67: return Rgo67Verdict(alt, daz, p.settings.rgoMinMoonAltitude, p.settings.rgoMaxRelativeAzimuth);
+        case RgoAltitudeOnly: return RgoAltitudeOnlyVerdict(alt, p.settings.rgoMinMoonAltitude);
+        case kSaao: return SaaoVerdict(lowerLimb, daz);
+        case kShaukat: return ShaukatVerdict(lowerLimb, in.elongation, in.moonDistance);
+        case kYallop: return YallopTest(p);
+        case kSchaefer:  // listed, but has no test
+        default: return 0;
+    }
+}
+
+char SunsetKindForCriterion(CriterionId c) noexcept {
+    return (c >= kIbnTariq && c <= kIlyasA) || c == kIlyasC ? 'T' : 'A';
+}
+
+SunsetKindGuard::SunsetKindGuard(Program& p, CriterionId c) : p_(p), saved_(p.settings.sunsetKind) {
+    p.settings.sunsetKind = SunsetKindForCriterion(c);
+}
+SunsetKindGuard::~SunsetKindGuard() { p_.settings.sunsetKind = saved_; }
+
+RgoAltitudeOnlyGuard::RgoAltitudeOnlyGuard(Program& p) : p_(p), replaced_(p.settings.criterion == kRgo67) {
+    if (replaced_) p.settings.criterion = RgoAltitudeOnly;
+}
+RgoAltitudeOnlyGuard::~RgoAltitudeOnlyGuard() {
+    if (replaced_) p_.settings.criterion = kRgo67;
+}
+
+CriterionPositionModeGuard::CriterionPositionModeGuard(Program& p) : p_(p) { p.eph.CriterionPositionMode = 1; }
+CriterionPositionModeGuard::~CriterionPositionModeGuard() { Reset(); }
+void CriterionPositionModeGuard::Reset() { p_.eph.CriterionPositionMode = 0; }
+
+Verdict JudgeCrescent(Program& p, CriterionCall how) {
+    SunsetKindGuard sunsetKind(p, p.settings.criterion);
+    std::optional<RgoAltitudeOnlyGuard> rgo;
+    if (how.rgoAltitudeOnly) rgo.emplace(p);
+    CriterionPositionModeGuard frame(p);
+    PrepareCriterionInputs(p, 1);
+    if (!how.positionModeDuringTest) frame.Reset();
+    return EvaluateCriterion(p, p.settings.criterion, p.CurrentPlace.latitude);
+}
+
+}  // namespace hilalix

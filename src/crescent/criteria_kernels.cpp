@@ -1,0 +1,141 @@
+// The criteria as pure functions of the quantities each one compares. The
+// thresholds and fitted curves are the published ones; a 6-byte real marks
+// the values the program stores at that precision.
+#include <cmath>
+
+#include "crescent/criteria.hpp"
+#include "ephemeris/numerics.hpp"
+
+namespace hilalix {
+
+namespace {
+constexpr long double kRadiansPerDegree = kPi / 180.0L;
+}
+
+Verdict BabylonianVerdict(long double ageDays, long double lagMinutes) noexcept {
+    return ageDays > 1.0L && lagMinutes > 48.0L ? 1 : 0;
+}
+
+Verdict IbnTariqVerdict(long double lag, long double arcl) noexcept {
+    // The line joins lag 40 min / 15 degrees and lag 48 min / 11.25 degrees.
+    return lag >= 40.0L && arcl >= 11.25L && arcl > 33.75L - 0.46875L * lag ? 1 : 0;
+}
+
+Verdict FotheringhamVerdict(long double alt, long double d) noexcept {
+    if (alt < 7.0L) return 0;
+    if (d > 23.0L && alt >= 7.7L) return 1;
+    const long double limit = 11.950482L + d * (0.055033L + d * (-0.024953L + d * (0.002152L + d * -0.000065L)));
+    return alt > limit ? 1 : 0;
+}
+
+Verdict MaunderVerdict(long double alt, long double d) noexcept {
+    if (alt < 3.0L) return 0;
+    if (d > 20.0L && alt >= 6.0L) return 1;
+    const long double limit =
+        11.0L + d * (-0.0500000000000094L + d * (-0.00999999999999879L + d * -3.83724260943107e-17L));
+    return alt > limit ? 1 : 0;
+}
+
+Verdict IndianSchochVerdict(long double alt, long double d) noexcept {
+    // The wide-azimuth rule comes before the altitude cut-off.
+    if (d > 20.0L && alt >= 6.2L) return 1;
+    if (alt < 3.0L) return 0;
+    const long double limit = 10.3942857142857L +
+                              d * (-0.0423809523809581L + d * (-0.00571428571428515L + d * -0.00013333333333349L));
+    return alt > limit ? 1 : 0;
+}
+
+Real6 BruinCrescentWidth(long double arcl, long double moonParallax) noexcept {
+    const long double s = std::asin(0.272481L * std::sin(moonParallax)) * 180.0L / kPi * 60.0L;
+    return (1.0L - std::cos(arcl * kRadiansPerDegree)) * s;
+}
+
+Verdict BruinVerdict(long double alt, Real6 w) noexcept {
+    if (alt < 4.1L) return 0;
+    if (w < 0.25L) return 0;
+    const long double x = w;
+    const Real6 h = 11.46997498L +
+                    x * (-7.89402104L + x * (3.2798424029L + x * (-0.61293060762L + x * 0.042756078364L)));
+    return alt > h ? 1 : 0;
+}
+
+Verdict IlyasAVerdict(long double alt, long double e) noexcept {
+    if (!(e > 10.5L)) return 0;
+    if (alt < 4.0L) return 0;
+    const long double limit = 12.98645L + e * (-0.099241L + e * (-0.022816L + e * (0.000778L + e * -0.000007072279L)));
+    return alt > limit ? 1 : 0;
+}
+
+Verdict IlyasBVerdict(long double lag, long double phi) noexcept {
+    return lag > 41.038674L - 0.030663L * std::fabs(phi) + 0.006105L * phi * phi ? 1 : 0;
+}
+
+Verdict IlyasCVerdict(long double alt, long double d) noexcept {
+    if (alt < 4.0L) return 0;
+    if (d > 50.0L) return 1;
+    const long double limit =
+        10.45193L +
+        d * (0.07804963L +
+             d * (-0.03331462L +
+                  d * (0.001367285L + d * (-0.00002394801L + d * (1.965026e-7L + d * -6.199923e-10L)))));
+    return alt > limit ? 1 : 0;
+}
+
+Verdict Rgo67Verdict(long double alt, long double daz, long double minAlt, long double maxDaz) noexcept {
+    return daz < maxDaz && alt > minAlt ? 1 : 0;
+}
+
+Verdict RgoAltitudeOnlyVerdict(long double alt, long double minAlt) noexcept { return alt > minAlt ? 1 : 0; }
+
+long double SaaoLowerCurve(long double d) noexcept {
+    return 6.699206L + d * (-0.094418L + d * (-0.005222L + d * 0.000059L));
+}
+
+long double SaaoUpperCurve(long double d) noexcept {
+    return 7.899206L + d * (-0.094418L + d * (-0.005222L + d * 0.000059L));
+}
+
+Verdict SaaoVerdict(long double a, long double d) noexcept {
+    const long double t1 = SaaoLowerCurve(d), t2 = SaaoUpperCurve(d);
+    Verdict v = 0;
+    if (a > t2) v = 1;
+    if (t1 < a && a < t2) v = 2;
+    if (d > 25.0L) {  // wide azimuths: fixed limits that override the curves
+        if (a > 2.5L) v = 1;
+        if (1.0L < a && a < 2.5L) v = 2;
+    }
+    return v;
+}
+
+Real6 ShaukatParallaxTerm(long double d) noexcept { return std::asin(8115.8L / d); }
+
+Verdict ShaukatVerdict(long double a, long double e, long double d) noexcept {
+    const Real6 w = ShaukatParallaxTerm(d);
+    const Real6 width = 15.76L * (1.0L - std::cos(e - w));
+    return a > 3.4L && a / 12.7L + width / 1.2L > 1.0L ? 1 : 0;
+}
+
+Real6 YallopPolynomial(Real6 w) noexcept {
+    const long double x = w;
+    return -6.3226L * x + 0.7319L * x * x - 0.1018L * x * x * x;
+}
+
+Real6 YallopCrescentWidth(long double arcl, long double s) noexcept {
+    return (1.0L - std::cos(arcl * kRadiansPerDegree)) * s;
+}
+
+YallopResult YallopVerdict(long double arcv, Real6 w) noexcept {
+    YallopResult r;
+    if (arcv < 0.0L) return r;
+    const long double p = YallopPolynomial(w);
+    r.q = (arcv - (p + 11.8371L)) / 10.0L;
+    // Limits tested in order, each later success overriding: q > -0.232
+    // (inclusive) D, > -0.160 C, > -0.014 B, > +0.216 A.
+    if (arcv >= p + 9.5171L) r.verdict = 4;
+    if (arcv > p + 10.2371L) r.verdict = 3;
+    if (arcv > p + 11.6971L) r.verdict = 2;
+    if (arcv > p + 13.9971L) r.verdict = 1;
+    return r;
+}
+
+}  // namespace hilalix

@@ -1,0 +1,71 @@
+#include "crescent/criterion_names.hpp"
+
+namespace hilalix {
+
+namespace {
+
+constexpr std::string_view kShortNames[] = {
+    "Babylonian", "Ibn Tariq", "Fotheringham", "Maunder", "Indian/Schoch", "Bruin", "Ilyas_A",
+    "Ilyas_B",    "Ilyas_C",   "RGO 67",       "SAAO",    "Shaukat",       "Yallop", "Schaefer",
+};
+
+constexpr std::string_view kMenuLines[] = {
+    " 0 (Babylonian........Age>24h,Lag>48m)",
+    " 1 (Ibn Tariq.........[Alt, Lag]",
+    " 2 (Fotheringham......[Alt, Rel Azi])",
+    " 3 (Maunder...........[Alt, Rel Azi])",
+    " 4 (Indian/Schoch.....[Alt, Rel Azi])",
+    " 5 (Bruin.............[Alt, Crescent width]",
+    " 6 (Ilyas_A...........[Alt, Elong])",
+    " 7 (Ilyas_B...........[Lag, Lat])",
+    " 8 (Ilyas_C...........[Alt, Rel Azi])",
+    " 9 (RGO 67............[Alt, (Rel Azi)])",
+    " 10 (SAAO.............[Alt, Rel Azi])",
+    " 11 (Shaukat..........[Alt, Crescent width])",
+    " 12 (Yallop...........[Alt, Crescent width])",
+    " 13 (Schaefer 1988....NYI ",
+};
+
+constexpr std::uint8_t kYallop = 12;
+constexpr std::uint8_t kNamed = 14;
+
+}  // namespace
+
+std::string_view YallopTimeSuffix(std::uint8_t yallopTime) noexcept {
+    switch (yallopTime) {
+        case 0: return "/SS";
+        case 1: return "/BT";
+        case 5: return "/-5";
+        default: return "";
+    }
+}
+
+std::string_view CriterionShortNameText(std::uint8_t criterion, std::uint8_t yallopTime) noexcept {
+    if (criterion == kYallop) {
+        switch (yallopTime) {
+            case 0: return "Yallop/SS";
+            case 1: return "Yallop/BT";
+            case 5: return "Yallop/-5";
+            default: return "Yallop";
+        }
+    }
+    return criterion < kNamed ? kShortNames[criterion] : std::string_view{};
+}
+
+std::string_view CriterionLongNameText(std::uint8_t criterion, std::uint8_t yallopTime) noexcept {
+    if (criterion == kYallop) {
+        switch (yallopTime) {
+            case 0: return "Yallop /SS [A or B]";
+            case 1: return "Yallop /BT [A or B]";
+            case 5: return "Yallop /-5 [A or B]";
+            default: return "Yallop";
+        }
+    }
+    return criterion < kNamed ? kShortNames[criterion] : std::string_view{};
+}
+
+std::string_view CriterionMenuLineText(std::uint8_t criterion) noexcept {
+    return criterion < kNamed ? kMenuLines[criterion] : std::string_view{};
+}
+
+}  // namespace hilalix
