@@ -131,7 +131,12 @@ public:
     int TextHeight(std::string_view) const { return 8 * charSize_; }
     void OutTextXY(int x, int y, std::string_view cp437);
     void OutText(std::string_view cp437);  // at the position; moves it on for left-justified horizontal text
-    int TextDirection() const { return direction_; }
+    struct TextSettings {
+        int font, direction, charSize, horizontal, vertical;
+    };
+    TextSettings GetTextSettings() const {
+        return {TextStyle::DefaultFont, direction_, charSize_, justifyH_, justifyV_};
+    }
 
 private:
     void Touch() { ++generation_; }

@@ -9,7 +9,7 @@ public:
     virtual ~PrinterPort() = default;
     virtual bool Ready() = 0;
     virtual bool Write(std::uint8_t byte) = 0;  // false on a write error
-    virtual void EndJob() = 0;
+    virtual bool EndJob() = 0;  // ends one print job; false when it could not be delivered
 };
 
 }  // namespace hilalix

@@ -1,0 +1,119 @@
+#include "platform/printer_cups.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace hilalix {
+
+namespace {
+
+// The environment with LC_ALL=C, so lpstat answers in English.
+std::vector<std::string> PlainLocaleEnvironment() {
+    std::vector<std::string> env;
+    for (char** e = environ; e && *e; ++e)
+        if (std::strncmp(*e, "LC_ALL=", 7) != 0) env.emplace_back(*e);
+    env.emplace_back("LC_ALL=C");
+    return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> p;
+    for (auto& s : strings) p.push_back(s.data());
+    p.push_back(nullptr);
+    return p;
+}
+
+// Starts program with args; its stdin is stdinFd (or /dev/null), its stdout
+// goes to stdoutFd (or /dev/null), stderr always to /dev/null. -1 on failure.
+pid_t Spawn(std::vector<std::string> args, int stdinFd, int stdoutFd, int closeInChild) {
+    std::vector<std::string> env = PlainLocaleEnvironment();
+    std::vector<char*> argv = Pointers(args), envp = Pointers(env);
+    const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (devNull < 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (closeInChild >= 0) ::close(closeInChild);
+        ::dup2(stdinFd >= 0 ? stdinFd : devNull, 0);
+        ::dup2(stdoutFd >= 0 ? stdoutFd : devNull, 1);
+        ::dup2(devNull, 2);
+        ::execvpe(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(devNull);
+    return pid;
+}
+
+int WaitExitCode(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+bool IsValidQueueName(const std::string& queue) {
+    if (queue.empty() || queue.size() > 127 || queue.front() == '-') return false;
+    for (unsigned char c : queue)
+        if (c <= ' ' || c >= 127 || c == '/' || c == '#' || c == '\\') return false;
+    return true;
+}
+
+bool CupsPrinter::Ready() {
+    if (job_ >= 0) return true;  // a job is under way
+    if (!IsValidQueueName(queue_)) return false;
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) return false;
+    const pid_t pid = Spawn({lpstat_, "-p", queue_}, -1, out[1], out[0]);
+    ::close(out[1]);
+    std::string text;
+    if (pid > 0) {
+        char buf[512];
+        for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) != 0;) {
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            text.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(out[0]);
+    if (pid <= 0) return false;
+    const int code = WaitExitCode(pid);
+    return code == 0 && text.find("enabled") != std::string::npos && text.find("disabled") == std::string::npos;
+}
+
+bool CupsPrinter::StartJob() {
+    if (job_ >= 0) return true;
+    if (!IsValidQueueName(queue_)) return false;
+    int in[2];
+    if (::pipe2(in, O_CLOEXEC) != 0) return false;
+    job_ = Spawn({lp_, "-d", queue_, "-o", "raw"}, in[0], -1, in[1]);
+    ::close(in[0]);
+    if (job_ <= 0) {
+        ::close(in[1]);
+        job_ = -1;
+        return false;
+    }
+    stream_.Attach(in[1]);
+    return true;
+}
+
+bool CupsPrinter::Write(std::uint8_t byte) { return StartJob() && stream_.Put(byte); }
+
+bool CupsPrinter::EndJob() {
+    if (job_ < 0) return true;
+    const bool sent = stream_.Flush();
+    stream_.Close();  // end of input: lp submits the job
+    const int code = WaitExitCode(job_);
+    job_ = -1;
+    return sent && code == 0;
+}
+
+}  // namespace hilalix

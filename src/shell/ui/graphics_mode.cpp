@@ -1,0 +1,80 @@
+#include "shell/ui/graphics_mode.hpp"
+
+#include "common/program.hpp"
+#include "platform/clock.hpp"
+#include "platform/colors.hpp"
+#include "platform/graphics.hpp"
+#include "platform/text_screen.hpp"
+#include "shell/ui/toolkit.hpp"
+
+namespace hilalix {
+
+void EnterGraphicsMode(Program& p) {
+    p.shell.AbortFlag = 0;
+    int result = GraphError::NotDetected;
+    if (Graphics* g = p.dev.graphics) {
+        int driver = GraphDriver::Detect, mode = 0;
+        const char letter = p.run.graphicsLetter;
+        if (letter == 's' || letter == 'S' || letter == 'h' || letter == 'H') {
+            driver = g->InstallUserDriver("SVGA256");
+            mode = (letter == 's' || letter == 'S') ? 3 : 4;
+        }
+        g->InitGraph(driver, mode);
+        result = g->GraphResult();
+        if (result == GraphError::Ok) {
+            g->ClearDevice();
+            return;
+        }
+    }
+    TextScreen& s = *p.dev.screen;
+    DrawFrameBox(p, 1, 1, 52, 3, 'r');
+    s.GotoXY(15, 2);
+    s.Write("WARNING: Graphics Error !");
+    s.GotoXY(2, 3);
+    s.Write(Graphics::GraphErrorMsg(result));
+    p.dev.clock->Delay(3000);
+    s.TextBackground(Blue);
+    p.shell.AbortFlag = 1;
+}
+
+void PlotDot(Program& p, int x, int y, int colour, int size) {
+    Graphics& g = *p.dev.graphics;
+    switch (size) {
+        case 1:
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) g.PutPixel(x + dx, y + dy, colour);
+            break;
+        case 2:
+            g.PutPixel(x, y, colour);
+            g.PutPixel(x - 1, y, colour);
+            g.PutPixel(x + 1, y, colour);
+            g.PutPixel(x, y - 1, colour);
+            g.PutPixel(x, y + 1, colour);
+            break;
+        case 3:
+            for (int dy = -1; dy <= 1; ++dy) g.PutPixel(x, y + dy, colour);
+            break;
+        default:
+            g.PutPixel(x, y, colour);
+            break;
+    }
+}
+
+void DrawGraphicsKeyBar(Program& p, const std::string& text) {
+    Graphics& g = *p.dev.graphics;
+    const Graphics::ViewPort old = g.GetViewSettings();
+    const int colour = g.GetColor();
+    const Graphics::TextSettings style = g.GetTextSettings();
+    g.SetViewPort(0, g.GetMaxY() - 10, g.GetMaxX(), g.GetMaxY(), true);
+    g.ClearViewPort();
+    g.SetColor(LightGray);
+    g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
+    g.SetTextJustify(TextStyle::LeftText, TextStyle::TopText);
+    g.OutTextXY(0, 0, text);
+    g.SetViewPort(old.x1, old.y1, old.x2, old.y2, old.clip);
+    g.SetColor(colour);
+    g.SetTextStyle(style.font, style.direction, style.charSize);
+    g.SetTextJustify(style.horizontal, style.vertical);
+}
+
+}  // namespace hilalix
