@@ -1,0 +1,62 @@
+// Criterion names on text and graphics screens and the menu lines.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "crescent/criteria.hpp"
+#include "crescent/criterion_names.hpp"
+#include "crescent/ui/criterion_name_writers.hpp"
+#include "support/test_program.hpp"
+
+namespace hilalix {
+namespace {
+
+TEST(CriterionNames, ShortAndLongNames) {
+    struct Case { CriterionId c; std::uint8_t yallopTime; const char* shortName; const char* longName; } cases[] = {
+        {0, 5, "Babylonian", "Babylonian"},
+        {4, 5, "Indian/Schoch", "Indian/Schoch"},
+        {9, 5, "RGO 67", "RGO 67"},
+        {12, 0, "Yallop/SS", "Yallop /SS [A or B]"},
+        {12, 1, "Yallop/BT", "Yallop /BT [A or B]"},
+        {12, 5, "Yallop/-5", "Yallop /-5 [A or B]"},
+        {12, 3, "Yallop", "Yallop"},
+        {13, 5, "Schaefer", "Schaefer"},
+        {14, 5, "", ""},
+        {90, 5, "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CriterionShortNameText(c.c, c.yallopTime), c.shortName) << int(c.c);
+        EXPECT_EQ(CriterionLongNameText(c.c, c.yallopTime), c.longName) << int(c.c);
+    }
+}
+
+TEST(CriterionNames, MenuLinesKeepTheirBlanks) {
+    struct Case { CriterionId c; const char* line; } cases[] = {
+        {0, " 0 (Babylonian........Age>24h,Lag>48m)"},
+        {1, " 1 (Ibn Tariq.........[Alt, Lag]"},
+        {5, " 5 (Bruin.............[Alt, Crescent width]"},
+        {9, " 9 (RGO 67............[Alt, (Rel Azi)])"},
+        {10, " 10 (SAAO.............[Alt, Rel Azi])"},
+        {13, " 13 (Schaefer 1988....NYI "},
+        {14, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CriterionMenuLineText(c.c), c.line) << int(c.c);
+}
+
+TEST(CriterionNames, WritersUseTheScreens) {
+    test::HeadlessProgram h;
+    h.p.settings.yallopTime = 5;
+    h.screen.GotoXY(3, 2);
+    CriterionShortName(h.p, kYallop);
+    EXPECT_EQ(h.Row(2), "  Yallop/-5");
+    EXPECT_EQ(h.screen.WhereX(), 12);  // no line end
+    h.screen.GotoXY(1, 4);
+    CriterionMenuLine(h.p, kSchaefer);
+    EXPECT_EQ(h.Row(4), " 13 (Schaefer 1988....NYI");
+    EXPECT_EQ(h.screen.WhereY(), 5);
+    CriterionShortName(h.p, 90);  // no name: nothing written
+    EXPECT_EQ(h.Row(5), "");
+}
+
+}  // namespace
+}  // namespace hilalix
