@@ -1,0 +1,101 @@
+// The search for the evening on which the month containing a date began.
+#include <cmath>
+
+#include "common/program.hpp"
+#include "crescent/criteria.hpp"
+#include "ephemeris/coordinates.hpp"
+#include "ephemeris/phases.hpp"
+#include "hijri/hijri_month.hpp"
+#include "time/calendar.hpp"
+
+namespace hilalix {
+namespace {
+
+// Day number of 0 h of the civil date on which the instant dn falls.
+long double MidnightOf(long double dn) {
+    const CalendarDate c = CalendarDateFromDayNumber(dn);
+    return DayNumberFromDate(static_cast<std::int16_t>(c.year), static_cast<std::int16_t>(c.month),
+                             static_cast<long double>(c.day));
+}
+
+void SetDateFields(Program& p, long double dn) {
+    const CalendarDate c = DateFromDayNumber(p, dn);
+    p.time.CurrentDateTime.year = static_cast<std::int16_t>(c.year);
+    p.time.CurrentDateTime.month = static_cast<std::int16_t>(c.month);
+    p.time.CurrentDateTime.day = c.day;
+}
+
+// A month can only lie a few lunations back; this bounds the back-off loop
+// even if the phase search misbehaved.
+constexpr int kMaxSearchPasses = 40;
+
+}  // namespace
+
+void FindHijriMonthStart(Program& p, long double d) {
+    const Lunation savedLunation = p.eph.LunationPhases;
+    const long double savedNewMoon = p.eph.NewMoonDayNumber;
+    const long double savedFullMoon = p.eph.FullMoonDayNumber;
+    const char savedSunsetKind = p.settings.sunsetKind;
+    const std::uint8_t savedSummerTime = p.time.SummerTimeInForce;
+    p.time.SummerTimeInForce = 0;
+    long double backOff = 0.0L;
+
+    const CalendarDate date = DateFromDayNumber(p, d);
+    const auto y = static_cast<std::int16_t>(date.year);
+    const auto m = static_cast<std::int16_t>(date.month);
+    const long double dayOfYear =
+        DayNumberFromDate(y, m, static_cast<long double>(date.day)) - DayNumberFromDate(y, 1, 0.0L);
+
+    FindLunation(p, y + dayOfYear / 365.0L, 0);
+    long double c0 = MidnightOf(p.eph.NewMoonDayNumber);
+    long double k = std::nearbyint(d - c0) + 1.0L;
+
+    p.settings.sunsetKind = SunsetKindForCriterion(p.settings.criterion);
+
+    long double first = c0;
+    std::uint8_t verdict = 0;
+    int count = 0;
+    for (int pass = 0; pass < kMaxSearchPasses; ++pass) {
+        if (k < 1.0L) {
+            FindLunation(p, y + (dayOfYear - backOff) / 365.0L, 1);
+            c0 = MidnightOf(p.eph.NewMoonDayNumber);
+        }
+        count = 0;
+        long double evening = c0;
+        first = c0;
+        for (;;) {
+            p.time.MidnightDayNumber = evening;
+            Nutation(p, evening);
+            SetDateFields(p, evening);
+            // Criterion frame, RGO 67 on altitude alone, inputs at sunset, verdict.
+            verdict = JudgeCrescent(p, kHijriSearchCall);
+            const bool seen = VerdictSeen(verdict);
+            if (seen) first = evening;
+            ++count;
+            if (count > 3) first = evening;
+            evening += 1.0L;
+            if (seen || count > 3) break;
+        }
+        k = std::nearbyint(d - first) + 1.0L;
+        p.hijri.islamicLunation = IslamicLunationOf(c0);
+        if (k < 1.0L) backOff += 20.0L;
+        if (k > 0.0L) break;
+    }
+
+    p.hijri.firstEvening = first;
+    p.hijri.dayOfMonth = static_cast<std::int16_t>(k);
+    p.hijri.lastVerdict = verdict;
+    p.hijri.eveningsExamined = static_cast<std::int16_t>(count);
+    p.hijri.conjunctionDate = c0;
+
+    p.time.MidnightDayNumber = d;
+    p.eph.LunationPhases = savedLunation;
+    p.eph.NewMoonDayNumber = savedNewMoon;
+    p.eph.FullMoonDayNumber = savedFullMoon;
+    p.settings.sunsetKind = savedSunsetKind;
+    p.time.SummerTimeInForce = savedSummerTime;
+    SetDateFields(p, d);
+    FindLunation(p, y + dayOfYear / 365.0L, 0);
+}
+
+}  // namespace hilalix

@@ -1,0 +1,28 @@
+#include "hijri/hijri_page.hpp"
+
+#include "common/program.hpp"
+#include "crescent/criterion_names.hpp"
+#include "hijri/hijri_month.hpp"
+
+namespace hilalix {
+
+HijriPage ComputeHijriPage(Program& p) {
+    HijriPage page;
+    page.criterionName = CriterionShortNameText(p.settings.criterion, p.settings.yallopTime);
+    page.yallop = p.settings.criterion == 12;
+    page.dayNumber = p.time.MidnightDayNumber;
+
+    FindHijriMonthStart(p, page.dayNumber);
+    const HijriMonth month = HijriMonthOf(p.hijri.islamicLunation);
+    page.dayOfMonth = p.hijri.dayOfMonth;
+    page.monthName = month.name;
+    page.year = month.year;
+    page.hijriDayNumber = HijriDayNumber(page.dayNumber);
+    page.islamicLunation = p.hijri.islamicLunation;
+    page.astronomicalLunation = AstronomicalLunation(p.hijri.islamicLunation);
+    page.seen = p.hijri.lastVerdict != 0;
+    page.firstEvening = p.hijri.firstEvening;
+    return page;
+}
+
+}  // namespace hilalix
