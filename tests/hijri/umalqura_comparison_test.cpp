@@ -1,0 +1,91 @@
+// Month starts predicted for Makkah with the default criterion, beside the
+// Umm al-Qura calendar (ICU's islamic-umalqura) for 1440-1450 AH. The two
+// differ by design: Umm al-Qura begins a month when the Moon sets after the
+// Sun on the evening of the 29th after the conjunction, a rule that runs up to
+// a day or two ahead of a predicted first sighting; it never runs behind.
+#include <unicode/calendar.h>
+#include <unicode/gregocal.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "common/program.hpp"
+#include "hijri/hijri_month.hpp"
+#include "time/calendar.hpp"
+#include "time/delta_t.hpp"
+
+namespace hilalix {
+namespace {
+
+struct CivilDate {
+    int year, month, day;
+};
+
+// The Gregorian date of the first day of an Umm al-Qura month.
+CivilDate UmmAlQuraMonthStart(int hijriYear, int hijriMonth) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> islamic(icu::Calendar::createInstance(
+        icu::TimeZone::getGMT()->clone(), icu::Locale("en@calendar=islamic-umalqura"), status));
+    islamic->clear();
+    islamic->set(hijriYear, hijriMonth - 1, 1);
+    const UDate t = islamic->getTime(status);
+    icu::GregorianCalendar gregorian(icu::TimeZone::getGMT()->clone(), status);
+    gregorian.setTime(t, status);
+    EXPECT_TRUE(U_SUCCESS(status));
+    return {gregorian.get(UCAL_YEAR, status), gregorian.get(UCAL_MONTH, status) + 1,
+            gregorian.get(UCAL_DATE, status)};
+}
+
+Program MakkahProgram() {
+    Program p;
+    p.CurrentPlace.name = "MAKKAH";
+    p.CurrentPlace.latitude = 21.4225L;
+    p.CurrentPlace.longitude = 39.8262L;
+    p.CurrentPlace.zone = 45.0L;
+    p.CurrentPlace.height = 277;
+    return p;  // default settings: Yallop at the Sun 5 degrees down
+}
+
+TEST(UmmAlQuraComparison, PredictedStartsAtMakkahAreOnOrAfterUmmAlQura) {
+    Program p = MakkahProgram();
+    int months = 0, same = 0, oneLater = 0, twoLater = 0;
+    std::printf("  AH month  Umm al-Qura  predicted  difference (days)\n");
+    for (int year = 1440; year <= 1450; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            const CivilDate u = UmmAlQuraMonthStart(year, month);
+            const long double uqDay = DayNumberFromDate(static_cast<std::int16_t>(u.year),
+                                                       static_cast<std::int16_t>(u.month), u.day);
+            // A date in the middle of the month finds the evening it began on.
+            const long double probe = uqDay + 12.0L;
+            const CalendarDate probeDate = CalendarDateFromDayNumber(probe);
+            p.time.MidnightDayNumber = probe;
+            p.time.DeltaTHours = DeltaT(static_cast<std::int16_t>(probeDate.year),
+                                        static_cast<std::int16_t>(probeDate.month), probeDate.day);
+            FindHijriMonthStart(p, probe);
+            const HijriMonth named = HijriMonthOf(p.hijri.islamicLunation);
+            const long double predictedDay = p.hijri.firstEvening + 1.0L;  // the civil date of day 1
+            const CalendarDate c = CalendarDateFromDayNumber(predictedDay);
+            const int difference = static_cast<int>(std::lround(static_cast<double>(predictedDay - uqDay)));
+            std::printf("  %4d %2d   %04d-%02d-%02d   %04d-%02d-%02d  %+d%s\n", year, month, u.year, u.month, u.day,
+                        static_cast<int>(c.year), static_cast<int>(c.month), c.day, difference,
+                        p.hijri.lastVerdict == 0 ? "  (not seen on 3 evenings)" : "");
+            EXPECT_EQ(named.year, year);
+            EXPECT_EQ(named.name, HijriMonthOf(1 + (year - 1) * 12 + (month - 1)).name);
+            EXPECT_GE(difference, 0) << year << "/" << month;
+            EXPECT_LE(difference, 2) << year << "/" << month;
+            ++months;
+            same += difference == 0;
+            oneLater += difference == 1;
+            twoLater += difference == 2;
+        }
+    }
+    std::printf("  %d months: %d same day, %d one day later, %d two days later\n", months, same, oneLater, twoLater);
+}
+
+}  // namespace
+}  // namespace hilalix
