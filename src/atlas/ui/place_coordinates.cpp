@@ -1,0 +1,115 @@
+// The dialogue for the latitude, longitude, zone, height and summer-time flag
+// of a place.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "atlas/ui/atlas_screens.hpp"
+#include "atlas/ui/proposal_box.hpp"
+#include "common/program.hpp"
+#include "platform/text_screen.hpp"
+#include "shell/ui/toolkit.hpp"
+
+namespace hilalix {
+namespace {
+
+struct AngleQuestion {
+    const char* prompt;
+    const char* currentText;
+    const char* acceptText;
+    const char* hemispherePrompt;
+    char positive, negative;
+    const char* degreesPrompt;
+    int maxDegrees;
+};
+
+constexpr AngleQuestion kLatitude{"LATITUDE OF TOWN ?  ", "Current Latitude = ",
+                                  "Press ENTER x3 to accept or type in new latitude",
+                                  "       [N]orth or [S]outh : ", 'N', 'S', "            Degrees (0-90): ", 90};
+constexpr AngleQuestion kLongitude{"LONGITUDE OF TOWN ? ", "Current Longitude = ",
+                                   "Press ENTER x3 to accept or type in new longitude",
+                                   "          [E]ast or [W]est: ", 'E', 'W', "           Degrees (0-180): ", 180};
+
+// Asks hemisphere, degrees and minutes; returns the signed angle in degrees.
+long double AskAngle(Program& p, const AngleQuestion& q, int degrees, int minutes, char letter) {
+    TextScreen& s = *p.dev.screen;
+    s.Write(q.prompt);
+    const int answerColumn = s.WhereX(), answerRow = s.WhereY();
+    const long double proposal = degrees + minutes / 60.0L;
+    ShowProposalBox(p, std::string(q.currentText) + DegreesMinutesText(proposal, letter, letter), q.acceptText);
+    s.WriteLn();
+    s.Write(q.hemispherePrompt);
+    const char hemisphere = ReadChoice(p, q.positive, q.negative, letter);
+    if (p.shell.AbortFlag) return 0;
+    s.Write(q.degreesPrompt);
+    const int d = ReadInteger(p, 0, q.maxDegrees, degrees, 2 + (q.maxDegrees > 99 ? 1 : 0));
+    if (p.shell.AbortFlag) return 0;
+    s.WriteLn();
+    int m = 0;
+    if (d < q.maxDegrees) {
+        s.Write("            Minutes (0-59): ");
+        m = ReadInteger(p, 0, 59, minutes, 2);
+        if (p.shell.AbortFlag) return 0;
+        s.WriteLn();
+    }
+    const int column = s.WhereX(), row = s.WhereY();
+    s.GotoXY(answerColumn, answerRow);
+    s.Write(std::to_string(d) + ":" + std::to_string(m) + " " + hemisphere);
+    s.GotoXY(column, row);
+    const long double angle = d + m / 60.0L;
+    return hemisphere == q.negative ? -angle : angle;
+}
+
+std::string Fixed(long double value, int decimals) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, value);
+    return buffer;
+}
+
+}  // namespace
+
+void EnterPlaceCoordinates(Program& p, int latitudeDegrees, int latitudeMinutes, int longitudeDegrees,
+                           int longitudeMinutes, int zoneDegrees, int zoneMinutes, int height, int summerTime,
+                           char latitudeLetter, char longitudeLetter, char zoneLetter) {
+    TextScreen& s = *p.dev.screen;
+    const long double latitude = AskAngle(p, kLatitude, std::abs(latitudeDegrees), std::abs(latitudeMinutes),
+                                          latitudeLetter);
+    if (p.shell.AbortFlag) return;
+    const long double longitude = AskAngle(p, kLongitude, std::abs(longitudeDegrees),
+                                           std::abs(longitudeMinutes), longitudeLetter);
+    if (p.shell.AbortFlag) return;
+
+    const long double suggestion = std::nearbyint(longitude / 15.0L);
+    long double proposal = (std::abs(zoneDegrees) + std::abs(zoneMinutes) / 60.0L) / 15.0L;
+    if (zoneLetter == 'W') proposal = -proposal;
+    if (zoneDegrees == 181) proposal = suggestion;
+    ShowProposalBox(p, "Current Time Zone = " + Fixed(proposal, 2), "Press ENTER to accept or type in new Time Zone");
+    s.Write("TIME ZONE OF TOWN (-12.0 - 12.0) ? (SUGGEST: " + std::to_string(static_cast<int>(suggestion)) +
+            "):  ");
+    const long double zoneHours = ReadReal(p, -12.0L, 12.0L, suggestion, 6);
+    if (p.shell.AbortFlag) return;
+    s.WriteLn();
+
+    ShowProposalBox(p, "Current Height above Sea Level (m) = " + std::to_string(height),
+                    "Press ENTER to accept or type in new height");
+    s.Write("HEIGHT ABOVE SEA LEVEL IN METRES  (0-9999) ? ");
+    const int metres = ReadInteger(p, 0, 9999, height, 4);
+    if (p.shell.AbortFlag) return;
+    s.WriteLn();
+
+    s.Write("IS THIS TOWN INFLUENCED BY SUMMER TIME (Y/N) ? ");
+    const char answer = ReadYesNo(p, summerTime);
+    if (p.shell.AbortFlag) return;
+
+    Place& place = p.CurrentPlace;
+    place.latitude = latitude;
+    place.longitude = longitude;
+    place.zone = zoneHours * 15.0L;
+    place.height = static_cast<std::int16_t>(metres);
+    place.summerTime = answer == 'Y' ? 1 : 0;
+    s.ClrScr();
+    s.GotoXY(1, 8);
+}
+
+}  // namespace hilalix

@@ -1,0 +1,19 @@
+// The cyan box at the top of the entry screens that shows the current value
+// of a field and how to accept it.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace hilalix {
+
+struct Program;
+
+// Draws the box at (1, 1), 52 wide, 3 high, writes the two lines at column 2
+// of rows 2 and 3, and puts the cursor back where it was on a blue background.
+void ShowProposalBox(Program& p, std::string_view currentText, std::string_view acceptText, int width = 52);
+
+// Text form of an angle in degrees and minutes with a hemisphere letter:
+// "21:25N"; no letter when both parts are zero.
+std::string DegreesMinutesText(long double value, char positive, char negative);
+
+}  // namespace hilalix

@@ -1,0 +1,275 @@
+#include "shell/ui/entry_forms.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "atlas/atlas.hpp"
+#include "atlas/ui/atlas_screens.hpp"
+#include "atlas/ui/proposal_box.hpp"
+#include "common/program.hpp"
+#include "platform/colors.hpp"
+#include "platform/keyboard.hpp"
+#include "platform/text_screen.hpp"
+#include "shell/ui/toolkit.hpp"
+#include "time/calendar.hpp"
+
+namespace hilalix {
+namespace {
+
+constexpr long double kNotFound = 1000.0L;
+
+struct DateField {
+    const char* prompt;
+    const char* currentText;
+    const char* acceptText;
+    int min, max, chars;
+};
+
+// One field: prompt and box in the order the field needs, then the number.
+// Returns false when ESC was pressed.
+bool AskField(Program& p, const DateField& f, std::int16_t& value, bool boxFirst) {
+    TextScreen& s = *p.dev.screen;
+    const int column = s.WhereX(), row = s.WhereY();
+    if (!boxFirst) s.Write(f.prompt);
+    ShowProposalBox(p, std::string(f.currentText) + std::to_string(value), f.acceptText);
+    if (boxFirst) {
+        s.GotoXY(column, row);
+        s.Write(f.prompt);
+    }
+    const std::int16_t answer = ReadInteger(p, f.min, f.max, value, f.chars);
+    if (p.shell.AbortFlag) return false;
+    value = answer;
+    s.WriteLn();
+    return true;
+}
+
+// The day prompt and limit for the month just entered.
+DateField DayField(std::int16_t year, std::int16_t month) {
+    int length = 31;
+    if (month == 2)
+        length = IsLeapYear(year) ? 29 : 28;
+    else if (month == 4 || month == 6 || month == 9 || month == 11)
+        length = 30;
+    static const char* const kPrompts[] = {"ENTER THE DATE (1-28):    ", "ENTER THE DATE (1-29):    ",
+                                           "ENTER THE DATE (1-30):    ", "ENTER THE DATE (1-31):    "};
+    return {kPrompts[length - 28], "Current Date = ", "Press ENTER to accept or type in new date", 1, length, 2};
+}
+
+constexpr DateField kYear{"ENTER THE YEAR IN FULL (500-2100):   ", "Current Year = ",
+                          "Press ENTER to accept or type in new year", 500, 2100, 4};
+constexpr DateField kMonth{"ENTER THE MONTH (1-12):   ", "Current Month = ",
+                           "Press ENTER to accept or type in new month", 1, 12, 2};
+constexpr DateField kHour{"ENTER THE HOUR (0-24):    ", "Current Hour = ",
+                          "Press ENTER to accept or type in new hour", 0, 24, 2};
+constexpr DateField kMinute{"ENTER THE MINUTE (0-59):  ", "Current Minute = ",
+                            "Press ENTER to accept or type in new minute", 0, 59, 2};
+constexpr DateField kSecond{"ENTER THE SECOND (0-59):  ", "Current Second = ",
+                            "Press ENTER to accept or type in new second", 0, 59, 2};
+
+// The place entry's geometry and the name order.
+struct PickList {
+    int count = 0;    // places in the atlas
+    int height = 0;   // rows of the list
+    int first = 1, last = 0;
+    int pointer = 0;  // position in the name order, 0 = none
+};
+
+constexpr int kListColumn = 55, kListRow = 2, kTypingColumn = 19, kTypingRow = 6, kNameColumn = 18;
+
+void DrawCurrentPlaceBox(Program& p) {
+    TextScreen& s = *p.dev.screen;
+    s.GotoXY(kTypingColumn, kTypingRow);
+    ShowProposalBox(p, "Current Place = " + p.CurrentPlace.name + std::string(14, ' '),
+                    "Press ENTER to accept or type in new place", 46);
+}
+
+void RewriteCurrentName(Program& p) {
+    TextScreen& s = *p.dev.screen;
+    if (p.settings.monitorType != 'B') s.TextBackground(Cyan);
+    s.GotoXY(kNameColumn, 2);
+    s.Write(p.CurrentPlace.name + std::string(14, ' '));
+    s.TextBackground(Blue);
+}
+
+void DrawList(Program& p, const PickList& l) {
+    const std::uint8_t attr = p.dev.screen->TextAttr();
+    DrawPlacePickList(p, kListColumn, kListRow, l.first, l.last, UpperCaseText(p.CurrentPlace.name));
+    p.dev.screen->SetTextAttr(attr);
+    p.dev.screen->TextBackground(Blue);
+    p.dev.screen->GotoXY(kTypingColumn, kTypingRow);
+}
+
+void DrawListFrame(Program& p, int q) {
+    TextScreen& s = *p.dev.screen;
+    const std::uint8_t attr = s.TextAttr();
+    s.TextBackground(Black);
+    s.Window(53, 2, 78, q + 7);
+    s.ClrScr();
+    s.FullWindow();
+    DrawFrameBox(p, kListColumn, 1, 25, q + 1, 'c');
+    DrawFrameBox(p, kListColumn, q + 3, 25, 3, 'm');
+    if (p.settings.monitorType != 'B') {
+        s.TextBackground(Magenta);
+        s.GotoXY(56, q + 4);
+        s.Write("  CURSORS & PAGE UP/DN");
+        s.GotoXY(56, q + 5);
+        s.Write("     to move pointer   ");
+    }
+    s.SetTextAttr(attr);
+    s.TextBackground(Blue);
+}
+
+// After a page or arrow key: keep the range inside the atlas.
+void SettleRange(PickList& l) {
+    const bool pointerAtFirst = l.pointer == l.first;
+    l.last = std::min(l.last, l.count);
+    if (l.first >= l.count - l.height) {
+        l.first = l.last - l.height + 1;
+        if (pointerAtFirst) l.pointer = l.first;
+    }
+    if (l.first <= 0) {
+        l.first = 1;
+        l.pointer = 1;
+    }
+    l.last = std::max(l.last, l.height);
+}
+
+}  // namespace
+
+void EnterDateTime(Program& p, int mode) {
+    DateTime& t = p.time.CurrentDateTime;
+    if (!AskField(p, kYear, t.year, false)) return;
+    if (!AskField(p, kMonth, t.month, false)) return;
+    if (mode == 2) return;
+    const DateField day = DayField(t.year, t.month);
+    std::int16_t proposal = std::min<std::int16_t>(t.day, static_cast<std::int16_t>(day.max));
+    if (!AskField(p, day, proposal, true)) return;
+    t.day = proposal;
+    if (mode == 1) return;
+    if (!AskField(p, kHour, t.hour, true)) return;
+    if (t.hour == 24) {
+        t.minute = 0;
+        t.second = 0;
+        return;
+    }
+    if (!AskField(p, kMinute, t.minute, true)) return;
+    AskField(p, kSecond, t.second, true);
+}
+
+void EnterPlace(Program& p) {
+    TextScreen& s = *p.dev.screen;
+    LoadAtlas(p);
+    SortAtlasIndex(p);
+    PickList l;
+    l.count = p.atlas.placeCount;
+    l.height = l.count <= 16 ? l.count : 17;
+    l.last = std::min(l.height, l.count);
+    p.CurrentPlace.latitude = kNotFound;
+    p.CurrentPlace.longitude = kNotFound;
+
+    DrawCurrentPlaceBox(p);
+    s.GotoXY(1, kTypingRow);
+    s.Write("NAME OF PLACE ?   ");
+    DrawListFrame(p, l.height);
+    const std::string current = UpperCaseText(p.CurrentPlace.name);
+    for (int i = 1; i <= l.count; ++i)
+        if (IndexedPlaceName(p.atlas, i) == current) l.pointer = i;
+    // A name that is not in the atlas leaves the list at its start.
+    if (l.pointer > 0 && (l.pointer < l.first || l.pointer > l.last)) {
+        l.first = std::min(l.pointer, l.count - l.height + 1);
+        l.last = l.first + l.height - 1;
+    }
+    DrawList(p, l);
+
+    for (;;) {
+        const KeyPress k = ReadKeyPress(p);
+        if (k.Is(Key::Escape)) {
+            p.shell.AbortFlag = 1;
+            return;
+        }
+        if (k.Is(Key::Enter)) break;
+        if (!k.extended && std::isalpha(k.code)) {
+            s.GotoXY(kTypingColumn, kTypingRow);
+            s.Write(static_cast<char>(k.code));
+            const std::string name = ReadName(p, std::string(1, static_cast<char>(k.code)), kAtlasNameLength);
+            if (p.shell.AbortFlag) return;
+            if (!name.empty()) {
+                p.CurrentPlace.name = UpperCaseText(name);
+                break;
+            }
+            DrawCurrentPlaceBox(p);
+            s.GotoXY(kTypingColumn, kTypingRow);
+            continue;
+        }
+        if (!k.extended || l.count == 0) continue;
+        const int oldFirst = l.first;
+        switch (k.code) {
+            case Key::PgDn:
+                l.first += l.height;
+                l.last = l.first + l.height - 1;
+                l.pointer = l.first;
+                break;
+            case Key::PgUp:
+                l.first -= l.height;
+                l.last = oldFirst - 1;
+                l.pointer = l.first;
+                break;
+            case Key::Down:
+            case Key::Right:
+            case Key::Up:
+            case Key::Left: {
+                const int step = (k.code == Key::Down || k.code == Key::Right) ? 1 : -1;
+                l.pointer = std::clamp(l.pointer + step, 1, l.count);
+                if (l.pointer > l.last) {
+                    l.first += 1;
+                    l.last += 1;
+                } else if (l.pointer < l.first) {
+                    l.first -= 1;
+                    l.last -= 1;
+                }
+                break;
+            }
+            default:
+                continue;
+        }
+        SettleRange(l);
+        p.CurrentPlace.name = IndexedPlaceName(p.atlas, l.pointer);
+        RewriteCurrentName(p);
+        DrawList(p, l);
+    }
+
+    s.TextBackground(Blue);
+    s.ClrScr();
+    s.GotoXY(1, kTypingRow);
+    s.WriteLn("NAME OF PLACE ?   " + p.CurrentPlace.name);
+    p.CurrentPlace.latitude = kNotFound;
+    p.CurrentPlace.longitude = kNotFound;
+    RunAtlas(p, 6);
+    if (p.CurrentPlace.latitude == kNotFound && p.CurrentPlace.longitude == kNotFound) {
+        s.WriteLn();
+        s.WriteLn("This town does not exist in atlas database");
+        s.WriteLn("Enter remaining data manually.");
+        s.WriteLn();
+        EnterPlaceCoordinates(p, 91, 60, 181, 60, 181, 0, 0, 2, 'X', 'X', 'X');
+    }
+}
+
+void ShowPlaceBanner(Program& p) {
+    TextScreen& s = *p.dev.screen;
+    const Place& place = p.CurrentPlace;
+    s.TextBackground(LightRed);
+    s.TextColor(Yellow);
+    s.GotoXY(1, 2);
+    s.Write(std::string(77, ' '));
+    s.GotoXY(1, 2);
+    s.Write(" " + place.name + " " + DegreesMinutesText(place.latitude, 'N', 'S') + " " +
+            DegreesMinutesText(place.longitude, 'E', 'W'));
+    s.TextColor(LightGray);
+    char zone[32];
+    std::snprintf(zone, sizeof zone, "%3.1Lf", place.zone.Value() / 15.0L);
+    s.Write(std::string(" TZ:") + (place.zone > 0 ? "+" : "") + zone + " Ht:" + std::to_string(place.height) + "m");
+}
+
+}  // namespace hilalix

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "atlas/ui/atlas_screens.hpp"
+#include "atlas_test_support.hpp"
+#include "common/program.hpp"
+#include "platform/keyboard.hpp"
+
+namespace hilalix {
+namespace {
+
+using test::AtlasBytes;
+using test::HeadlessProgram;
+using test::NumberedNames;
+using test::ReadAtlasOnDisk;
+using test::ScratchDirectory;
+using test::WriteAtlas;
+
+// Runs the atlas menu until the script ends with "X".
+void RunAtlasWith(HeadlessProgram& h, const std::string& keys) {
+    h.keys.Type(keys);
+    RunAtlas(h.p, 0);
+    EXPECT_EQ(h.keys.Remaining(), 0u);
+}
+
+TEST(LoadAtlas, MissingFileWithoutShippedAtlasIsCreatedWithGreenwich) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    h.p.run.dataDirectory.clear();
+    LoadAtlas(h.p);
+    EXPECT_EQ(std::filesystem::file_size("TOWNS.DAT"), 98u);
+    const AtlasState disk = ReadAtlasOnDisk();
+    ASSERT_EQ(disk.placeCount, 1);
+    EXPECT_EQ(disk.AtlasTable[1], GreenwichRecord());
+    EXPECT_EQ(h.p.atlas.placeCount, 1);
+    EXPECT_EQ(h.clock.Milliseconds(), 4000u);  // both messages were left to be read
+}
+
+TEST(LoadAtlas, MissingFileIsCopiedFromTheShippedAtlas) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    LoadAtlas(h.p);
+    const auto shipped = ReadWholeFile((test::SourceDataDirectory() / "TOWNS.DAT").string());
+    ASSERT_TRUE(shipped.has_value());
+    EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), shipped);
+    EXPECT_GT(h.p.atlas.placeCount, 300);
+}
+
+TEST(LoadAtlas, DamagedFilesLoadWhatIsThereAndAreKeptAsideOnSaving) {
+    struct Case { int listed, present, loaded; const char* note; };
+    const Case cases[] = {
+        {5, 3, 3, "TOWNS.DAT is cut short: it lists 5 places, 3 found and loaded."},
+        {1500, 1200, 1000, "TOWNS.DAT lists 1500 places, more than 1000: 1000 loaded."},
+    };
+    for (const auto& c : cases) {
+        ScratchDirectory dir;
+        HeadlessProgram h;
+        auto bytes = AtlasBytes(NumberedNames(c.present));
+        bytes[0] = static_cast<std::uint8_t>(c.listed & 0xFF);
+        bytes[1] = static_cast<std::uint8_t>(c.listed >> 8);
+        WriteFileAtomically("TOWNS.DAT", bytes);
+        LoadAtlas(h.p);
+        EXPECT_EQ(h.p.atlas.placeCount, c.loaded);
+        EXPECT_TRUE(h.ScreenContains(c.note)) << c.note;
+        EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), bytes);  // loading writes nothing
+
+        // Deleting a place saves; the damaged original is kept first.
+        RunAtlasWith(h, "2paab\r X");
+        EXPECT_EQ(ReadWholeFile("TOWNS.DAT.bad"), bytes);
+        EXPECT_EQ(ReadAtlasOnDisk().placeCount, c.loaded - 1);
+        EXPECT_FALSE(h.p.atlas.loadedDamaged);
+    }
+}
+
+TEST(AddPlace, RefusesWhenTheAtlasIsFull) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    WriteAtlas(NumberedNames(kMaxPlaces));
+    const auto before = ReadWholeFile("TOWNS.DAT");
+    h.keys.Type("1");
+    EXPECT_THROW(RunAtlas(h.p, 0), ScriptExhausted);
+    EXPECT_EQ(h.Row(6), "The atlas is full (1000 places): delete a place first.");
+    EXPECT_EQ(h.Row(8), "Press SPACE BAR to return to Atlas Menu...");
+    h.keys.Type(" X");
+    RunAtlas(h.p, 0);
+    EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), before);
+}
+
+TEST(AddPlace, EmptyOrExistingNameChangesNothing) {
+    struct Case { const char* keys; const char* message; };
+    const Case cases[] = {{"\r", nullptr}, {"paab\r", "This town already exists in database!"}};
+    for (const auto& c : cases) {
+        ScratchDirectory dir;
+        HeadlessProgram h;
+        WriteAtlas(NumberedNames(3));
+        const auto before = ReadWholeFile("TOWNS.DAT");
+        h.keys.Type(std::string("1") + c.keys);
+        EXPECT_THROW(RunAtlas(h.p, 0), ScriptExhausted);  // waiting at the SPACE prompt
+        if (c.message) EXPECT_TRUE(h.ScreenContains(c.message));
+        h.keys.Type(" X");
+        RunAtlas(h.p, 0);
+        EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), before);
+    }
+}
+
+TEST(AddPlace, EmptyNameShowsNothingBeforeThePrompt) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    WriteAtlas(NumberedNames(3));
+    h.keys.Type("1\r");
+    EXPECT_THROW(RunAtlas(h.p, 0), ScriptExhausted);
+    EXPECT_EQ(h.Row(6), "Name of town to be added:");
+    EXPECT_EQ(h.Row(7), "");
+    EXPECT_EQ(h.Row(8), "Press SPACE BAR to return to Atlas Menu...");
+}
+
+TEST(AddPlace, StoresTheEnteredPlaceWithTheSuggestedZoneOnEnter) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    WriteAtlas(NumberedNames(3));
+    h.p.CurrentPlace.zone = 7.5L * 15;  // the zone shown as current is not the one stored
+    // name, country, N 33:30, W 112:05, ENTER at the zone, height 340, summer time yes
+    RunAtlasWith(h, "1phoenix\rusa\rS33\r30\rW112\r5\r\r340\rY X");
+    const AtlasState disk = ReadAtlasOnDisk();
+    ASSERT_EQ(disk.placeCount, 4);
+    const AtlasRecord& r = disk.AtlasTable[4];
+    EXPECT_EQ(r.name, "PHOENIX");
+    EXPECT_EQ(r.country, "USA");
+    EXPECT_FLOAT_EQ(r.latitude, -33.5f);
+    EXPECT_FLOAT_EQ(r.longitude, -(112.0f + 5.0f / 60));
+    EXPECT_EQ(r.zone, -7.0f * 15);  // nearest(-112.08 / 15) = -7
+    EXPECT_EQ(r.height, 340);
+    EXPECT_EQ(r.summerTime, 1);
+    EXPECT_EQ(r.count, 0);
+}
+
+TEST(DeletePlace, MovesTheLastPlaceIntoTheGap) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    WriteAtlas({"ECHO", "BRAVO", "DELTA", "ALPHA", "CHARLIE"});
+    RunAtlasWith(h, "2echo\r X");
+    const AtlasState disk = ReadAtlasOnDisk();
+    ASSERT_EQ(disk.placeCount, 4);
+    EXPECT_EQ(disk.AtlasTable[1].name, "CHARLIE");
+    EXPECT_EQ(disk.AtlasTable[4].name, "ALPHA");
+    // The table view still lists them by name.
+    h.keys.Type("4");
+    EXPECT_THROW(RunAtlas(h.p, 0), ScriptExhausted);
+    EXPECT_EQ(h.Row(5).rfind("1:   ALPHA ", 0), 0u);
+    EXPECT_EQ(h.Row(11).rfind("4:   DELTA ", 0), 0u);
+}
+
+TEST(DeletePlace, RemovesEveryPlaceOfTheNameAndNoOther) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    WriteAtlas({"AA", "XX", "BB", "CC", "XX"});
+    RunAtlasWith(h, "2xx\r X");
+    const AtlasState disk = ReadAtlasOnDisk();
+    ASSERT_EQ(disk.placeCount, 3);
+    EXPECT_EQ(disk.AtlasTable[1].name, "AA");
+    EXPECT_EQ(disk.AtlasTable[2].name, "CC");
+    EXPECT_EQ(disk.AtlasTable[3].name, "BB");
+}
+
+TEST(DeletePlace, UnknownNameWritesNothing) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    WriteAtlas(NumberedNames(3));
+    const auto before = ReadWholeFile("TOWNS.DAT");
+    h.keys.Type("2nowhere\r");
+    EXPECT_THROW(RunAtlas(h.p, 0), ScriptExhausted);
+    EXPECT_TRUE(h.ScreenContains("Town not found in database, please check spelling."));
+    h.keys.Type(" X");
+    RunAtlas(h.p, 0);
+    EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), before);
+}
+
+TEST(ChangePlace, EnterKeepsEveryValue) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    WriteAtlas({"AA", "BB"});
+    // Stored zone +1 h; ENTER at the zone takes the suggestion nearest(20 / 15) = 1.
+    RunAtlasWith(h, "3bb\r\r\r\r\r\r\r\r\r\r\r\r X");
+    EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), AtlasBytes({"AA", "BB"}));
+}
+
+TEST(ChangePlace, NewNameAndCountry) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    WriteAtlas({"AA", "BB"});
+    RunAtlasWith(h, "3bb\rbee\rhive\r" + std::string(6, '\r') + "0\r\rN X");
+    const AtlasState disk = ReadAtlasOnDisk();
+    EXPECT_EQ(disk.AtlasTable[2].name, "BEE");
+    EXPECT_EQ(disk.AtlasTable[2].country, "HIVE");
+    EXPECT_EQ(disk.AtlasTable[2].zone, 0.0f);
+    EXPECT_EQ(disk.AtlasTable[2].latitude, 10.0f);
+}
+
+TEST(RunAtlas, EscapeInsideAnActionWritesNothing) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    WriteAtlas({"AA", "BB"});
+    const auto before = ReadWholeFile("TOWNS.DAT");
+    h.keys.Type("1new\rland\rN\x1b" "X");
+    RunAtlas(h.p, 0);
+    EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), before);
+}
+
+TEST(BrowseAtlas, PagesThroughTheNameOrder) {
+    struct Case { int places; std::vector<std::uint8_t> pageKeys; int first, last; };
+    const Case cases[] = {
+        {25, {}, 1, 10},
+        {25, {Key::PgDn}, 11, 20},
+        {25, {Key::PgDn, Key::PgDn}, 16, 25},
+        {25, {Key::PgDn, Key::PgDn, Key::PgUp}, 6, 15},
+        {25, {Key::PgDn, Key::PgDn, Key::PgUp, Key::PgUp}, 1, 10},
+        {3, {Key::PgDn}, 1, 3},
+        {3, {Key::PgUp}, 1, 3},
+        {10, {Key::PgDn}, 1, 10},
+    };
+    for (const auto& c : cases) {
+        HeadlessProgram h;
+        const auto names = NumberedNames(c.places);
+        h.p.atlas.placeCount = static_cast<std::int16_t>(c.places);
+        for (int i = 1; i <= c.places; ++i) h.p.atlas.AtlasTable[i] = test::TestTown(names[i - 1]);
+        SortAtlasIndex(h.p);
+        for (auto k : c.pageKeys) h.keys.PressExtended(k);
+        EXPECT_THROW(BrowseAtlas(h.p), ScriptExhausted);
+        const int rows = c.last - c.first + 1;
+        EXPECT_EQ(h.Row(5).rfind(std::to_string(c.first) + ":", 0), 0u) << c.places;
+        EXPECT_EQ(h.Row(5 + 2 * (rows - 1)).rfind(std::to_string(c.last) + ":", 0), 0u) << c.places;
+        if (rows < 10) EXPECT_EQ(h.Row(5 + 2 * rows).substr(0, 8), "        ");  // the bar
+        EXPECT_EQ(h.screen.At(1, 2).ch, c.first > 1 ? 30 : ' ');
+        EXPECT_EQ(h.screen.At(3, 2).ch, c.last < c.places ? 31 : ' ');
+    }
+}
+
+TEST(BrowseAtlas, ShowsEveryField) {
+    HeadlessProgram h;
+    h.p.atlas.placeCount = 1;
+    AtlasRecord r = test::TestTown("MAKKAH", 21.4225f, 39.8262f);
+    r.country = "SAUDI ARABIA";
+    r.zone = 45.0f;
+    r.height = 277;
+    h.p.atlas.AtlasTable[1] = r;
+    SortAtlasIndex(h.p);
+    h.keys.Press(' ');
+    BrowseAtlas(h.p);
+    EXPECT_EQ(h.Row(5), "1:   MAKKAH           SAUDI ARABIA    21:25N   39:50E   +3.00     277      0");
+}
+
+}  // namespace
+}  // namespace hilalix
