@@ -1,7 +1,154 @@
-// Entry point: chooses the backend, runs the main loop.
-#include <cstdio>
+// Entry point: reads the command line, opens the chosen display, runs the
+// main loop and leaves the terminal as it found it.
+#include <unistd.h>
 
-int main() {
-    std::puts("Hilalix");
-    return 0;
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/dispatch.hpp"
+#include "common/program.hpp"
+#include "platform/clock.hpp"
+#include "platform/cp437.hpp"
+#include "platform/graphics.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "platform/png_writer.hpp"
+#include "platform/printer_factory.hpp"
+#include "platform/terminal/terminal_backend.hpp"
+#include "platform/text_screen.hpp"
+#include "shell/command_line.hpp"
+#include "shell/ui/main_menu.hpp"
+#ifdef HILALIX_HAVE_WINDOW
+#include "platform/window/window_backend.hpp"
+#endif
+
+namespace hilalix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// share/hilalix beside the installed binary, else the source tree's data/.
+std::string DataDirectory() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path installed = exe.parent_path().parent_path() / "share" / "hilalix";
+        if (fs::is_directory(installed, ec)) return installed.string();
+    }
+    return HILALIX_SOURCE_DATA_DIR;
+}
+
+bool DisplayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+struct Devices {
+    TextScreen screen;
+    Graphics graphics;
+    std::unique_ptr<PrinterPort> printer;
+};
+
+// Batch runs: keys from standard input, the last screen to standard output.
+int RunHeadless(Program& p, Devices& d) {
+    ScriptedKeyboard keys;
+    VirtualClock clock;
+    std::string script((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    keys.Type(script);
+    clock.systemDateTime = LocalSystemDateTime();
+    p.dev.keys = &keys;
+    p.dev.clock = &clock;
+    int code = 0;
+    try {
+        code = RunMainLoop(p, RunMenuChoice);
+    } catch (const ScriptExhausted&) {
+    }
+    for (int r = 1; r <= TextScreen::kRows; ++r) {
+        std::string line;
+        for (unsigned char c : d.screen.RowText(r)) line += Utf8FromCp437(c);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        std::cout << line << '\n';
+    }
+    if (d.graphics.Active() && SaveGraphicsPng(d.graphics, "hilalix-screen.png"))
+        std::cout << "Graphics screen saved as hilalix-screen.png\n";
+    return code;
+}
+
+int Run(const CommandLine& cl) {
+    Devices d;
+    Program p;
+    p.run = cl.run;
+    p.run.dataDirectory = DataDirectory();
+    p.dev.screen = &d.screen;
+    p.dev.graphics = &d.graphics;
+    if (!p.run.printerTarget.empty()) {
+        std::string error;
+        d.printer = MakePrinterPort(p.run.printerTarget, &error);
+        if (!d.printer) std::cerr << "hilalix: printer " << p.run.printerTarget << ": " << error << '\n';
+    }
+    p.dev.printer = d.printer.get();
+
+    UiKind ui = cl.ui;
+    if (ui == UiKind::Automatic) {
+#ifdef HILALIX_HAVE_WINDOW
+        ui = DisplayAvailable() ? UiKind::Window : UiKind::Terminal;
+#else
+        ui = UiKind::Terminal;
+#endif
+    }
+    if (ui == UiKind::Headless) return RunHeadless(p, d);
+    if (ui == UiKind::Window) {
+#ifdef HILALIX_HAVE_WINDOW
+        try {
+            WindowBackend window(d.screen, &d.graphics);
+            p.dev.keys = &window;
+            p.dev.clock = &window;
+            try {
+                return RunMainLoop(p, RunMenuChoice);
+            } catch (const WindowClosed&) {
+                return 0;
+            }
+        } catch (const std::runtime_error& e) {
+            if (cl.ui == UiKind::Window) throw;
+            std::cerr << "hilalix: " << e.what() << "; using the terminal\n";
+        }
+#else
+        if (cl.ui == UiKind::Window) throw std::runtime_error("this build has no window display (SDL2)");
+#endif
+    }
+    const std::string png = (fs::current_path() / "hilalix-screen.png").string();
+    TerminalBackend terminal(d.screen, &d.graphics, png);
+    p.dev.keys = &terminal;
+    p.dev.clock = &terminal;
+    return RunMainLoop(p, RunMenuChoice);
+}
+
+}  // namespace
+}  // namespace hilalix
+
+int main(int argc, char** argv) {
+    using namespace hilalix;
+    const CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::getenv("HILALIX_PRINTER"));
+    if (cl.help) {
+        std::cout << kUsageText;
+        return 0;
+    }
+    if (!cl.error.empty()) {
+        std::cerr << "hilalix: " << cl.error << '\n' << kUsageText;
+        return 2;
+    }
+    try {
+        return Run(cl);
+    } catch (const std::exception& e) {
+        RestoreTerminal();
+        std::cerr << "hilalix: " << e.what() << '\n';
+        return 1;
+    }
 }

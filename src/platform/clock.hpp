@@ -16,4 +16,7 @@ public:
     virtual std::uint64_t Milliseconds() = 0;  // monotonic time since start
 };
 
+// The computer's local civil date and time now (seconds, no hundredths).
+DateTime LocalSystemDateTime();
+
 }  // namespace hilalix

@@ -1,0 +1,26 @@
+#include "app/dispatch.hpp"
+
+#include "common/program.hpp"
+
+namespace hilalix {
+
+// Each screen runs to completion and returns to the main menu. A choice
+// whose screen is not in this build returns at once.
+void RunMenuChoice(Program& p, int choice) {
+    (void)p;
+    switch (choice) {
+        case 1: break;   // Moon data summary
+        case 2: break;   // star chart
+        case 3: break;   // local sky
+        case 4: break;   // Moon close-up
+        case 5: break;   // global crescent scan
+        case 6: break;   // Hijri calendar menu
+        case 7: break;   // libration graph
+        case 8: break;   // eclipses
+        case 9: break;   // atlas maintenance
+        case 10: break;  // options menu
+        default: break;
+    }
+}
+
+}  // namespace hilalix

@@ -1,0 +1,362 @@
+#include "platform/terminal/terminal_backend.hpp"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "platform/cp437.hpp"
+#include "platform/graphics.hpp"
+#include "platform/png_writer.hpp"
+#include "platform/terminal/graphics_cells.hpp"
+#include "platform/terminal/key_decoder.hpp"
+#include "platform/text_screen.hpp"
+
+namespace hilalix {
+namespace {
+
+constexpr int kEscapeWaitMs = 30;     // a lone ESC is known after this pause
+constexpr int kPresentEveryMs = 100;  // screen updates while the program computes
+constexpr char kEnterSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
+constexpr char kLeaveSequence[] = "\x1b[0m\x1b[2J\x1b[?25h\x1b[?7h\x1b[?1049l";
+
+// What the signal handlers need. Signals are the one place that must reach
+// the terminal without going through the program.
+struct TerminalGuard {
+    termios saved{};
+    volatile std::sig_atomic_t active = 0;
+    volatile std::sig_atomic_t resized = 0;
+    int wakeRead = -1, wakeWrite = -1;
+};
+TerminalGuard guard;
+
+void WriteRaw(const char* data, std::size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(STDOUT_FILENO, data, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return;
+        data += w;
+        n -= static_cast<std::size_t>(w);
+    }
+}
+
+void RestoreNow() {  // async-signal-safe
+    if (!guard.active) return;
+    guard.active = 0;
+    WriteRaw(kLeaveSequence, sizeof kLeaveSequence - 1);
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &guard.saved);
+}
+
+void OnFatalSignal(int sig) {
+    RestoreNow();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void OnResize(int) {
+    guard.resized = 1;
+    if (guard.wakeWrite >= 0) {
+        const int saved = errno;
+        [[maybe_unused]] const ssize_t ignored = ::write(guard.wakeWrite, "w", 1);
+        errno = saved;
+    }
+}
+
+void InstallHandlers() {
+    struct sigaction sa{};
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = OnFatalSignal;
+    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+        ::sigaction(sig, &sa, nullptr);
+    sa.sa_handler = OnResize;
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGWINCH, &sa, nullptr);
+}
+
+// PC colour numbers to ANSI colour numbers.
+constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+std::string Sgr(std::uint8_t attr) {
+    const int fg = attr & 0x0F, bg = attr >> 4;
+    const int f = fg < 8 ? 30 + kAnsi[fg] : 90 + kAnsi[fg - 8];
+    const int b = bg < 8 ? 40 + kAnsi[bg] : 100 + kAnsi[bg - 8];
+    return "\x1b[0;" + std::to_string(f) + ";" + std::to_string(b) + "m";
+}
+
+std::string MoveTo(int column, int row) {  // 1-based terminal cell
+    return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+}
+
+std::string Utf8(char32_t u) {
+    std::string s;
+    if (u < 0x80) {
+        s += static_cast<char>(u);
+    } else if (u < 0x800) {
+        s += static_cast<char>(0xC0 | (u >> 6));
+        s += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | (u >> 12));
+        s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (u & 0x3F));
+    }
+    return s;
+}
+
+std::string TrueColour(std::uint32_t fg, std::uint32_t bg) {
+    auto part = [](std::uint32_t c) {
+        return std::to_string((c >> 16) & 0xFF) + ";" + std::to_string((c >> 8) & 0xFF) + ";" +
+               std::to_string(c & 0xFF);
+    };
+    return "\x1b[38;2;" + part(fg) + ";48;2;" + part(bg) + "m";
+}
+
+}  // namespace
+
+void RestoreTerminal() { RestoreNow(); }
+
+struct TerminalBackend::Impl {
+    TextScreen& screen;
+    Graphics* graphics;
+    std::string pngPath;
+    TerminalKeyDecoder decoder;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+
+    int columns = 80, rows = 25;
+    bool redrawAll = true;
+    enum class Shown { Nothing, Text, TooSmall, Graphics } shown = Shown::Nothing;
+    std::vector<Cell> textShown;
+    std::uint64_t textGeneration = ~0ull;
+    int cursorColumn = -1, cursorRow = -1;
+    bool cursorOn = false;
+    CellImage imageShown;
+    std::uint64_t imageGeneration = ~0ull;
+    std::uint64_t savedPngGeneration = ~0ull;
+    std::string note;
+    std::uint64_t lastPresentMs = 0;
+
+    Impl(TextScreen& s, Graphics* g, std::string png) : screen(s), graphics(g), pngPath(std::move(png)) {}
+
+    std::uint64_t Now() const {
+        return static_cast<std::uint64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+    }
+
+    void ReadSize() {
+        winsize ws{};
+        if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+            columns = ws.ws_col;
+            rows = ws.ws_row;
+        }
+    }
+
+    void Present() {
+        if (guard.resized) {
+            guard.resized = 0;
+            ReadSize();
+            redrawAll = true;
+        }
+        std::string out;
+        if (graphics && graphics->Active())
+            PresentGraphics(out);
+        else
+            PresentText(out);
+        WriteRaw(out.data(), out.size());
+        lastPresentMs = Now();
+    }
+
+    void PresentText(std::string& out) {
+        if (columns < TextScreen::kColumns || rows < TextScreen::kRows) {
+            if (shown != Shown::TooSmall || redrawAll) {
+                out += "\x1b[0m\x1b[2J\x1b[?25l\x1b[1;1H";
+                std::string msg = "Hilalix needs a terminal of at least 80 x 25 characters; this one is " +
+                                  std::to_string(columns) + " x " + std::to_string(rows) + ".";
+                if (static_cast<int>(msg.size()) > columns * rows) msg.resize(static_cast<std::size_t>(columns * rows));
+                out += msg;
+                shown = Shown::TooSmall;
+                redrawAll = false;
+            }
+            return;
+        }
+        const int ox = (columns - TextScreen::kColumns) / 2, oy = (rows - TextScreen::kRows) / 2;
+        const bool full = redrawAll || shown != Shown::Text;
+        if (!full && screen.Generation() == textGeneration) return;
+        if (full) {
+            out += "\x1b[0m\x1b[2J";
+            textShown.assign(TextScreen::kColumns * TextScreen::kRows, Cell{0, 0});
+        }
+        int attr = -1;
+        for (int r = 1; r <= TextScreen::kRows; ++r) {
+            int nextColumn = -1;  // where the terminal's cursor is after the last write
+            for (int c = 1; c <= TextScreen::kColumns; ++c) {
+                const Cell& cell = screen.At(c, r);
+                Cell& old = textShown[static_cast<std::size_t>((r - 1) * TextScreen::kColumns + (c - 1))];
+                if (!full && cell == old) continue;
+                if (nextColumn != c) out += MoveTo(ox + c, oy + r);
+                if (cell.attr != attr) {
+                    attr = cell.attr;
+                    out += Sgr(cell.attr);
+                }
+                out += Utf8FromCp437(cell.ch);
+                old = cell;
+                nextColumn = c + 1;
+            }
+        }
+        textGeneration = screen.Generation();
+        shown = Shown::Text;
+        redrawAll = false;
+        const bool on = screen.CursorVisible();
+        if (on) {
+            out += MoveTo(ox + screen.CursorColumn(), oy + screen.CursorRow());
+            out += "\x1b[?25h";
+        } else {
+            out += "\x1b[?25l";
+        }
+    }
+
+    void PresentGraphics(std::string& out) {
+        const bool full = redrawAll || shown != Shown::Graphics;
+        if (!full && graphics->Generation() == imageGeneration) return;
+        const int imageRows = std::max(rows - 1, 1);  // the last row holds the note
+        const CellStyle style = columns >= 160 && rows >= 60 ? CellStyle::Braille : CellStyle::HalfBlocks;
+        const Graphics& g = *graphics;
+        const FrameView frame{g.Width(), g.Height(), g.Pixels().data(),
+                              [&g](std::uint8_t i) { return g.PaletteRgb(i); }, g.AspectRatio()};
+        CellImage image = RenderFrameAsCells(frame, columns, imageRows, style);
+        const int ox = (columns - image.columns) / 2, oy = (imageRows - image.rows) / 2;
+        const bool sameShape = !full && image.columns == imageShown.columns && image.rows == imageShown.rows;
+        out += "\x1b[?25l";
+        if (!sameShape) out += "\x1b[0m\x1b[2J";
+        std::uint32_t fg = 1u << 31, bg = 1u << 31;
+        for (int r = 0; r < image.rows; ++r) {
+            int nextColumn = -1;
+            for (int c = 0; c < image.columns; ++c) {
+                const std::size_t i = static_cast<std::size_t>(r * image.columns + c);
+                const ColourCell& cell = image.cells[i];
+                if (sameShape && cell == imageShown.cells[i]) continue;
+                if (nextColumn != c) out += MoveTo(ox + c + 1, oy + r + 1);
+                if (cell.fg != fg || cell.bg != bg) {
+                    fg = cell.fg;
+                    bg = cell.bg;
+                    out += TrueColour(fg, bg);
+                }
+                out += Utf8(cell.glyph);
+                nextColumn = c + 1;
+            }
+        }
+        imageShown = std::move(image);
+        imageGeneration = graphics->Generation();
+        out += "\x1b[0m" + MoveTo(1, rows) + "\x1b[2K";
+        out += note.substr(0, static_cast<std::size_t>(std::max(columns - 1, 0)));
+        shown = Shown::Graphics;
+        redrawAll = false;
+    }
+
+    // The picture as a file, since a terminal shows it only coarsely.
+    void SaveGraphicsIfNew() {
+        if (!graphics || !graphics->Active() || graphics->Generation() == savedPngGeneration) return;
+        savedPngGeneration = graphics->Generation();
+        note = SaveGraphicsPng(*graphics, pngPath) ? "Graphics screen saved as " + pngPath
+                                                    : "Could not save the graphics screen as " + pngPath;
+        redrawAll = true;
+    }
+
+    // Waits for input (timeout -1: for ever) and feeds what came to the decoder.
+    void WaitForInput(int timeoutMs, bool watchKeys) {
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {guard.wakeRead, POLLIN, 0}};
+        const int n = ::poll(watchKeys ? fds : fds + 1, watchKeys ? 2 : 1, timeoutMs);
+        if (n < 0) return;  // EINTR: the caller looks again
+        if (n == 0) {
+            if (watchKeys) decoder.Flush();
+            return;
+        }
+        if (fds[1].revents & POLLIN) {
+            char drain[64];
+            while (::read(guard.wakeRead, drain, sizeof drain) > 0) {
+            }
+        }
+        if (watchKeys && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+            std::uint8_t buffer[256];
+            const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN))
+                throw std::runtime_error("the terminal was closed");
+            for (ssize_t i = 0; i < got; ++i) decoder.Feed(buffer[i]);
+        }
+    }
+};
+
+TerminalBackend::TerminalBackend(TextScreen& screen, Graphics* graphics, std::string pngPath)
+    : impl_(std::make_unique<Impl>(screen, graphics, std::move(pngPath))) {
+    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
+        throw std::runtime_error("standard input and output must be a terminal");
+    if (::tcgetattr(STDIN_FILENO, &guard.saved) != 0) throw std::runtime_error("cannot read the terminal settings");
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot create a pipe");
+    guard.wakeRead = pipeFds[0];
+    guard.wakeWrite = pipeFds[1];
+    termios raw = guard.saved;
+    raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    raw.c_cflag |= CS8;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    InstallHandlers();
+    static const bool atExitRegistered = [] { return std::atexit(RestoreNow) == 0; }();
+    (void)atExitRegistered;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    guard.active = 1;
+    WriteRaw(kEnterSequence, sizeof kEnterSequence - 1);
+    impl_->ReadSize();
+}
+
+TerminalBackend::~TerminalBackend() {
+    RestoreNow();
+    ::close(guard.wakeRead);
+    ::close(guard.wakeWrite);
+    guard.wakeRead = guard.wakeWrite = -1;
+}
+
+void TerminalBackend::Present() { impl_->Present(); }
+
+std::uint8_t TerminalBackend::ReadKey() {
+    for (;;) {
+        if (impl_->decoder.HasKey()) return impl_->decoder.PopKey();
+        impl_->SaveGraphicsIfNew();
+        impl_->Present();
+        impl_->WaitForInput(impl_->decoder.Pending() ? kEscapeWaitMs : -1, true);
+    }
+}
+
+bool TerminalBackend::KeyPressed() {
+    if (impl_->Now() - impl_->lastPresentMs >= kPresentEveryMs) impl_->Present();
+    impl_->WaitForInput(0, true);
+    if (impl_->decoder.Pending()) impl_->WaitForInput(kEscapeWaitMs, true);
+    return impl_->decoder.HasKey();
+}
+
+void TerminalBackend::Delay(int milliseconds) {
+    impl_->Present();
+    const std::uint64_t end = impl_->Now() + static_cast<std::uint64_t>(std::max(milliseconds, 0));
+    for (std::uint64_t now = impl_->Now(); now < end; now = impl_->Now()) {
+        impl_->WaitForInput(static_cast<int>(end - now), false);  // keys stay queued for later
+        if (guard.resized) impl_->Present();
+    }
+}
+
+void TerminalBackend::Sound(int) { WriteRaw("\a", 1); }
+
+DateTime TerminalBackend::SystemDateTime() { return LocalSystemDateTime(); }
+
+std::uint64_t TerminalBackend::Milliseconds() { return impl_->Now(); }
+
+}  // namespace hilalix
