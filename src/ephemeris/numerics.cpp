@@ -11,12 +11,20 @@ namespace {
 constexpr long double kTiny = 1e-4000L;
 
 std::int32_t SaturatingTrunc(long double x) noexcept {
-    if (std::isnan(x)) return 0;
-    constexpr long double kMax = std::numeric_limits<std::int32_t>::max();
-    constexpr long double kMin = std::numeric_limits<std::int32_t>::min();
-    if (x >= kMax) return std::numeric_limits<std::int32_t>::max();
-    if (x <= kMin) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(std::trunc(x));
+    if (!(x > -2147483649.0L)) {  // also NaN
+        return std::isnan(x) ? 0 : std::numeric_limits<std::int32_t>::min();
+    }
+    if (!(x < 2147483648.0L)) return std::numeric_limits<std::int32_t>::max();
+#if defined(__x86_64__) || defined(__i386__)
+    // fisttp truncates without switching the x87 rounding mode, which the
+    // plain conversion does twice per call (a large share of the Moon
+    // theory's time).
+    std::int64_t t;
+    __asm__("fisttpll %0" : "=m"(t) : "t"(x) : "st");
+    return static_cast<std::int32_t>(t);
+#else
+    return static_cast<std::int32_t>(x);
+#endif
 }
 
 }  // namespace
@@ -39,10 +47,13 @@ long double ReduceAngle(long double x, long double low, long double range) noexc
     // Beyond a few turns the pass-by-pass loop would take very long (or, once
     // range is below the spacing of representable values, never end).
     if (std::fabs(x) > 64.0L * std::fabs(range)) x = std::fmod(x, range);
-    do {
+    // A window narrower than range (low > 0) can miss some values for ever;
+    // the pass limit ends that instead of hanging.
+    for (int pass = 0; pass < 1000; ++pass) {
         if (x >= range) x -= range;
         if (x < low) x += range;
-    } while (!(low <= x && x < range));
+        if (low <= x && x < range) break;
+    }
     return x;
 }
 

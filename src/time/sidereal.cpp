@@ -39,11 +39,10 @@ SiderealResult ClockToSidereal(long double dn, long double localStandard, long d
     long double ut = localStandard - zoneHours;
     // Each whole day the UT moves into the next (or previous) day adds (or
     // takes away) one day's sidereal gain.
-    int days = 0;
-    if (std::isfinite(ut)) {
-        while (ut >= 24.0L) { ut -= 24.0L; ++days; }
-        while (ut < 0.0L) { ut += 24.0L; --days; }
-    }
+    long double days = std::floor(ut / 24.0L);
+    ut -= 24.0L * days;
+    if (ut >= 24.0L) { ut -= 24.0L; days += 1.0L; }  // rounding at the day's edge
+    if (ut < 0.0L) { ut += 24.0L; days -= 1.0L; }
     gst0 += days * kSiderealGainPerDay;
     SiderealResult r;
     r.universal = ut;

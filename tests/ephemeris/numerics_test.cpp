@@ -39,6 +39,7 @@ TEST(Numerics, ReduceAngle) {
     EXPECT_TRUE(std::isnan(ReduceAngle(std::numeric_limits<long double>::quiet_NaN(), 0, 360)));
     EXPECT_TRUE(std::isinf(ReduceAngle(std::numeric_limits<long double>::infinity(), 0, 360)));
     EXPECT_EQ(ReduceAngle(5, 0, 0), 5);
+    EXPECT_TRUE(std::isfinite(ReduceAngle(0.2L, 0.5L, 1)));  // a window narrower than range: no hang
 }
 
 TEST(Numerics, FullCircleAngle) {

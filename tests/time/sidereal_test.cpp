@@ -60,6 +60,7 @@ TEST(Sidereal, LocalTimeZoneAndDayChange) {
     const Case cases[] = {
         {12, 0, 0, 0, 12},     {12, 3, 45, 0, 9},       {1, 3, 45, -1, 22},
         {23, -5, -75, 1, 4},   {0.5L, 10, 151.2L, -1, 14.5L},
+        {49, 0, 0, 2, 1},      {-30, 0, 0, -2, 18},  // two days on: two days' gain
     };
     for (const Case& c : cases) {
         const SiderealResult r = ClockToSidereal(midnight, c.local, c.zone, c.longitude / 15, 2000);
