@@ -1,0 +1,157 @@
+// The calling protocol of the criteria on real evenings: which sunset, which
+// frame and which refraction each criterion is judged with, RGO 67 on
+// altitude alone, and that every temporary change is undone.
+#include "crescent/criteria.hpp"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "common/program.hpp"
+#include "crescent/evening.hpp"
+#include "crescent/geometry.hpp"
+#include "ephemeris/rise_set.hpp"
+
+namespace hilalix {
+namespace {
+
+// 2003 December 24 and 25 at Melaka (Moon about 25 and 49 hours old at
+// sunset). Height 0, so that the topocentric option, which also adds the dip
+// of the horizon, leaves the sunset where it is.
+const test::EveningPlace kMelaka{2.2L, 102.25L, 8, 0};
+
+Program EveningAt(const test::EveningPlace& place, std::int16_t y, std::int16_t m, std::int16_t d,
+                  CriterionId criterion, std::uint8_t topocentric) {
+    Program p;
+    p.settings.criterion = criterion;
+    p.settings.topocentric = topocentric;
+    test::SetUpEvening(p, place, y, m, d);
+    return p;
+}
+
+TEST(CriteriaProtocol, MaunderIsGeocentricEvenWithTheTopocentricOption) {
+    Program on = EveningAt(kMelaka, 2003, 12, 24, kMaunder, 1);
+    Program off = EveningAt(kMelaka, 2003, 12, 24, kMaunder, 0);
+    JudgeCrescent(on, kSummaryPageCall);
+    JudgeCrescent(off, kSummaryPageCall);
+    EXPECT_EQ(on.crescent.criterionInputs.moonAltitude, off.crescent.criterionInputs.moonAltitude);
+    EXPECT_EQ(on.crescent.criterionInputs.elongation, off.crescent.criterionInputs.elongation);
+    // Yallop's frame on the same evening is topocentric: lower by about the parallax.
+    Program yallop = EveningAt(kMelaka, 2003, 12, 24, kYallop, 0);
+    {
+        SunsetKindGuard kind(yallop, kYallop);
+        CriterionPositionModeGuard frame(yallop);
+        yallop.settings.sunsetKind = 'T';  // same sunset as Maunder, to compare the frame alone
+        PrepareCriterionInputs(yallop, 1);
+    }
+    const long double drop = on.crescent.criterionInputs.moonAltitude - yallop.crescent.criterionInputs.moonAltitude;
+    EXPECT_GT(drop, 0.8L);
+    EXPECT_LT(drop, 1.1L);
+}
+
+TEST(CriteriaProtocol, YallopIsTopocentricEvenWithoutTheOption) {
+    Program on = EveningAt(kMelaka, 2003, 12, 24, kYallop, 1);
+    Program off = EveningAt(kMelaka, 2003, 12, 24, kYallop, 0);
+    on.settings.yallopTime = off.settings.yallopTime = 0;
+    JudgeCrescent(on, kHijriSearchCall);
+    JudgeCrescent(off, kHijriSearchCall);
+    EXPECT_EQ(on.crescent.criterionInputs.moonAltitude, off.crescent.criterionInputs.moonAltitude);
+    // The Hijri search keeps the criterion frame for Yallop's own positions...
+    EXPECT_EQ(static_cast<long double>(on.crescent.YallopQ), static_cast<long double>(off.crescent.YallopQ));
+    // ...page 2 resets it first, so there the option decides.
+    Program page = EveningAt(kMelaka, 2003, 12, 24, kYallop, 0);
+    page.settings.yallopTime = 0;
+    JudgeCrescent(page, kSummaryPageCall);
+    EXPECT_GT(static_cast<long double>(page.crescent.YallopQ), static_cast<long double>(off.crescent.YallopQ) + 0.05L);
+    EXPECT_EQ(page.eph.CriterionPositionMode, 0);
+    EXPECT_EQ(off.eph.CriterionPositionMode, 0);
+}
+
+TEST(CriteriaProtocol, RgoIsJudgedOnAltitudeAloneOnPageTwoAndRestored) {
+    Program page = EveningAt(kMelaka, 2003, 12, 25, kRgo67, 1);
+    Program scan = EveningAt(kMelaka, 2003, 12, 25, kRgo67, 1);
+    const Verdict onPage = JudgeCrescent(page, kSummaryPageCall);
+    const Verdict onScan = JudgeCrescent(scan, kGlobalScanCall);
+    EXPECT_EQ(page.settings.criterion, kRgo67);
+    EXPECT_EQ(scan.settings.criterion, kRgo67);
+    const CriterionInputs& in = page.crescent.criterionInputs;
+    ASSERT_GT(in.moonAltitude, 10.0L);  // a two-day Moon, well above the 10 degree limit
+    ASSERT_GE(static_cast<long double>(in.relativeAzimuth), 0.2L);
+    EXPECT_EQ(onPage, 1);  // altitude alone
+    EXPECT_EQ(onScan, 0);  // the relative azimuth is beyond 0.2 degrees
+    // Both refract the altitude: the inputs are the same.
+    EXPECT_EQ(in.moonAltitude, scan.crescent.criterionInputs.moonAltitude);
+}
+
+TEST(CriteriaProtocol, SunsetKindFollowsTheCriterionAndIsRestored) {
+    struct Case { CriterionId c; char kind; } cases[] = {
+        {kBabylonian, 'A'}, {kIbnTariq, 'T'}, {kFotheringham, 'T'}, {kMaunder, 'T'}, {kIndianSchoch, 'T'},
+        {kBruin, 'T'}, {kIlyasA, 'T'}, {kIlyasB, 'A'}, {kIlyasC, 'T'}, {kRgo67, 'A'}, {kSaao, 'A'},
+        {kShaukat, 'A'}, {kYallop, 'A'}, {kSchaefer, 'A'}, {RgoAltitudeOnly, 'A'},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SunsetKindForCriterion(c.c), c.kind) << int(c.c);
+
+    for (char saved : {'A', 'T'}) {
+        Program p = EveningAt(kMelaka, 2003, 12, 24, kMaunder, 1);
+        p.settings.sunsetKind = saved;
+        JudgeCrescent(p, kSummaryPageCall);
+        EXPECT_EQ(p.settings.sunsetKind, saved);
+        const long double used = p.eph.SunsetUT;
+        p.settings.sunsetKind = 'T';
+        SunRiseSet(p, 1);
+        EXPECT_EQ(used, static_cast<long double>(p.eph.SunsetUT)) << "Maunder is judged at the geometric sunset";
+    }
+}
+
+TEST(CriteriaProtocol, NoSunsetGivesNotVisibleForEveryCriterion) {
+    // 75 degrees north at midsummer 2003 (new moon June 29): the Sun never sets.
+    for (CriterionId c : {0, 1, 2, 3, 5, 7, 9, 10, 11, 12, 90}) {
+        Program p = EveningAt({75.0L, 20.0L, 1, 0}, 2003, 7, 1, c, 1);
+        EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0) << int(c);
+        EXPECT_NE(p.eph.SunRiseSetStatus, 0);
+    }
+}
+
+TEST(CriteriaProtocol, SchaeferAndUnknownNumbersAreNeverVisible) {
+    Program p = EveningAt(kMelaka, 2003, 12, 26, kSchaefer, 1);  // a three-day Moon
+    EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0);
+    EXPECT_EQ(EvaluateCriterion(p, 14, p.CurrentPlace.latitude), 0);
+    EXPECT_EQ(EvaluateCriterion(p, 255, p.CurrentPlace.latitude), 0);
+    p.settings.criterion = kMaunder;
+    EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 1) << "the same evening is plainly visible by Maunder";
+}
+
+TEST(CriteriaProtocol, YallopAtMinusFiveWhenTheSunStaysHigher) {
+    // 63.4 degrees north three days after midsummer: the Sun sets but never
+    // gets 5 degrees down (new moon 2025 June 25).
+    Program p = EveningAt({63.43L, 10.4L, 1, 0}, 2025, 6, 26, kYallop, 1);
+    p.settings.yallopTime = 5;
+    ASSERT_EQ(p.eph.SunRiseSetStatus, 0);
+    EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0);
+    EXPECT_EQ(static_cast<long double>(p.crescent.YallopQ), -999.0L);
+    EXPECT_NE(p.eph.DepressionStatus, 0);
+}
+
+TEST(CriteriaProtocol, YallopAtEachTimeOnAGoodEvening) {
+    for (std::uint8_t when : {0, 1, 5}) {
+        Program p = EveningAt(kMelaka, 2003, 12, 25, kYallop, 1);
+        p.settings.yallopTime = when;
+        EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 1) << int(when);
+        EXPECT_GT(static_cast<long double>(p.crescent.YallopQ), 0.216L) << int(when);
+        if (when == 1) {
+            EXPECT_GT(p.crescent.YallopLagHours, 1.0L);
+        }
+    }
+}
+
+TEST(CriteriaProtocol, CopiesOfTheProgramJudgeAlike) {
+    Program base = EveningAt(kMelaka, 2003, 12, 24, kYallop, 1);
+    Program copy = base;
+    const Verdict a = JudgeCrescent(base, kGlobalScanCall);
+    const Verdict b = JudgeCrescent(copy, kGlobalScanCall);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(static_cast<long double>(base.crescent.YallopQ), static_cast<long double>(copy.crescent.YallopQ));
+}
+
+}  // namespace
+}  // namespace hilalix
