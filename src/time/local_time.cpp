@@ -95,18 +95,18 @@ void ConvertEnteredTime(Program& p) {
     DeriveUniversalAndLocalHours(p);
 }
 
-void StepCurrentTime(Program& p, char key) {
+bool StepCurrentTime(Program& p, char key) {
     TimeState& t = p.time;
     switch (key) {
         case '+': MoveMidnight(p, 29); t.EnteredHours = t.EnteredHours + kLunationExtraHours; break;
         case '-': MoveMidnight(p, -29); t.EnteredHours = t.EnteredHours - kLunationExtraHours; break;
-        case 'S': MoveMidnight(p, 1); t.LastKey = 'C'; return;
-        case 'R': MoveMidnight(p, -1); t.LastKey = 'C'; return;
+        case 'S': MoveMidnight(p, 1); t.LastKey = 'C'; return true;
+        case 'R': MoveMidnight(p, -1); t.LastKey = 'C'; return true;
         case 'O': t.EnteredHours = t.EnteredHours + 1.0L; break;
         case 'G': t.EnteredHours = t.EnteredHours - 1.0L; break;
         case 'Q': t.EnteredHours = t.EnteredHours + 1.0L / 60.0L; break;
         case 'I': t.EnteredHours = t.EnteredHours - 1.0L / 60.0L; break;
-        default: return;
+        default: return false;
     }
     if (t.EnteredHours >= 24.0L) {
         MoveMidnight(p, 1);
@@ -119,6 +119,7 @@ void StepCurrentTime(Program& p, char key) {
     UpdateSummerTime(p, t.CurrentDateTime.month);
     DeriveUniversalAndLocalHours(p);
     t.LastKey = 'C';
+    return true;
 }
 
 void RememberEnteredTime(Program& p) {

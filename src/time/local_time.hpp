@@ -33,8 +33,9 @@ void DeriveUniversalAndLocalHours(Program& p) noexcept;
 
 // Moves the current instant: '+'/'-' one mean lunation, the extended-key codes
 // 'S'/'R' (Del/Ins) one day, 'O'/'G' (End/Home) one hour, 'Q'/'I' (PgDn/PgUp)
-// one minute. Sets LastKey to 'C' after a step; other keys do nothing.
-void StepCurrentTime(Program& p, char key);
+// one minute. After a step LastKey is 'C' (the screens' "recompute" key) and
+// the result true; other keys do nothing and give false.
+bool StepCurrentTime(Program& p, char key);
 
 // Stores the entered date and time (with summer time put back in LT mode) as
 // the default for the next entry and sets DisplayHours.

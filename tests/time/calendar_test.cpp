@@ -1,5 +1,6 @@
 #include "time/calendar.hpp"
 
+#include <erfa.h>
 #include <gtest/gtest.h>
 
 #include "common/program.hpp"
@@ -93,6 +94,23 @@ TEST(Calendar, RoundTripWithFractions) {
                 ASSERT_EQ(d.day + d.fraction, day) << year << "-" << month;
             }
         }
+    }
+}
+
+// Gregorian dates against ERFA's calendar conversion, a day every 97 days
+// from the reform to 2200.
+TEST(Calendar, GregorianDatesAgreeWithErfa) {
+    for (long double dn = DayNumberFromDate(1582, 10, 15); dn < DayNumberFromDate(2200, 12, 31); dn += 97) {
+        int iy, im, id;
+        double fd;
+        ASSERT_EQ(eraJd2cal(static_cast<double>(dn + 2415020.0L), 0.0, &iy, &im, &id, &fd), 0);
+        const CalendarDate d = CalendarDateFromDayNumber(dn);
+        ASSERT_EQ(d.year, iy);
+        ASSERT_EQ(d.month, im);
+        ASSERT_EQ(d.day, id);
+        double djm0, djm;
+        ASSERT_EQ(eraCal2jd(iy, im, id, &djm0, &djm), 0);
+        ASSERT_EQ(DayNumberFromDate(iy, im, id), djm0 + djm - 2415020.0L);
     }
 }
 

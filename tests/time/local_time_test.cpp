@@ -137,7 +137,7 @@ TEST(EnteredTime, Stepping) {
         p.time.CurrentDateTime = c.from;
         ConvertEnteredTime(p);
         p.time.LastKey = 0;
-        StepCurrentTime(p, c.key);
+        EXPECT_EQ(StepCurrentTime(p, c.key), c.key != 'x');
         EXPECT_EQ(p.time.CurrentDateTime, c.to) << c.key << " from " << c.from.year << "-" << c.from.month << "-"
                                                 << c.from.day << " " << c.from.hour << ":" << c.from.minute;
         EXPECT_EQ(p.time.MidnightDayNumber, DayNumberFromDate(c.to.year, c.to.month, c.to.day));
