@@ -87,7 +87,7 @@ void ShowExitCredits(Program& p) {
     p.dev.screen->TextBackground(Blue);
 }
 
-int RunMainLoop(Program& p, MenuChoiceRunner runChoice) {
+int RunMainLoop(Program& p, const MenuChoiceRunner& runChoice) {
     TextScreen& s = *p.dev.screen;
     LoadSettings(p);
     ShowStartCredits(p);
