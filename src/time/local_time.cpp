@@ -85,14 +85,22 @@ void DeriveUniversalAndLocalHours(Program& p) noexcept {
     }
 }
 
-void ConvertEnteredTime(Program& p) {
+void SetEnteredHoursAndMidnight(Program& p) {
     DateTime& c = p.time.CurrentDateTime;
     UpdateSummerTime(p, c.month);
     if (p.time.SummerTimeInForce) c.hour = static_cast<std::int16_t>(c.hour - 1);
     p.time.EnteredHours = c.hour + c.minute / 60.0L + c.second / 3600.0L;
     p.time.MidnightDayNumber = DayNumberFromDate(c.year, c.month, c.day);
-    UpdateSummerTime(p, c.month);
+}
+
+void UpdateUniversalAndLocalHours(Program& p) {
+    UpdateSummerTime(p, p.time.CurrentDateTime.month);
     DeriveUniversalAndLocalHours(p);
+}
+
+void ConvertEnteredTime(Program& p) {
+    SetEnteredHoursAndMidnight(p);
+    UpdateUniversalAndLocalHours(p);
 }
 
 bool StepCurrentTime(Program& p, char key) {

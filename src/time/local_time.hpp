@@ -28,6 +28,12 @@ void UpdateSummerTime(Program& p, std::int16_t month);
 // EnteredHours, MidnightDayNumber, UniversalHours and LocalHours.
 void ConvertEnteredTime(Program& p);
 
+// The two halves of ConvertEnteredTime, for screens that do other work in
+// between: summer time, the hour taken back, EnteredHours and
+// MidnightDayNumber; then summer time again, UniversalHours and LocalHours.
+void SetEnteredHoursAndMidnight(Program& p);
+void UpdateUniversalAndLocalHours(Program& p);
+
 // UniversalHours and LocalHours from EnteredHours by the time mode.
 void DeriveUniversalAndLocalHours(Program& p) noexcept;
 
