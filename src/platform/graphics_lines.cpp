@@ -1,4 +1,6 @@
 // Lines, rectangles and polylines with line style and thickness.
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 #include "platform/graphics.hpp"
@@ -14,6 +16,18 @@ void Graphics::ThinLine(int x1, int y1, int x2, int y2, bool patterned) {
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy, bit = 15;
+    if (!patterned && Inside(x1, y1) && Inside(x2, y2)) {
+        // Wholly inside: no clipping test per pixel.
+        std::uint8_t* px = pixels_.data() + static_cast<std::ptrdiff_t>(y1) * width_ + x1;
+        const std::ptrdiff_t stepY = sy * static_cast<std::ptrdiff_t>(width_);
+        for (int n = std::max(dx, -dy); n >= 0; --n) {
+            *px = c;
+            const int e2 = 2 * err;
+            if (e2 >= dy) { err += dy; px += sx; }
+            if (e2 <= dx) { err += dx; px += stepY; }
+        }
+        return;
+    }
     for (;;) {
         if (!patterned || (linePattern_ >> bit & 1)) Plot(x1, y1, c);
         bit = (bit + 15) & 15;
