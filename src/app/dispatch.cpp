@@ -1,5 +1,6 @@
 #include "app/dispatch.hpp"
 
+#include "atlas/ui/atlas_screens.hpp"
 #include "common/program.hpp"
 
 namespace hilalix {
@@ -17,7 +18,7 @@ void RunMenuChoice(Program& p, int choice) {
         case 6: break;   // Hijri calendar menu
         case 7: break;   // libration graph
         case 8: break;   // eclipses
-        case 9: break;   // atlas maintenance
+        case 9: RunAtlas(p, 0); break;  // atlas maintenance
         case 10: break;  // options menu
         default: break;
     }

@@ -5,12 +5,12 @@
 
 #include "atlas/atlas.hpp"
 #include "atlas/ui/atlas_screens.hpp"
-#include "atlas/ui/proposal_box.hpp"
 #include "common/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
 #include "shell/ui/toolkit.hpp"
+#include "time/ui/writers.hpp"
 
 namespace hilalix {
 namespace {
@@ -55,9 +55,9 @@ void DrawAtlasPage(Program& p, int x, int y, int first, int last) {
         s.GotoXY(23, row);
         s.Write(r.country);
         s.GotoXY(x + 38, row);
-        s.Write(DegreesMinutesText(r.latitude, 'N', 'S'));
+        WriteDegreesMinutes(p, r.latitude, 'N', 'S', 'T');
         s.GotoXY(x + 47, row);
-        s.Write(DegreesMinutesText(r.longitude, 'E', 'W'));
+        WriteDegreesMinutes(p, r.longitude, 'E', 'W', 'T');
         s.GotoXY(x + 56, row);
         s.Write(ZoneText(r.zone));
         s.GotoXY(x + 66, row);

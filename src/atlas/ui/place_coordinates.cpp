@@ -37,7 +37,7 @@ long double AskAngle(Program& p, const AngleQuestion& q, int degrees, int minute
     s.Write(q.prompt);
     const int answerColumn = s.WhereX(), answerRow = s.WhereY();
     const long double proposal = degrees + minutes / 60.0L;
-    ShowProposalBox(p, std::string(q.currentText) + DegreesMinutesText(proposal, letter, letter), q.acceptText);
+    ShowProposalBox(p, std::string(q.currentText) + AngleText(proposal, letter, letter), q.acceptText);
     s.WriteLn();
     s.Write(q.hemispherePrompt);
     const char hemisphere = ReadChoice(p, q.positive, q.negative, letter);

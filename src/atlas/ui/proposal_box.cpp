@@ -1,12 +1,12 @@
 #include "atlas/ui/proposal_box.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "common/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
 #include "shell/ui/toolkit.hpp"
+#include "time/formatting.hpp"
 
 namespace hilalix {
 
@@ -24,16 +24,9 @@ void ShowProposalBox(Program& p, std::string_view currentText, std::string_view 
     s.TextBackground(Blue);
 }
 
-std::string DegreesMinutesText(long double value, char positive, char negative) {
-    long double d = std::trunc(value);
-    long double m = std::nearbyint((value - d) * 60.0L);
-    if (std::fabs(m) == 60.0L) {
-        d += m / 60.0L;
-        m = 0;
-    }
-    const long ad = std::lround(std::fabs(d)), am = std::lround(std::fabs(m));
-    std::string text = std::to_string(ad) + ":" + (am < 10 ? "0" : "") + std::to_string(am);
-    if (!(d == 0 && m == 0)) text += value > 0 ? positive : negative;
+std::string AngleText(long double value, char positive, char negative) {
+    std::string text = DegreesMinutesText(value);
+    if (const char letter = HemisphereLetter(value, positive, negative)) text += letter;
     return text;
 }
 

@@ -12,8 +12,7 @@ struct Program;
 // of rows 2 and 3, and puts the cursor back where it was on a blue background.
 void ShowProposalBox(Program& p, std::string_view currentText, std::string_view acceptText, int width = 52);
 
-// Text form of an angle in degrees and minutes with a hemisphere letter:
-// "21:25N"; no letter when both parts are zero.
-std::string DegreesMinutesText(long double value, char positive, char negative);
+// The text form of WriteDegreesMinutes as one string: "21:25N", "0:00".
+std::string AngleText(long double value, char positive, char negative);
 
 }  // namespace hilalix

@@ -14,6 +14,7 @@
 #include "platform/text_screen.hpp"
 #include "shell/ui/toolkit.hpp"
 #include "time/calendar.hpp"
+#include "time/ui/writers.hpp"
 
 namespace hilalix {
 namespace {
@@ -264,8 +265,10 @@ void ShowPlaceBanner(Program& p) {
     s.GotoXY(1, 2);
     s.Write(std::string(77, ' '));
     s.GotoXY(1, 2);
-    s.Write(" " + place.name + " " + DegreesMinutesText(place.latitude, 'N', 'S') + " " +
-            DegreesMinutesText(place.longitude, 'E', 'W'));
+    s.Write(" " + place.name + " ");
+    WriteDegreesMinutes(p, place.latitude, 'N', 'S', 'T');
+    s.Write(" ");
+    WriteDegreesMinutes(p, place.longitude, 'E', 'W', 'T');
     s.TextColor(LightGray);
     char zone[32];
     std::snprintf(zone, sizeof zone, "%3.1Lf", place.zone.Value() / 15.0L);
