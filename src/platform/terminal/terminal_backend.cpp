@@ -177,11 +177,13 @@ struct TerminalBackend::Impl {
     void PresentText(std::string& out) {
         if (columns < TextScreen::kColumns || rows < TextScreen::kRows) {
             if (shown != Shown::TooSmall || redrawAll) {
-                out += "\x1b[0m\x1b[2J\x1b[?25l\x1b[1;1H";
-                std::string msg = "Hilalix needs a terminal of at least 80 x 25 characters; this one is " +
-                                  std::to_string(columns) + " x " + std::to_string(rows) + ".";
-                if (static_cast<int>(msg.size()) > columns * rows) msg.resize(static_cast<std::size_t>(columns * rows));
-                out += msg;
+                out += "\x1b[0m\x1b[2J\x1b[?25l";
+                const std::string msg = "Hilalix needs a terminal of at least 80 x 25 characters; this one is " +
+                                        std::to_string(columns) + " x " + std::to_string(rows) + ".";
+                const auto width = static_cast<std::size_t>(columns);
+                for (std::size_t at = 0, row = 1; at < msg.size() && row <= static_cast<std::size_t>(rows);
+                     at += width, ++row)
+                    out += MoveTo(1, static_cast<int>(row)) + msg.substr(at, width);
                 shown = Shown::TooSmall;
                 redrawAll = false;
             }

@@ -68,6 +68,9 @@ int RunMenu(Program& p, const MenuLayout& m, int firstHighlight) {
     int highlight = firstHighlight;  // the bar position while open
     if (highlight < 1 || highlight > count) highlight = 1;
     p.shell.highlight = static_cast<std::int16_t>(highlight);
+    TextScreen& s = *p.dev.screen;
+    const bool cursorWas = s.CursorVisible();
+    s.SetCursorVisible(false);  // the highlight bar shows where the user is
     DrawMenu(p, m, highlight);
     int choice = 0;
     while (choice == 0) {
@@ -93,7 +96,7 @@ int RunMenu(Program& p, const MenuLayout& m, int firstHighlight) {
             choice = static_cast<int>(at) + 1;
         }
     }
-    TextScreen& s = *p.dev.screen;
+    s.SetCursorVisible(cursorWas);
     s.FullWindow();
     s.TextBackground(Blue);
     return choice;
