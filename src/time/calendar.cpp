@@ -14,10 +14,18 @@ bool IsGregorianDate(std::int16_t year, std::int16_t month, long double day) noe
     return day >= 15.0L;
 }
 
+// The day as the 6-byte format holds it. Whole days and short binary
+// fractions (.5, .25) are held exactly, so they skip the costly rounding.
+long double StoredDay(long double day) noexcept {
+    const long double scaled = day * 65536.0L;
+    if (std::fabs(day) < 32768.0L && scaled == TruncInt(scaled)) return day;
+    return RoundToReal6(day);
+}
+
 }  // namespace
 
-long double DayNumberFromDate(std::int16_t year, std::int16_t month, Real6 day) noexcept {
-    const long double d = day;
+long double DayNumberFromDate(std::int16_t year, std::int16_t month, long double day) noexcept {
+    const long double d = StoredDay(day);
     long double y = year;
     if (y < 1.0L) y += 1.0L;  // no year 0: -1 is the astronomical year 0
     long double m = month;
@@ -27,11 +35,11 @@ long double DayNumberFromDate(std::int16_t year, std::int16_t month, Real6 day) 
     }
     long double b = 0.0L;
     if (IsGregorianDate(year, month, d)) {
-        const long double a = std::trunc(y / 100.0L);
-        b = 2.0L - a + std::trunc(a / 4.0L);
+        const long double a = TruncInt(y / 100.0L);
+        b = 2.0L - a + TruncInt(a / 4.0L);
     }
-    const long double k = (y >= 0.0L ? std::trunc(365.25L * y) : std::trunc(365.25L * y - 0.75L)) - 694025.0L;
-    const long double e = std::trunc(30.6001L * (m + 1.0L));
+    const long double k = (y >= 0.0L ? TruncInt(365.25L * y) : TruncInt(365.25L * y - 0.75L)) - 694025.0L;
+    const long double e = TruncInt(30.6001L * (m + 1.0L));
     return b + k + e + d - 0.5L;
 }
 
@@ -80,7 +88,7 @@ std::string WeekdayName(std::int16_t day, std::int16_t month, std::int16_t year)
     static constexpr const char* kNames[7] = {"Saturday", "Sunday",   "Monday", "Tuesday",
                                               "Wednesday", "Thursday", "Friday"};
     const long double jd = DayNumberFromDate(year, month, day) + 2415020.0L;
-    const long long n = static_cast<long long>(std::trunc(jd)) + 3;
+    const long long n = static_cast<long long>(TruncInt(jd)) + 3;
     return kNames[((n % 7) + 7) % 7];
 }
 

@@ -16,8 +16,9 @@ struct Program;
 inline constexpr long double kGregorianStartDayNumber = -115859.5L;
 
 // The day may carry a fraction (1.25 is 6h on the 1st); day 0 is the last day
-// of the previous month. Dates before 1582 October 15 are Julian.
-long double DayNumberFromDate(std::int16_t year, std::int16_t month, Real6 day) noexcept;
+// of the previous month. Dates before 1582 October 15 are Julian. The day is
+// a 6-byte real: it is rounded to that format first.
+long double DayNumberFromDate(std::int16_t year, std::int16_t month, long double day) noexcept;
 
 struct CalendarDate {
     std::int16_t day = 0;       // day of the month

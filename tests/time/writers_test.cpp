@@ -96,7 +96,9 @@ TEST_F(WriterTest, AlignedReal) {
         h.screen.GotoXY(1, kRow);
         WriteAlignedReal(h.p, c.v, c.width, c.decimals, 18);
         EXPECT_EQ(h.screen.RowText(kRow).substr(c.textColumn - 1, std::string(c.text).size()), c.text);
-        if (c.decimals > 0) EXPECT_EQ(h.screen.At(17, kRow).ch, '.');
+        if (c.decimals > 0) {
+            EXPECT_EQ(h.screen.At(17, kRow).ch, '.');
+        }
     }
 }
 
@@ -206,7 +208,9 @@ TEST(SiderealMessage, AmbiguousConversionIsReported) {
         SiderealConvertOnScreen(h.p, midnight, lst.third, 'S');
         const std::string message = "***********************  Ambiguous Conversion!  ********************";
         EXPECT_EQ(h.Row(7), c.shown ? message : "");
-        if (c.shown) EXPECT_EQ(h.screen.At(1, 7).attr & 0x0F, LightRed);
+        if (c.shown) {
+            EXPECT_EQ(h.screen.At(1, 7).attr & 0x0F, LightRed);
+        }
         EXPECT_EQ(h.p.time.SiderealAmbiguous, c.shown);
         EXPECT_NEAR(static_cast<double>(h.p.time.SiderealThird * 60), static_cast<double>(c.civilMinutes), 1e-5);
     }
