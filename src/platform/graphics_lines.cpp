@@ -1,5 +1,6 @@
 // Lines, rectangles and polylines with line style and thickness.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 
@@ -38,7 +39,42 @@ void Graphics::ThinLine(int x1, int y1, int x2, int y2, bool patterned) {
     }
 }
 
+namespace {
+
+// Pulls far-away ends (beyond 16-bit coordinates) in along the line, so that a
+// wild coordinate costs no more than a long line across a 16-bit plane.
+bool LimitToPlane(int& x1, int& y1, int& x2, int& y2) {
+    constexpr double kLimit = 32767;
+    auto inRange = [](int v) { return v >= -kLimit && v <= kLimit; };
+    if (inRange(x1) && inRange(y1) && inRange(x2) && inRange(y2)) return true;
+    double t0 = 0, t1 = 1;
+    const double dx = double(x2) - x1, dy = double(y2) - y1;
+    auto clip = [&](double p, double q) {  // Liang-Barsky: p * t <= q
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!(clip(-dx, x1 + kLimit) && clip(dx, kLimit - x1) && clip(-dy, y1 + kLimit) && clip(dy, kLimit - y1)))
+        return false;
+    const double ax = x1, ay = y1;
+    x1 = static_cast<int>(std::nearbyint(ax + t0 * dx));
+    y1 = static_cast<int>(std::nearbyint(ay + t0 * dy));
+    x2 = static_cast<int>(std::nearbyint(ax + t1 * dx));
+    y2 = static_cast<int>(std::nearbyint(ay + t1 * dy));
+    return true;
+}
+
+}  // namespace
+
 void Graphics::StyledLine(int x1, int y1, int x2, int y2) {
+    if (!LimitToPlane(x1, y1, x2, y2)) return;
     const bool patterned = linePattern_ != 0xFFFF;
     ThinLine(x1, y1, x2, y2, patterned);
     if (thickness_ == LineStyle::ThickWidth) {

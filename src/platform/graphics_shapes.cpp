@@ -54,9 +54,14 @@ double PointAngle(int dx, int dy, int rx, int ry) {
 
 }  // namespace
 
+namespace {
+constexpr int kMaxRadius = 32767;  // 16-bit coordinates
+int Radius(int r) { return std::min(std::abs(r), kMaxRadius); }
+}  // namespace
+
 void Graphics::EllipseOutline(int cx, int cy, int rx, int ry, int start, int end, bool thick) {
-    rx = std::abs(rx);
-    ry = std::abs(ry);
+    rx = Radius(rx);
+    ry = Radius(ry);
     start %= 360;
     if (start < 0) start += 360;
     end %= 360;
@@ -104,7 +109,7 @@ void Graphics::Ellipse(int x, int y, int startAngle, int endAngle, int xRadius, 
 
 void Graphics::FillEllipse(int x, int y, int xRadius, int yRadius) {
     const int cx = x + view_.x1, cy = y + view_.y1;
-    const int rx = std::abs(xRadius), ry = std::abs(yRadius);
+    const int rx = Radius(xRadius), ry = Radius(yRadius);
     std::vector<int> halfWidth(static_cast<std::size_t>(ry) + 1, 0);
     ForEachQuadrantPoint(rx, ry, [&](int dx, int dy) {
         halfWidth[static_cast<std::size_t>(dy)] = std::max(halfWidth[static_cast<std::size_t>(dy)], dx);

@@ -322,3 +322,31 @@ TEST(GraphicsState, EveryDrawingChangesTheGeneration) {
 
 }  // namespace
 }  // namespace hilalix
+
+namespace hilalix {
+namespace {
+
+TEST(GraphicsRobustness, DrawingBeforeStartOrFarOffScreenIsHarmless) {
+    Graphics off;  // never started: nothing to draw on, nothing breaks
+    off.Line(0, 0, 100, 100);
+    off.Bar(0, 0, 10, 10);
+    off.FillEllipse(5, 5, 3, 3);
+    off.FloodFill(1, 1, 15);
+    off.OutTextXY(0, 0, "x");
+    off.ClearViewPort();
+    EXPECT_EQ(off.GetPixel(0, 0), 0);
+
+    Graphics g;
+    g.InitGraph(GraphDriver::Detect, 0);
+    g.Line(-2000000000, 240, 2000000000, 240);  // through the screen from far away
+    EXPECT_EQ(g.GetPixel(0, 240), White);
+    EXPECT_EQ(g.GetPixel(639, 240), White);
+    g.Line(320, 240, 320, 2000000000);
+    EXPECT_EQ(g.GetPixel(320, 479), White);
+    g.Circle(320, 240, 2000000000);
+    g.FillEllipse(0, 0, 2000000000, 5);
+    EXPECT_EQ(g.GetPixel(100, 2), White);
+}
+
+}  // namespace
+}  // namespace hilalix
