@@ -7,6 +7,20 @@
 
 namespace hilalix {
 
+struct Program;
+
+// ---- Writers (defined in the screen library, crescent/ui) -------------------
+
+// The short name at the text cursor, no line end (Yallop with the suffix of
+// p.settings.yallopTime). Nothing for a number without a name.
+void CriterionShortName(Program& p, std::uint8_t criterion);
+// The long name as graphics text at the current graphics position.
+void CriterionLongName(Program& p, std::uint8_t criterion);
+// The criterion menu line followed by a line end.
+void CriterionMenuLine(Program& p, std::uint8_t criterion);
+
+// ---- Texts -------------------------------------------------------------------
+
 // Short name; Yallop carries the suffix of the Yallop time ("/SS" sunset,
 // "/BT" best time, "/-5" Sun at -5 degrees; none for another time). Empty for
 // a number without a name.

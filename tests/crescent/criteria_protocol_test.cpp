@@ -144,6 +144,24 @@ TEST(CriteriaProtocol, YallopAtEachTimeOnAGoodEvening) {
     }
 }
 
+TEST(CriteriaProtocol, NoMoonsetGivesNotVisibleForTheLagTests) {
+    // 66 degrees north, 2005 June 8: the Sun sets, the two-day Moon does not.
+    const test::EveningPlace lapland{66.0L, 20.0L, 1, 0};
+    for (CriterionId c : {kBabylonian, kIbnTariq, kIlyasB, kYallop}) {
+        Program p = EveningAt(lapland, 2005, 6, 8, c, 1);
+        p.settings.yallopTime = 1;  // the best time needs the lag
+        ASSERT_EQ(p.eph.SunRiseSetStatus, 0);
+        EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0) << int(c);
+        EXPECT_NE(p.eph.MoonRiseSetStatus, 0) << int(c);
+        if (c == kYallop) {
+            EXPECT_EQ(static_cast<long double>(p.crescent.YallopQ), -999.0L);
+        }
+    }
+    // The same evening by altitude and azimuth: the high Moon is plainly visible.
+    Program maunder = EveningAt(lapland, 2005, 6, 8, kMaunder, 1);
+    EXPECT_EQ(JudgeCrescent(maunder, kSummaryPageCall), 1);
+}
+
 TEST(CriteriaProtocol, CopiesOfTheProgramJudgeAlike) {
     Program base = EveningAt(kMelaka, 2003, 12, 24, kYallop, 1);
     Program copy = base;

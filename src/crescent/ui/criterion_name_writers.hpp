@@ -1,17 +1,6 @@
-// Writing a criterion's name on the text screen and the graphics screen.
+// Writing a criterion's name on the text screen and the graphics screen:
+// CriterionShortName, CriterionLongName and CriterionMenuLine, declared with
+// the texts in crescent/criterion_names.hpp.
 #pragma once
-#include <cstdint>
 
-namespace hilalix {
-
-struct Program;
-
-// The short name at the text cursor, no line end (Yallop with the suffix of
-// p.settings.yallopTime). Nothing for a number without a name.
-void CriterionShortName(Program& p, std::uint8_t criterion);
-// The long name as graphics text at the current graphics position.
-void CriterionLongName(Program& p, std::uint8_t criterion);
-// The criterion menu line followed by a line end.
-void CriterionMenuLine(Program& p, std::uint8_t criterion);
-
-}  // namespace hilalix
+#include "crescent/criterion_names.hpp"

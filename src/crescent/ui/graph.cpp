@@ -1,0 +1,119 @@
+#include "crescent/ui/graph.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "common/program.hpp"
+#include "crescent/ui/graph_layout.hpp"
+#include "platform/colors.hpp"
+#include "platform/graphics.hpp"
+
+namespace hilalix {
+namespace {
+
+int Nearest(long double x) { return static_cast<int>(std::nearbyint(x)); }
+
+// Text over a black bar of its own size.
+void CaptionOnBlack(Graphics& g, int x, int y, const std::string& text) {
+    g.SetFillStyle(FillStyle::Solid, Black);
+    g.Bar(x, y, x + g.TextWidth(text), y + g.TextHeight(text));
+    g.OutTextXY(x, y, text);
+}
+
+}  // namespace
+
+void DrawCriterionGraph(Program& p, int left, int top, int width, int height, std::uint8_t criterion,
+                        Real6 altitudeParameter) {
+    const auto layout = GraphLayoutFor(criterion);
+    if (!layout || width <= 0) return;
+    const CriterionGraphLayout& L = *layout;
+    Graphics& g = *p.dev.graphics;
+    const int bottom = top + height;
+
+    g.SetLineStyle(LineStyle::Solid, 0, LineStyle::NormWidth);
+    g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
+    g.SetTextJustify(TextStyle::LeftText, TextStyle::TopText);
+    g.SetColor(Yellow);
+    g.Rectangle(left, top, left + width, bottom);
+
+    const Real6 sx = static_cast<long double>(width) / (L.xMax - L.xMin);
+    const Real6 sy = static_cast<long double>(height) / (L.yMax - L.yMin);
+    auto column = [&](long double x) { return left + Nearest(sx * x); };
+    auto row = [&](long double y) { return bottom - Nearest(sy * y); };
+
+    // End values of the axes.
+    const std::string xMax = std::to_string(L.xMax), xMin = std::to_string(L.xMin);
+    const std::string yMax = std::to_string(L.yMax), yMin = std::to_string(L.yMin);
+    g.OutTextXY(left + width - g.TextWidth(xMax) / 2, bottom + 8, xMax);
+    g.OutTextXY(left - g.TextWidth(xMin) / 2, bottom + 8, xMin);
+    g.OutTextXY(left - g.TextWidth(yMax), top, yMax);
+    g.OutTextXY(left - g.TextWidth(yMin), bottom - g.TextHeight(yMin) / 2, yMin);
+
+    // Captions: x below the frame, y upright along its left edge.
+    const std::string xCaption(L.xCaption), yCaption(L.yCaption);
+    const bool lowCaption = criterion == 5 || criterion == 11 || criterion == 12;
+    CaptionOnBlack(g, left + (width - g.TextWidth(xCaption)) / 2, bottom + (lowCaption ? 16 : 4), xCaption);
+    const int captionY = top + (height - g.TextWidth(yCaption)) / 2;
+    g.SetFillStyle(FillStyle::Solid, Black);
+    g.Bar(left - 4 - g.TextHeight(yCaption), captionY, left - 4, captionY + g.TextWidth(yCaption));
+    g.SetTextStyle(TextStyle::DefaultFont, TextStyle::VertDir, 1);
+    g.OutTextXY(left - 4, captionY, yCaption);
+    g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
+
+    // Ticks.
+    for (int v = L.xMin; v <= L.xMax; ++v)
+        if (v % L.xStep == 0) g.Line(column(v - L.xMin), bottom, column(v - L.xMin), bottom - 3);
+    for (int v = L.yMin; v <= L.yMax; ++v)
+        if (v % L.yStep == 0) g.Line(left, row(v - L.yMin), left + 2, row(v - L.yMin));
+
+    const bool colour = p.settings.monitorType == 'C';
+    const int curveColour = colour ? LightRed : Yellow;
+    const int secondColour = colour ? LightMagenta : Yellow;
+
+    switch (criterion) {
+        case 1: {  // Ibn Tariq: the line through lag 40 / 15 degrees and 48 / 11.25, then level
+            auto lag = [&](long double minutes) { return left + Nearest(sx * (minutes - 30.0L)); };
+            g.SetColor(curveColour);
+            g.Line(lag(40), row(15), lag(48), row(11.25L));
+            g.Line(lag(48), row(11.25L), lag(60), row(11.25L));
+            break;
+        }
+        case 9: {  // RGO 67: the optimum along the left edge, from the minimum altitude up
+            g.SetColor(curveColour);
+            g.Line(left, row(altitudeParameter), left, row(15));
+            g.Circle(column(0), row(altitudeParameter), 3);
+            break;
+        }
+        case 11: {  // Shaukat: a / 12.7 + W / 1.2 = 1 down to a = 3.4, then level
+            g.SetColor(curveColour);
+            g.Line(column(0), row(12.7L), column(0.8787L), row(3.4L));
+            g.Line(column(0.8787L), row(3.4L), column(4), row(3.4L));
+            break;
+        }
+        default: break;
+    }
+    if (!GraphHasPolynomialCurve(criterion)) return;
+
+    for (int px = 0; px <= width; ++px) {
+        const Real6 x = static_cast<long double>(px) * (L.xMax - L.xMin) / width;
+        if (criterion == 12) {
+            g.SetColor(px == 1 ? White : Yellow);
+            for (int k = 0; k < 4; ++k) {
+                const Real6 y = GraphYallopCurve(x, k);
+                if (y > 0.0L) g.PutPixel(left + px, row(y), curveColour);
+            }
+            if (px == 1) {  // the curves' letters, whether or not the curve is above 0 here
+                g.OutTextXY(left, row(GraphYallopCurve(x, 0)), "A");
+                g.OutTextXY(left, row(GraphYallopCurve(x, 1)), "B");
+                g.OutTextXY(left, row(GraphYallopCurve(x, 2)) - 1, "C");
+                g.OutTextXY(left, row(GraphYallopCurve(x, 3)) + 3, "D");
+            }
+            continue;
+        }
+        const auto y = GraphCurve(criterion, x);
+        if (y) g.PutPixel(left + px, row(Real6(*y)), curveColour);
+        if (criterion == 10) g.PutPixel(left + px, row(Real6(GraphSaaoUpperCurve(x))), secondColour);
+    }
+}
+
+}  // namespace hilalix

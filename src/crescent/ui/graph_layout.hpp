@@ -1,0 +1,34 @@
+// The small graph of a criterion's dividing curve beside the scan's map:
+// which quantities it plots, over which ranges, and the curves themselves
+// (the polynomial parts of the criteria, without their extra rules).
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace hilalix {
+
+struct CriterionGraphLayout {
+    std::string_view xCaption, yCaption;
+    int xMin, xMax, yMin, yMax;
+    int xStep, yStep;
+};
+
+// The layout of a criterion with a graph (1..12); nothing for 0, 13 and others.
+std::optional<CriterionGraphLayout> GraphLayoutFor(std::uint8_t criterion) noexcept;
+
+// The criteria whose graph is a curve evaluated column by column.
+constexpr bool GraphHasPolynomialCurve(std::uint8_t c) noexcept { return (c >= 2 && c <= 8) || c == 10 || c == 12; }
+
+// The curve of criterion c at x, in the graph's y unit (SAAO: t1, the lower
+// curve). Empty where the curve is not drawn (Bruin W <= 0.25, Ilyas_A E <= 10).
+std::optional<long double> GraphCurve(std::uint8_t c, long double x) noexcept;
+
+// SAAO's upper curve t2 = t1 + 1.2.
+long double GraphSaaoUpperCurve(long double relativeAzimuth) noexcept;
+
+// Yallop's limit curves P + offset (A 13.9971, B 11.6971, C 10.2371, D 9.5171).
+inline constexpr long double kYallopCurveOffsets[4] = {13.9971L, 11.6971L, 10.2371L, 9.5171L};
+long double GraphYallopCurve(long double width, int curve) noexcept;
+
+}  // namespace hilalix
