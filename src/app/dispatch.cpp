@@ -2,6 +2,7 @@
 
 #include "atlas/ui/atlas_screens.hpp"
 #include "common/program.hpp"
+#include "scan/ui/global_scan.hpp"
 
 namespace hilalix {
 
@@ -14,7 +15,7 @@ void RunMenuChoice(Program& p, int choice) {
         case 2: break;   // star chart
         case 3: break;   // local sky
         case 4: break;   // Moon close-up
-        case 5: break;   // global crescent scan
+        case 5: RunGlobalScan(p); break;  // global crescent scan
         case 6: break;   // Hijri calendar menu
         case 7: break;   // libration graph
         case 8: break;   // eclipses

@@ -81,27 +81,6 @@ int AgeColour(long double ageHours) noexcept {
     return n;
 }
 
-SymbolShape VerdictSymbolShape(int verdict) noexcept {
-    SymbolShape s;
-    auto add = [&s](int dx, int dy) { s.offsets[static_cast<std::size_t>(s.count++)] = {dx, dy}; };
-    add(0, 0);
-    if (verdict >= 1 && verdict <= 3) {
-        add(0, -1);
-        add(0, 1);
-    }
-    if (verdict == 1 || verdict == 2) {
-        add(-1, 0);
-        add(1, 0);
-    }
-    if (verdict == 1) {
-        add(-1, -1);
-        add(1, -1);
-        add(-1, 1);
-        add(1, 1);
-    }
-    return s;
-}
-
 MapPixel DottedCirclePixel(int centreX, int centreY, long double radius, long double horizontalScale,
                            int i) noexcept {
     const long double a = i / 3.0L * kRadiansPerDegree;

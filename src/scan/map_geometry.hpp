@@ -2,7 +2,6 @@
 // and map type give the map's extent, and longitudes and latitudes give
 // pixels on the flat map or on the globe. The drawing code calls these.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -55,14 +54,6 @@ constexpr long double kGlobeRotationStep = 30.0L;
 // The colour of a plotted point for the Moon's age in hours: 15 below 15 h,
 // then 14, 13, 12, 11, 10 for every further 5 hours, 9 for 40-45 h, 7, 6, ...
 int AgeColour(long double ageHours) noexcept;
-
-// Pixel offsets of a verdict symbol around its centre: verdict 1 a filled
-// 3 x 3 square, 2 a plus, 3 a vertical bar of three, anything else one pixel.
-struct SymbolShape {
-    std::array<MapPixel, 9> offsets{};
-    int count = 0;
-};
-SymbolShape VerdictSymbolShape(int verdict) noexcept;
 
 // Pixel i (1..1080) of the dotted circle, i/3 degrees round from the bottom.
 MapPixel DottedCirclePixel(int centreX, int centreY, long double radius, long double horizontalScale,

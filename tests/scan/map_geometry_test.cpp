@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "crescent/ui/label_symbol.hpp"
 #include "scan/coastline_walk.hpp"
 
 namespace hilalix {
@@ -163,7 +164,7 @@ TEST(MapGeometry, AgeColours) {
 TEST(MapGeometry, VerdictSymbolShapes) {
     auto has = [](const SymbolShape& s, int dx, int dy) {
         for (int i = 0; i < s.count; ++i)
-            if (s.offsets[static_cast<std::size_t>(i)] == MapPixel{dx, dy}) return true;
+            if (s.offsets[static_cast<std::size_t>(i)] == SymbolOffset{dx, dy}) return true;
         return false;
     };
     struct Case {

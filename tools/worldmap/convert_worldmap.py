@@ -11,8 +11,8 @@ Output format (text, lines of at most 255 characters):
   "x<lon>y<lat>x<lon>y<lat>" points in decimal degrees, east and north positive
 
 Processing:
-  * the artificial edges that close the land polygons along the antimeridian
-    and around the South Pole are cut out (they are not coastline);
+  * the artificial edges that close the land polygons along (or jump across)
+    the antimeridian and around the South Pole are cut out (they are not coastline);
   * each polyline is thinned with Douglas-Peucker at TOLERANCE degrees, well
     below one pixel of a 1024 x 768 map (0.35 degrees of longitude per pixel);
   * islands smaller than MIN_EXTENT degrees in both directions are dropped:
@@ -27,7 +27,7 @@ import sys
 TOLERANCE = 0.06        # degrees
 MIN_EXTENT = 0.15       # degrees
 POINTS_PER_LINE = 12    # x-123.45y-67.89 is at most 15 characters
-EDGE = 0.002            # how close to +-180 counts as "on the antimeridian"
+EDGE = 0.01             # how close to +-180 counts as "on the antimeridian" (the grid step is 0.0036)
 
 
 def decode_arcs(topo):
@@ -46,10 +46,11 @@ def decode_arcs(topo):
 
 
 def artificial(a, b):
-    """An edge that only closes a polygon: along the antimeridian or near the pole."""
+    """An edge that only closes a polygon: along or across the antimeridian, or near the pole."""
     on_meridian = abs(abs(a[0]) - 180) < EDGE and abs(abs(b[0]) - 180) < EDGE
+    across = abs(a[0] - b[0]) > 180
     at_pole = a[1] < -84.9 and b[1] < -84.9
-    return on_meridian or at_pole
+    return on_meridian or across or at_pole
 
 
 def split_at_artificial_edges(points):

@@ -1,0 +1,237 @@
+#include "scan/ui/global_scan.hpp"
+
+#include <string>
+
+#include "common/program.hpp"
+#include "crescent/criteria.hpp"
+#include "ephemeris/phases.hpp"
+#include "platform/clock.hpp"
+#include "platform/colors.hpp"
+#include "platform/graphics.hpp"
+#include "platform/keyboard.hpp"
+#include "platform/text_screen.hpp"
+#include "scan/scan_evaluator.hpp"
+#include "scan/scan_file.hpp"
+#include "scan/scan_search.hpp"
+#include "scan/sighting.hpp"
+#include "scan/ui/map_draw.hpp"
+#include "scan/ui/map_view.hpp"
+#include "scan/ui/scan_status.hpp"
+#include "shell/ui/entry_forms.hpp"
+#include "shell/ui/toolkit.hpp"
+#include "time/calendar.hpp"
+#include "time/delta_t.hpp"
+#include "time/ui/writers.hpp"
+
+namespace hilalix {
+namespace {
+
+// What the scan changes for its own duration and gives back on every path
+// (also after ESC at the date entry or the start-day choice).
+class ScanSettingsGuard {
+public:
+    explicit ScanSettingsGuard(Program& p)
+        : p_(p),
+          latitude_(p.CurrentPlace.latitude),
+          longitude_(p.CurrentPlace.longitude),
+          zone_(p.CurrentPlace.zone),
+          summer_(p.time.SummerTimeInForce),
+          timeMode_(p.settings.timeMode),
+          height_(p.CurrentPlace.height),
+          sunsetKind_(p.settings.sunsetKind) {}
+    ~ScanSettingsGuard() { Restore(); }
+    ScanSettingsGuard(const ScanSettingsGuard&) = delete;
+    ScanSettingsGuard& operator=(const ScanSettingsGuard&) = delete;
+    void Restore() {
+        p_.CurrentPlace.latitude = latitude_;
+        p_.CurrentPlace.longitude = longitude_;
+        p_.CurrentPlace.zone = zone_;
+        p_.time.SummerTimeInForce = summer_;
+        p_.settings.timeMode = timeMode_;
+        p_.CurrentPlace.height = height_;
+        p_.settings.sunsetKind = sunsetKind_;
+    }
+    char UserSunsetKind() const { return sunsetKind_; }
+
+private:
+    Program& p_;
+    Real6 latitude_, longitude_, zone_;
+    std::uint8_t summer_, timeMode_;
+    std::int16_t height_;
+    char sunsetKind_;
+};
+
+// The screen side of the search: progress dots, points, scan.dat, the key.
+class ScreenObserver : public ScanObserver {
+public:
+    ScreenObserver(Program& p, ScanFileWriter& file) : p_(p), file_(file) {}
+    bool KeyWaiting() override { return p_.dev.keys->KeyPressed(); }
+    void PassStarted(int pass, long double) override { ShowScanStatus(p_, 2, pass); }
+    void ProgressDot(int longitude, int pass) override { PlotMapPoint(p_, 1, 0, longitude, 81 - pass, 1.0L); }
+    void VisiblePoint(const ScanRecord& r) override {
+        PlotMapPoint(p_, 0, r.verdict, r.longitude, r.latitude, r.ageHours);
+        file_.Append(r);
+    }
+    void DayAdvanced(long double dayNumber) override { SetScanDate(p_, dayNumber); }
+
+private:
+    Program& p_;
+    ScanFileWriter& file_;
+};
+
+ScanSearchSettings SearchSettings(const Program& p) {
+    ScanSearchSettings s;
+    s.criterion = p.settings.criterion;
+    s.longitudeStep = p.settings.scanLongitudeStep;
+    s.latitudeStep = p.settings.scanLatitudeStep;
+    s.latitudeMin = p.settings.scanLatitudeMin;
+    s.latitudeMax = p.settings.scanLatitudeMax;
+    s.threads = p.run.threads;
+    return s;
+}
+
+void SetDeltaTForScanDate(Program& p) {
+    const DateTime& d = p.time.CurrentDateTime;
+    p.time.DeltaTHours = DeltaT(d.year, d.month, d.day);
+}
+
+long double ScanDayNumber(const Program& p) {
+    const DateTime& d = p.time.CurrentDateTime;
+    return DayNumberFromDate(d.year, d.month, d.day);
+}
+
+}  // namespace
+
+int SuggestStartDay(Program& p) {
+    CriterionGridEvaluator evaluator(p);
+    return SuggestStartDay(SearchSettings(p), ScanDayNumber(p), evaluator);
+}
+
+void SearchVisibleCrescent(Program& p, ScanFileWriter& file) {
+    TextScreen& screen = *p.dev.screen;
+    screen.ClrScr();
+
+    // The new moon nearest to the entered date.
+    const DateTime entered = p.time.CurrentDateTime;
+    const long double enteredDay = DayNumberFromDate(entered.year, entered.month, entered.day);
+    const long double y = entered.year + (enteredDay - DayNumberFromDate(entered.year, 1, 0)) / 365.0L;
+    FindLunation(p, y, 1);
+    const CalendarDate conj = DateFromDayNumber(p, p.eph.NewMoonDayNumber);
+    ScanState& s = p.scan;
+    s.conjunctionYear = static_cast<std::int16_t>(conj.year);
+    s.conjunctionMonth = static_cast<std::int16_t>(conj.month);
+    s.conjunctionDay = conj.day;
+    s.conjunctionHoursTd = conj.fraction * 24.0L;
+
+    screen.Write("Astronomical New Moon (conjunction): ");
+    DateFromDayNumber(p, p.eph.NewMoonDayNumber, 1);
+    screen.Write(" at ");
+    WriteSexagesimal(p, s.conjunctionHoursTd, 'h', 'm', 's', 'T');
+    screen.WriteLn("  TD");
+    const long double conjunctionDay = DayNumberFromDate(s.conjunctionYear, s.conjunctionMonth, s.conjunctionDay);
+    SetScanDate(p, conjunctionDay);
+
+    screen.WriteLn();
+    screen.WriteLn("Start searching for VISIBLE new moon");
+    screen.WriteLn();
+    screen.WriteLn("1. From day of conjunction ");
+    screen.WriteLn("2. From day after conjunction ");
+    screen.WriteLn();
+    const int column = screen.WhereX(), row = screen.WhereY();
+    screen.Write("Calculation in progress, please wait.....");
+
+    p.shell.AbortFlag = 0;
+    ResetScanResults(s);
+    const int suggestion = SuggestStartDay(p);
+    screen.GotoXY(column, row);
+    screen.Write(std::string(44, ' '));
+    screen.GotoXY(column, row);
+    screen.Write(std::string("Press 1 or 2 ") + (suggestion == 2 ? " (suggest 2) " : " (suggest 1 ) "));
+
+    char choice = 0;
+    while (choice == 0) {
+        const KeyPress k = ReadKeyPress(p);
+        if (k.extended) continue;
+        if (k.code == '1' || k.code == '2') choice = static_cast<char>(k.code);
+        if (k.code == Key::Enter) choice = suggestion == 2 ? '2' : '1';
+        if (k.code == Key::Escape) {
+            p.shell.AbortFlag = 1;
+            return;
+        }
+    }
+
+    PrepareScanMap(p);
+    if (p.shell.AbortFlag == 1) return;
+    ShowScanStatus(p, 1, 0);
+    long double day = conjunctionDay;
+    if (choice == '2') {
+        day += 1.0L;
+        SetScanDate(p, day);
+    }
+    SetDeltaTForScanDate(p);
+
+    OpenScanFile(p, file);
+    s.youngestAgeHours = 999.0L;
+    Graphics& g = *p.dev.graphics;
+    g.SetColor(White);
+    g.OutTextXY(5, g.GetMaxY() - 8, "Plotting in progress, please wait...");
+
+    CriterionGridEvaluator evaluator(p);
+    ScreenObserver observer(p, file);
+    const ScanSearchOutcome out = RunScanPasses(s, SearchSettings(p), day, conjunctionDay, evaluator, observer);
+    // The place of the last grid point visited, as a search on this state leaves it.
+    p.CurrentPlace.latitude = out.lastLatitude;
+    p.CurrentPlace.longitude = out.lastLongitude;
+}
+
+void RunGlobalScan(Program& p) {
+    ScanSettingsGuard saved(p);
+    p.time.CurrentDateTime = p.time.TodayDateTime;
+    p.time.SummerTimeInForce = 0;
+    p.settings.timeMode = 0;
+    p.CurrentPlace.height = 0;
+    p.settings.sunsetKind = SunsetKindForCriterion(p.settings.criterion);
+
+    TextScreen& screen = *p.dev.screen;
+    screen.ClrScr();
+    screen.GotoXY(1, 8);
+    EnterDateTime(p, 1);
+    if (p.shell.AbortFlag == 1) return;
+
+    ScanFileWriter file;
+    SearchVisibleCrescent(p, file);
+    file.Close();
+    if (p.shell.AbortFlag == 1) {
+        if (p.dev.graphics->Active()) p.dev.graphics->CloseGraph();
+        return;
+    }
+
+    ScanState& s = p.scan;
+    RecomputeSighting(p, s.mostEastLatitude, s.mostEastLongitude, saved.UserSunsetKind(), s.mostEastDetails);
+    RecomputeSighting(p, s.youngestLatitude, s.youngestLongitude, saved.UserSunsetKind(), s.youngestDetails);
+    p.dev.clock->Sound(220);
+    p.dev.clock->Delay(200);
+    p.dev.clock->NoSound();
+    saved.Restore();
+
+    ShowScanStatus(p, 3, 0);
+    switch (p.settings.mapType) {
+        case 0:
+            DrawFlatMap(p);
+            DrawFlatGraticule(p, 1);
+            break;
+        case 1:
+            DrawFlatMap(p);
+            DrawFlatGraticule(p, 0);
+            break;
+        default:
+            DrawGlobeMap(p, p.scan.globeRotation, p.scan.globeTilt);
+            if (p.scan.gridOn == 1) DrawGlobeGraticule(p, 30, 30);
+            DrawAgeLegend(p);
+            break;
+    }
+    RunScanMapView(p);
+    p.dev.graphics->CloseGraph();
+}
+
+}  // namespace hilalix

@@ -1,0 +1,224 @@
+#include "scan/ui/map_draw.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "common/program.hpp"
+#include "crescent/ui/label_symbol.hpp"
+#include "platform/clock.hpp"
+#include "platform/colors.hpp"
+#include "platform/graphics.hpp"
+#include "scan/coastline_walk.hpp"
+#include "scan/map_geometry.hpp"
+#include "scan/scan_file.hpp"
+#include "scan/world_map_file.hpp"
+#include "shell/ui/graphics_mode.hpp"
+
+namespace hilalix {
+namespace {
+
+int Nearest(long double x) { return static_cast<int>(std::nearbyint(x)); }
+
+// A label over a bar of the background colour.
+void LabelOnBackground(Graphics& g, int x, int y, const std::string& text) {
+    g.SetFillStyle(FillStyle::Solid, Black);
+    g.Bar(x, y + 1, x + g.TextWidth(text), y + g.TextHeight(text) - 1);
+    g.OutTextXY(x, y, text);
+}
+
+}  // namespace
+
+void SetMapGeometry(Program& p) {
+    const Graphics& g = *p.dev.graphics;
+    SetMapGeometry(p, g.GetMaxX(), g.GetMaxY());
+}
+
+void DrawFlatMap(Program& p) {
+    Graphics& g = *p.dev.graphics;
+    SetMapGeometry(p);
+    g.SetLineStyle(LineStyle::Solid, 0, LineStyle::NormWidth);
+    g.SetColor(White);
+    FlatCoastlineWalk walk(p.scan.geometry);
+    ReadWorldMap(FindWorldMap(p), [&](const WorldMapPoint& pt) {
+        if (const auto s = walk.Add(pt)) g.Line(s->from.x, s->from.y, s->to.x, s->to.y);
+    });
+}
+
+void DrawFlatGraticule(Program& p, std::uint8_t shortened) {
+    Graphics& g = *p.dev.graphics;
+    if (p.scan.gridOn == 1) {
+        const MapGeometry& m = p.scan.geometry;
+        const int w = m.mapWidth, h = m.mapHeight, k0 = shortened;
+        if (p.settings.monitorType == 'C') g.SetColor(LightGray);
+        g.SetLineStyle(LineStyle::Dotted, 0, LineStyle::NormWidth);
+        g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
+        g.SetTextJustify(TextStyle::LeftText, TextStyle::TopText);
+        g.Line(0, 0, 0, h);
+        const int cut = Nearest(static_cast<long double>(k0) * h / 6.0L);
+        for (int k = -12; k <= 12; ++k) {
+            const int x = m.centreX + Nearest(static_cast<long double>(w) * k / 24.0L);
+            g.Line(x, h - cut, x, cut);
+        }
+        g.Line(0, 0, w, 0);
+        for (int k = k0 - 3; k <= 3 - k0; ++k) {
+            const int y = m.centreY - Nearest(static_cast<long double>(h) * k / 6.0L);
+            g.Line(0, y, w, y);
+        }
+        for (int k = -5; k <= 5; ++k) {
+            const std::string text = std::to_string(std::abs(30 * k));
+            const int x = m.centreX + Nearest(static_cast<long double>(w) * k / 12.0L) - g.TextWidth(text) / 2;
+            LabelOnBackground(g, x, h / 2, text);
+        }
+        for (int k : {-2, -1, 1, 2}) {
+            const std::string text = std::to_string(std::abs(30 * k));
+            LabelOnBackground(g, Nearest(w / 2.0L - 8.0L), m.centreY - Nearest(static_cast<long double>(h) * k / 6.0L),
+                              text);
+        }
+        g.SetLineStyle(LineStyle::Solid, 0, LineStyle::NormWidth);
+    }
+    DrawAgeLegend(p);
+}
+
+void DrawAgeLegend(Program& p) {
+    Graphics& g = *p.dev.graphics;
+    int x = g.GetMaxX() - 110;
+    const int y = g.GetMaxY() - 16;
+    g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
+    g.SetTextJustify(TextStyle::LeftText, TextStyle::TopText);
+    g.SetColor(White);
+    if (p.settings.mapType >= 1) {
+        x = g.GetMaxX() - 210;
+        g.OutTextXY(x, y - 60, "Moon age at");
+        g.OutTextXY(x, y - 50, "apparent sunset:");
+    }
+    struct Entry {
+        const char* text;
+        int dx, dy, colour;
+    };
+    static constexpr Entry kEntries[] = {
+        {"<15 h", 0, -34, White},         {"15-20h", 0, -24, Yellow},     {"20-25h", 0, -14, LightMagenta},
+        {"25-30h", 60, -34, LightRed},    {"30-35h", 60, -24, LightCyan}, {"35-40h", 60, -14, LightGreen},
+    };
+    for (const auto& e : kEntries) {
+        g.SetColor(e.colour);
+        g.OutTextXY(x + e.dx, y + e.dy, e.text);
+    }
+    g.SetColor(LightGray);
+}
+
+void DrawGlobeMap(Program& p, Real6 rotation, Real6 tilt) {
+    Graphics& g = *p.dev.graphics;
+    const long double turn = BringIntoHalfCircle(rotation);
+    const std::string path = FindWorldMap(p);
+    SetMapGeometry(p);
+    const MapGeometry& m = p.scan.geometry;
+    g.SetColor(White);
+    if (g.GetMaxX() == 639 && g.GetMaxY() == 479) {
+        g.Circle(m.centreX, m.centreY, Nearest(m.globeRadius));
+    } else {
+        DrawDottedCircle(p, m.centreX, m.centreY, Nearest(m.globeRadius), White);
+    }
+    g.SetLineStyle(LineStyle::Solid, 0, LineStyle::NormWidth);
+    GlobeCoastlineWalk walk(m, tilt, turn);
+    const bool found = ReadWorldMap(path, [&](const WorldMapPoint& pt) {
+        if (const auto s = walk.Add(pt)) g.Line(s->from.x, s->from.y, s->to.x, s->to.y);
+    });
+    if (!found) {
+        const std::string message = "Map Data not found...";
+        g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
+        g.SetTextJustify(TextStyle::LeftText, TextStyle::TopText);
+        g.OutTextXY(5, 5, message);
+        p.dev.clock->Delay(2000);
+        g.SetFillStyle(FillStyle::Solid, Black);
+        g.Bar(5, 5, 5 + g.TextWidth(message), 5 + g.TextHeight(message));
+    }
+    g.SetColor(White);
+}
+
+void DrawGlobeGraticule(Program& p, int longitudeSpacing, int latitudeSpacing) {
+    for (int lon = -180; lon <= 180; ++lon)
+        for (int lat = -60; lat <= 60; ++lat)
+            if (lat % latitudeSpacing == 0) PlotMapPoint(p, 0, 4, lon, lat, 10.0L);
+    for (int lat = -90; lat <= 90; ++lat)
+        for (int lon = -180; lon <= 165; ++lon)
+            if (lon % longitudeSpacing == 0) PlotMapPoint(p, 0, 4, lon, lat, 10.0L);
+}
+
+void PlotMapPoint(Program& p, int mode, int verdict, int longitude, int latitude, Real6 value) {
+    const MapGeometry& m = p.scan.geometry;
+    MapPixel at;
+    if (p.settings.mapType < 2 || mode == 1) {
+        at = FlatScanPixel(m, longitude, latitude);
+    } else {
+        const GlobeProjection pr = ProjectOntoGlobe(m, latitude, longitude, p.scan.globeTilt, p.scan.globeRotation);
+        if (pr.drawable) at = pr.pixel;
+    }
+    if (at.x < 0 || at.y < 0) return;
+    if (value < 5.0L) p.dev.graphics->PutPixel(at.x, at.y, Yellow);
+    if (p.settings.criterion == 10 && verdict == 2) verdict = 4;
+    if (value > 1.0L) DrawVerdictSymbol(p, at.x, at.y, AgeColour(value), verdict);
+}
+
+void DrawDottedCircle(Program& p, int centreX, int centreY, int radius, int colour) {
+    Graphics& g = *p.dev.graphics;
+    const long double scale = p.scan.geometry.horizontalScale;
+    for (int i = 1; i <= 1080; ++i) {
+        const MapPixel px = DottedCirclePixel(centreX, centreY, radius, scale, i);
+        g.PutPixel(px.x, px.y, colour);
+    }
+}
+
+void PrepareScanMap(Program& p) {
+    EnterGraphicsMode(p);
+    if (p.shell.AbortFlag == 1) return;
+    Graphics& g = *p.dev.graphics;
+    g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
+    SetMapGeometry(p);
+    if (p.settings.mapType < 2) {
+        DrawFlatMap(p);
+        DrawFlatGraticule(p, 0);
+    } else {
+        DrawGlobeMap(p, p.scan.globeRotation, p.scan.globeTilt);
+    }
+}
+
+void RedrawScanMap(Program& p, std::uint8_t next) {
+    Graphics& g = *p.dev.graphics;
+    int t = p.settings.mapType;
+    if (next > 0) {
+        t = t + 1 > 2 ? 0 : t + 1;
+        p.settings.mapType = static_cast<std::int16_t>(t);
+    }
+    g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
+    if (next == 0) {
+        const MapGeometry& m = p.scan.geometry;
+        g.SetViewPort(0, 0, 2 * m.centreX + 2, 2 * m.centreY + 1 - t, true);
+    }
+    g.ClearViewPort();
+    ReplotScanFile(p);
+    if (t < 2) {
+        DrawFlatMap(p);
+        DrawFlatGraticule(p, 0);
+    } else {
+        DrawGlobeMap(p, p.scan.globeRotation, p.scan.globeTilt);
+        if (p.scan.gridOn == 1) DrawGlobeGraticule(p, 30, 30);
+        DrawAgeLegend(p);
+    }
+}
+
+void OpenScanFile(Program& p, ScanFileWriter& file) {
+    if (file.Create(kScanFileName)) return;
+    Graphics& g = *p.dev.graphics;
+    g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
+    g.SetTextJustify(TextStyle::LeftText, TextStyle::TopText);
+    g.OutTextXY(5, 5, "Disk write error");
+}
+
+void ReplotScanFile(Program& p) {
+    SetMapGeometry(p);
+    for (const ScanRecord& r : ReadScanFile(kScanFileName))
+        PlotMapPoint(p, 0, r.verdict, r.longitude, r.latitude, r.ageHours);
+}
+
+}  // namespace hilalix

@@ -1,0 +1,178 @@
+#include "scan/ui/global_scan.hpp"
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "common/files.hpp"
+#include "platform/keyboard.hpp"
+#include "platform/png_writer.hpp"
+#include "scan/scan_file.hpp"
+#include "support/test_program.hpp"
+
+namespace hilalix {
+namespace {
+
+// Keys for the prompts; KeyPressed stays false during the search unless a
+// key is to arrive after a number of polls. beforeLastKey runs when the last
+// key is about to be read (the map view's SPACE: the finished screen is on display).
+class TestKeyboard : public Keyboard {
+public:
+    std::deque<std::uint8_t> keys;
+    int arriveAfterPolls = -1;
+    int polls = 0;
+    std::function<void()> beforeLastKey;
+
+    std::uint8_t ReadKey() override {
+        if (keys.size() == 1 && beforeLastKey) {
+            beforeLastKey();
+            beforeLastKey = nullptr;
+        }
+        if (keys.empty()) throw ScriptExhausted();
+        const std::uint8_t k = keys.front();
+        keys.pop_front();
+        return k;
+    }
+    bool KeyPressed() override {
+        ++polls;
+        return arriveAfterPolls >= 0 && polls > arriveAfterPolls && !keys.empty();
+    }
+    void Type(std::string_view s) {
+        for (char c : s) keys.push_back(static_cast<std::uint8_t>(c));
+    }
+};
+
+struct ScanRunner {
+    test::ScratchDirectory dir;
+    test::HeadlessProgram h;
+    TestKeyboard keys;
+    Program& p = h.p;
+
+    explicit ScanRunner(int mapType = 0) {
+        p.dev.keys = &keys;
+        p.time.TodayDateTime = {2024, 3, 10, 12, 0, 0};
+        p.settings.criterion = 12;  // Yallop at the Sun 5 degrees down
+        p.settings.mapType = static_cast<std::int16_t>(mapType);
+        p.CurrentPlace.latitude = 51.5L;
+        p.CurrentPlace.longitude = -0.1L;
+        p.CurrentPlace.height = 35;
+        p.settings.timeMode = 1;
+    }
+    // ENTER for year, month and day, the start-day choice, then SPACE in the map view.
+    void Run(char choice = '1') {
+        keys.Type("\r\r\r");
+        keys.keys.push_back(static_cast<std::uint8_t>(choice));
+        keys.Type(" ");
+        RunGlobalScan(p);
+    }
+    std::vector<std::uint8_t> ScanFileBytes() const { return ReadWholeFile(kScanFileName).value_or(std::vector<std::uint8_t>{}); }
+};
+
+TEST(GlobalScan, RamadanCrescentOf2024IsFirstSeenInTheAmericas) {
+    const char* pngDir = std::getenv("HILALIX_SCAN_PNG_DIR");  // to look at the screens
+    for (int mapType : {0, 1, 2}) {
+        SCOPED_TRACE(mapType);
+        ScanRunner r(mapType);
+        r.p.run.graphicsLetter = mapType == 1 ? 'h' : 0;  // 1024 x 768 for the split flat map
+        bool captured = false;
+        r.keys.beforeLastKey = [&] {
+            captured = true;
+            EXPECT_TRUE(r.h.graphics.Active());
+            if (!pngDir) return;
+            const std::string stem = std::string(pngDir) + "/scan-map-" + std::to_string(mapType);
+            SaveGraphicsPng(r.h.graphics, stem + ".png");
+            std::filesystem::copy_file(kScanFileName, stem + ".dat", std::filesystem::copy_options::overwrite_existing);
+        };
+        r.Run('1');
+        EXPECT_TRUE(captured);
+        EXPECT_FALSE(r.h.graphics.Active());
+
+        const ScanState& s = r.p.scan;
+        EXPECT_EQ(s.anyVisible, 1);
+        EXPECT_EQ(s.scanInProgress, 0);
+        EXPECT_EQ(r.p.time.CurrentDateTime, (DateTime{2024, 3, 10, 12, 0, 0}));  // first seen on the 10th
+        EXPECT_EQ(s.conjunctionDay, 10);
+        EXPECT_NEAR(static_cast<double>(s.conjunctionHoursTd), 9.0 + 1.0 / 60, 0.05);  // 09:00 UT + Delta T
+        for (int lon : {s.mostEastLongitude, s.youngestLongitude}) {
+            EXPECT_LE(lon, -30);   // the Americas or the eastern Pacific
+            EXPECT_GE(lon, -180);
+        }
+        EXPECT_GE(s.mostEastLongitude, s.youngestLongitude - 2);
+        EXPECT_GT(s.mostEastLongitude, -100);  // somewhere in South America
+        for (const SightingDetails* d : {&s.mostEastDetails, &s.youngestDetails}) {
+            EXPECT_GT(d->ageDays * 24, 12.0L);
+            EXPECT_LT(d->ageDays * 24, 24.0L);
+            EXPECT_GT(d->moonAltitude, 5.0L);
+            EXPECT_GT(d->lagMinutes, 30.0L);
+        }
+        // Restored afterwards.
+        EXPECT_EQ(r.p.settings.timeMode, 1);
+        EXPECT_EQ(r.p.CurrentPlace.height, 35);
+        EXPECT_EQ(static_cast<long double>(r.p.CurrentPlace.longitude), static_cast<long double>(Real6(-0.1L)));
+        EXPECT_EQ(r.h.clock.tones, (std::vector<int>{220}));
+        const auto records = ReadScanFile(kScanFileName);
+        ASSERT_FALSE(records.empty());
+        for (const auto& rec : records) {
+            EXPECT_LT(rec.longitude, -20);
+            EXPECT_GE(rec.verdict, 1);
+            EXPECT_LE(rec.verdict, 4);
+        }
+    }
+}
+
+TEST(GlobalScan, OneThreadAndAllThreadsWriteTheSameFile) {
+    std::vector<std::uint8_t> files[2];
+    ScanState states[2];
+    for (int i = 0; i < 2; ++i) {
+        ScanRunner r;
+        r.p.run.threads = i == 0 ? 1 : 0;
+        r.Run('2');
+        files[i] = r.ScanFileBytes();
+        states[i] = r.p.scan;
+    }
+    ASSERT_FALSE(files[0].empty());
+    EXPECT_EQ(files[0], files[1]);
+    EXPECT_EQ(states[0].mostEastLatitude, states[1].mostEastLatitude);
+    EXPECT_EQ(states[0].mostEastLongitude, states[1].mostEastLongitude);
+    EXPECT_EQ(states[0].youngestLatitude, states[1].youngestLatitude);
+    EXPECT_EQ(static_cast<long double>(states[0].youngestDetails.ageDays),
+              static_cast<long double>(states[1].youngestDetails.ageDays));
+}
+
+TEST(GlobalScan, AKeyStopsTheSearchAndClosesTheView) {
+    for (int threads : {1, 0}) {
+        SCOPED_TRACE(threads);
+        ScanRunner r;
+        r.p.run.threads = threads;
+        r.keys.Type("\r\r\r1 ");
+        r.keys.arriveAfterPolls = 2000;  // the SPACE comes during the search
+        RunGlobalScan(r.p);
+        EXPECT_EQ(r.p.scan.scanInProgress, 1);
+        EXPECT_TRUE(r.keys.keys.empty());  // the view read the SPACE and closed
+        EXPECT_EQ(std::filesystem::file_size(kScanFileName) % kScanRecordSize, 0u);
+        EXPECT_FALSE(r.h.graphics.Active());
+    }
+}
+
+TEST(GlobalScan, EscapeLeavesTheSettingsAsTheyWere) {
+    struct Case {
+        const char* keys;
+    };
+    const Case cases[] = {{"\x1b"}, {"\r\r\r\x1b"}};  // at the date entry, at the start-day choice
+    for (const auto& c : cases) {
+        ScanRunner r;
+        r.p.settings.sunsetKind = 'T';
+        r.keys.Type(c.keys);
+        RunGlobalScan(r.p);
+        EXPECT_EQ(r.p.shell.AbortFlag, 1);
+        EXPECT_EQ(r.p.settings.timeMode, 1);
+        EXPECT_EQ(r.p.settings.sunsetKind, 'T');
+        EXPECT_EQ(r.p.CurrentPlace.height, 35);
+        EXPECT_FALSE(r.h.graphics.Active());
+    }
+}
+
+}  // namespace
+}  // namespace hilalix
