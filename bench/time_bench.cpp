@@ -65,6 +65,17 @@ void BM_StepCurrentTimeLunation(benchmark::State& state) {
 }
 BENCHMARK(BM_StepCurrentTimeLunation);
 
+void BM_ConvertEnteredTimeWithSummerRule(benchmark::State& state) {
+    Program p;
+    p.CurrentPlace.summerTime = 1;  // the default rule: fourth Sunday of March to fourth of October
+    for (auto _ : state) {
+        p.time.CurrentDateTime = {2001, 7, 14, 21, 30, 0};
+        ConvertEnteredTime(p);
+        benchmark::DoNotOptimize(p.time.UniversalHours);
+    }
+}
+BENCHMARK(BM_ConvertEnteredTimeWithSummerRule);
+
 void BM_SexagesimalText(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SexagesimalText(17.123456L, 'h', 'm', 's'));
 }

@@ -84,12 +84,26 @@ CalendarDate DateFromDayNumber(Program& p, long double dn) noexcept {
     return date;
 }
 
-std::string WeekdayName(std::int16_t day, std::int16_t month, std::int16_t year) {
-    static constexpr const char* kNames[7] = {"Saturday", "Sunday",   "Monday", "Tuesday",
-                                              "Wednesday", "Thursday", "Friday"};
+namespace {
+constexpr const char* kWeekdayNames[7] = {"Saturday", "Sunday",   "Monday", "Tuesday",
+                                          "Wednesday", "Thursday", "Friday"};
+}  // namespace
+
+int WeekdayIndex(std::int16_t day, std::int16_t month, std::int16_t year) noexcept {
     const long double jd = DayNumberFromDate(year, month, day) + 2415020.0L;
     const long long n = static_cast<long long>(TruncInt(jd)) + 3;
-    return kNames[((n % 7) + 7) % 7];
+    return static_cast<int>(((n % 7) + 7) % 7);
+}
+
+std::string WeekdayName(std::int16_t day, std::int16_t month, std::int16_t year) {
+    return kWeekdayNames[WeekdayIndex(day, month, year)];
+}
+
+int WeekdayIndexOfName(const std::string& name) noexcept {
+    for (int i = 0; i < 7; ++i) {
+        if (name == kWeekdayNames[i]) return i;
+    }
+    return -1;
 }
 
 bool IsLeapYear(std::int16_t year) noexcept {

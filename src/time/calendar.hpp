@@ -37,6 +37,10 @@ CalendarDate DateFromDayNumber(Program& p, long double dn) noexcept;
 
 // "Saturday" .. "Friday" for a date.
 std::string WeekdayName(std::int16_t day, std::int16_t month, std::int16_t year);
+// The same as a number: 0 Saturday, 1 Sunday .. 6 Friday.
+int WeekdayIndex(std::int16_t day, std::int16_t month, std::int16_t year) noexcept;
+// The number of a weekday name ("Saturday" 0 .. "Friday" 6), -1 for any other text.
+int WeekdayIndexOfName(const std::string& name) noexcept;
 
 // The Gregorian rule, used for every year.
 bool IsLeapYear(std::int16_t year) noexcept;

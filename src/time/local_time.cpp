@@ -39,9 +39,9 @@ int SummerRuleDay(std::int16_t year, std::uint8_t month, std::uint8_t which, con
     if (weekday == "Day") return which;
     const int length = MonthLengthInYear(year, month);
     if (length == 0) return 0;
-    const auto matches = [&](int day) {
-        return WeekdayName(static_cast<std::int16_t>(day), month, year) == weekday;
-    };
+    const int wanted = WeekdayIndexOfName(weekday);
+    if (wanted < 0) return 0;
+    const auto matches = [&](int day) { return WeekdayIndex(static_cast<std::int16_t>(day), month, year) == wanted; };
     if (which == 0) {
         for (int day = length - 6; day <= length; ++day) if (matches(day)) return day;
         return 0;
