@@ -73,6 +73,29 @@ TEST(LoadAtlas, DamagedFilesLoadWhatIsThereAndAreKeptAsideOnSaving) {
     }
 }
 
+TEST(LoadAtlas, HaltsWhenNoAtlasCanBeCreated) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    std::filesystem::create_directory("TOWNS.DAT.tmp");  // the temporary file cannot be made
+    EXPECT_THROW(LoadAtlas(h.p), AtlasHalt);
+    EXPECT_EQ(h.clock.Milliseconds(), 6000u);
+    EXPECT_FALSE(std::filesystem::exists("TOWNS.DAT"));
+}
+
+TEST(SaveAtlas, FailedSaveWarnsAndLeavesTheFileAlone) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    WriteAtlas({"AA", "BB"});
+    const auto before = ReadWholeFile("TOWNS.DAT");
+    LoadAtlas(h.p);
+    h.p.atlas.placeCount = 1;
+    std::filesystem::create_directory("TOWNS.DAT.tmp");
+    SaveAtlas(h.p);
+    EXPECT_TRUE(h.ScreenContains("Unable to write data to disk"));
+    EXPECT_EQ(h.clock.Milliseconds(), 3000u);
+    EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), before);
+}
+
 TEST(AddPlace, RefusesWhenTheAtlasIsFull) {
     ScratchDirectory dir;
     HeadlessProgram h;
@@ -183,6 +206,20 @@ TEST(ChangePlace, EnterKeepsEveryValue) {
     // Stored zone +1 h; ENTER at the zone takes the suggestion nearest(20 / 15) = 1.
     RunAtlasWith(h, "3bb\r\r\r\r\r\r\r\r\r\r\r\r X");
     EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), AtlasBytes({"AA", "BB"}));
+}
+
+TEST(ChangePlace, SixtyMinutesCarryIntoTheDegreesSoEnterAcceptsThem) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    auto bytes = AtlasBytes({"AA"});
+    AtlasRecord r = test::TestTown("AA", 10.9999f, -20.99999f);
+    const auto encoded = EncodeAtlasRecord(r);
+    std::copy(encoded.begin(), encoded.end(), bytes.begin() + kAtlasRecordSize);
+    WriteFileAtomically("TOWNS.DAT", bytes);
+    RunAtlasWith(h, "3aa\r" + std::string(11, '\r') + " X");
+    const AtlasState disk = ReadAtlasOnDisk();
+    EXPECT_EQ(disk.AtlasTable[1].latitude, 11.0f);
+    EXPECT_EQ(disk.AtlasTable[1].longitude, -21.0f);
 }
 
 TEST(ChangePlace, NewNameAndCountry) {

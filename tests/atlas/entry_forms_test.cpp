@@ -110,17 +110,20 @@ TEST(EnterPlace, PointerAndPageKeysOnALongList) {
         {1, {Key::PgDn, Key::PgUp}, 1, 1},
         {20, {}, 20, 9},
         {25, {Key::Down}, 25, 9},
+        {0, {}, 0, 1},            // a name not in the atlas: the list starts at the top
+        {0, {Key::Down}, 1, 1},
     };
     for (const auto& c : cases) {
         ScratchDirectory dir;
         HeadlessProgram h;
         WriteAtlas(NumberedNames(25));
-        h.p.CurrentPlace.name = NumberedName(c.current);
+        h.p.CurrentPlace.name = c.current > 0 ? NumberedName(c.current) : "NOWHERE";
         PickUntilScriptEnds(h, c.keys);
         EXPECT_EQ(ListName(h, 2), NumberedName(c.first)) << c.current;
         EXPECT_EQ(ListName(h, 18), NumberedName(c.first + 16)) << c.current;
         EXPECT_EQ(h.screen.At(57, 2).ch, c.first > 1 ? 30 : ' ');
         EXPECT_EQ(h.screen.At(57, 18).ch, c.first + 16 < 25 ? 31 : ' ');
+        if (c.pointer == 0) continue;
         const int row = 2 + c.pointer - c.first;
         EXPECT_EQ(h.screen.RowText(row).substr(76, 2), "<<") << c.current;
         EXPECT_EQ(h.screen.At(61, row).attr, (White << 4) | Magenta);
