@@ -35,13 +35,16 @@ bool WriteAllBytes(int fd, const std::uint8_t* data, std::size_t n) {
 }
 
 bool FdByteStream::Put(std::uint8_t byte) {
-    if (failed_ || fd_ < 0) return failed_ = true, false;
+    if (failed_ || fd_ < 0) {
+        failed_ = true;
+        return false;
+    }
     buffer_.push_back(byte);
     return buffer_.size() < 8192 || Flush();
 }
 
 bool FdByteStream::Flush() {
-    if (failed_ || fd_ < 0) return !failed_ && fd_ >= 0;
+    if (failed_ || fd_ < 0) return false;
     if (!buffer_.empty() && !WriteAllBytes(fd_, buffer_.data(), buffer_.size())) failed_ = true;
     buffer_.clear();
     return !failed_;
