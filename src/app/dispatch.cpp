@@ -3,6 +3,7 @@
 #include "atlas/ui/atlas_screens.hpp"
 #include "common/program.hpp"
 #include "scan/ui/global_scan.hpp"
+#include "summary/ui/summary_screen.hpp"
 
 namespace hilalix {
 
@@ -11,7 +12,7 @@ namespace hilalix {
 void RunMenuChoice(Program& p, int choice) {
     (void)p;
     switch (choice) {
-        case 1: break;   // Moon data summary
+        case 1: ShowSummary(p); break;  // Moon data summary
         case 2: break;   // star chart
         case 3: break;   // local sky
         case 4: break;   // Moon close-up
