@@ -44,6 +44,23 @@ TEST(SummerTime, RuleDays) {
     };
     for (const Case& c : cases) EXPECT_EQ(SummerRuleDay(2019, 3, c.which, c.weekday), c.day) << c.which << c.weekday;
     EXPECT_EQ(SummerRuleDay(2019, 13, 1, "Sunday"), 0);
+    // Every rule day of a few centuries is the weekday it names.
+    for (std::int16_t year = 1583; year <= 2100; year += 13) {
+        for (std::uint8_t month = 1; month <= 12; ++month) {
+            for (std::uint8_t which = 0; which <= 4; ++which) {
+                const int day = SummerRuleDay(year, month, which, "Tuesday");
+                ASSERT_EQ(WeekdayName(static_cast<std::int16_t>(day), month, year), "Tuesday");
+                if (which > 0) {
+                    ASSERT_EQ((day - 1) / 7 + 1, which);
+                } else {
+                    ASSERT_GT(day + 7, MonthLengthInYear(year, month));
+                }
+            }
+        }
+    }
+    // The reform month: day numbers 5 to 14 still count as Julian dates (the
+    // same days as the 15th to the 24th), so the Fridays are 5, 12 and 15.
+    EXPECT_EQ(SummerRuleDay(1582, 10, 3, "Friday"), 15);
 }
 
 TEST(SummerTime, Rules) {
