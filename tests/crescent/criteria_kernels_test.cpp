@@ -135,6 +135,7 @@ TEST(CriterionKernels, SaaoCurves) {
                 {5.0L, 10.0L, 0, "below t1"},
                 {SaaoUpperCurve(10.0L), 10.0L, 0, "exactly on t2 is neither"},
                 {SaaoLowerCurve(10.0L), 10.0L, 0, "exactly on t1 is neither"},
+                {SaaoUpperCurve(30.0L), 30.0L, 2, "on t2, but the D above 25 rule applies (1 < 1.96 < 2.5)"},
                 {2.0L, 30.0L, 2, "D above 25: between 1 and 2.5 overrides the curve's 1"},
                 {2.6L, 30.0L, 1, "D above 25: above 2.5"},
                 {2.5L, 30.0L, 1, "2.5 exactly keeps the curve's verdict (above t2 = 1.96)"},
