@@ -131,6 +131,13 @@ bool StepCurrentTime(Program& p, char key) {
         t.EnteredHours = t.EnteredHours + 24.0L;
     }
     SplitEnteredHours(p);
+    // A time a hair below midnight (minute steps gather rounding) shows as
+    // 24:00:00; it is 0h of the next day, where the entry forms expect it.
+    if (t.CurrentDateTime.hour == 24) {
+        MoveMidnight(p, 1);
+        t.EnteredHours = t.EnteredHours - 24.0L;
+        t.CurrentDateTime.hour = 0;
+    }
     UpdateSummerTime(p, t.CurrentDateTime.month);
     DeriveUniversalAndLocalHours(p);
     t.LastKey = 'C';

@@ -165,6 +165,22 @@ TEST(EnteredTime, Stepping) {
     }
 }
 
+// A day of minute steps gathers rounding and ends a hair before midnight:
+// that is shown as 0h of the next day, never as 24:00:00.
+TEST(EnteredTime, MinuteStepsNeverShowHour24) {
+    Program p;
+    p.time.CurrentDateTime = {2001, 5, 10, 0, 0, 0};
+    ConvertEnteredTime(p);
+    for (int i = 0; i < 3 * 1440; ++i) {
+        StepCurrentTime(p, 'Q');
+        ASSERT_LT(p.time.CurrentDateTime.hour, 24) << i;
+        ASSERT_EQ(p.time.MidnightDayNumber, DayNumberFromDate(p.time.CurrentDateTime.year, p.time.CurrentDateTime.month,
+                                                              p.time.CurrentDateTime.day));
+    }
+    EXPECT_EQ(p.time.CurrentDateTime, (DateTime{2001, 5, 13, 0, 0, 0}));
+    EXPECT_NEAR(static_cast<double>(p.time.EnteredHours), 0, 1e-8);
+}
+
 // Stepping into summer time: the hours stay standard time, the flag follows
 // the new date.
 TEST(EnteredTime, SteppingAcrossTheSummerTimeStart) {
