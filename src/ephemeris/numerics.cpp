@@ -6,7 +6,7 @@
 namespace hilalix {
 namespace {
 
-// "Exactly zero" in the tests below: far smaller than any difference of
+// "Exactly zero" in the guards below: far smaller than any difference of
 // numbers near 1, yet still a normal long double.
 constexpr long double kTiny = 1e-4000L;
 

@@ -21,9 +21,10 @@ std::int32_t TruncInt(long double x) noexcept;
 constexpr long double Cube(long double x) noexcept { return x * x * x; }
 
 // x brought into low <= result < range by whole multiples of range, one
-// range per pass. Far-off values are first brought near by an exact fmod so a
-// huge argument cannot loop for ever; NaN, infinities and a range that is not
-// above low come back unchanged.
+// range per pass (callers pass low 0 and range 360 or 2 pi). Values beyond 64
+// turns are first brought near by an exact fmod, so a huge argument cannot
+// loop for ever; NaN, infinities and a range that is not above low come back
+// unchanged.
 long double ReduceAngle(long double x, long double low, long double range) noexcept;
 
 // a = arctan(y / x) as the caller computed it, placed in 0..2 pi by the
