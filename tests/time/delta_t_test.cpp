@@ -9,6 +9,18 @@
 namespace hilalix {
 namespace {
 
+// The 1800-1987 polynomials are fits good to about a second: compare them
+// with observed values of Delta T at the start of a few years.
+TEST(DeltaT, PolynomialsFollowObservedValues) {
+    struct Case { std::int16_t year; long double observedSeconds; };
+    const Case cases[] = {{1800, 13.7L}, {1850, 7.1L}, {1870, 1.6L}, {1900, -2.7L},
+                          {1920, 21.2L}, {1940, 24.3L}, {1960, 33.1L}, {1980, 50.5L}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(static_cast<double>(DeltaT(c.year, 1, 1) * 3600), static_cast<double>(c.observedSeconds), 1.5)
+            << c.year;
+    }
+}
+
 TEST(DeltaT, TableAndFormulas) {
     // The 1900-1987 polynomial written out term by term, T from 1900 January 1.
     const long double t = (DayNumberFromDate(1950, 6, 15) - DayNumberFromDate(1900, 1, 1.0L)) / 36525.0L;
