@@ -1,0 +1,209 @@
+#include "ephemeris/rise_set.hpp"
+
+#include <cmath>
+
+#include "common/program.hpp"
+#include "ephemeris/coordinates.hpp"
+#include "ephemeris/moon.hpp"
+#include "ephemeris/numerics.hpp"
+#include "ephemeris/fast_math.hpp"
+#include "ephemeris/sun.hpp"
+#include "time/sidereal.hpp"
+
+namespace hilalix {
+namespace {
+
+constexpr long double kHoursPerRadian = 57.29577951308232L / 15.0L;
+
+long double ZoneHours(const Program& p) noexcept { return p.CurrentPlace.zone / 15.0L; }
+
+// The UT day on which an event at UT hours t falls, when its local civil
+// time is on the entered date: a civil time past 24 or before 0 belongs to
+// the UT day before or after.
+long double EventDay(const Program& p, long double t) noexcept {
+    long double d = p.time.MidnightDayNumber;
+    const long double v = t + ZoneHours(p) + p.time.SummerTimeInForce;
+    if (v > 24.0L) d -= 1.0L;
+    if (v < 0.0L) d += 1.0L;
+    return d;
+}
+
+// The Sun's geocentric apparent right ascension and declination at the
+// Universal instant dn + hours / 24, into p.eph (RA not reduced).
+void SunPlaceForRiseSet(Program& p, long double dn, long double hours) {
+    SunPosition(p, dn, hours, 1);
+    Nutation(p, dn);
+    EclipticToEquatorial(p, SunApparentLongitude(p.eph.SunLongitude, p.eph.NutationLongitude), 0.0L, dn,
+                         hours, 'x');
+}
+
+// The Moon's geocentric apparent place at dn + hours / 24; returns the
+// depression of its centre at moonrise and moonset.
+long double MoonPlaceForRiseSet(Program& p, long double dn, long double hours) {
+    MoonPosition(p, dn, hours);
+    Nutation(p, dn);
+    const long double x = MoonHorizonDepression(p.eph.MoonParallax);
+    EclipticToEquatorial(p, p.eph.MoonLongitude + p.eph.NutationLongitude * kDegree, p.eph.MoonLatitude, dn,
+                         hours, 'x');
+    return x;
+}
+
+// The four variables a Sun search changes that may hold the Moon's events.
+struct SharedEventCopy {
+    long double rise, set, riseAzimuth, setAzimuth;
+    explicit SharedEventCopy(const EphemerisState& e)
+        : rise(e.EventRise), set(e.EventSet), riseAzimuth(e.RiseAzimuth), setAzimuth(e.SetAzimuth) {}
+    void RestoreInto(EphemerisState& e) const {
+        e.EventRise = rise;
+        e.EventSet = set;
+        e.RiseAzimuth = riseAzimuth;
+        e.SetAzimuth = setAzimuth;
+    }
+};
+
+}  // namespace
+
+RiseSetResult RiseSetLSTAt(long double ra, long double dec, long double x,
+                           long double latitudeDegrees) noexcept {
+    RiseSetResult r;
+    const long double phi = latitudeDegrees * kDegree;
+    const long double sphi = Sin(phi), cphi = Cos(phi);
+    long double den = cphi * Cos(dec);
+    if (!(den > 0.0L)) den = 0.0L;
+    const long double num = -(Sin(x) + sphi * Sin(dec));
+    if (den == 0.0L) {
+        // At a pole (or a body at a celestial pole) the sign alone decides.
+        r.RiseSetStatus = num > 0.0L ? kNeverRises : kNeverSets;
+        return r;
+    }
+    const long double cosH = num / den;
+    if (cosH < -1.0L) r.RiseSetStatus = kNeverSets;
+    if (cosH > 1.0L) r.RiseSetStatus = kNeverRises;
+    if (r.RiseSetStatus != kRisesAndSets) return r;
+
+    long double den2 = cphi * Cos(x);
+    if (!(den2 > 0.0L)) den2 = 0.0L;
+    const long double cosA = (Sin(dec) + sphi * Sin(x)) / den2;
+    const long double H = ArcCos(cosH) * kHoursPerRadian;
+    const long double a = ra * kHoursPerRadian;
+    r.RiseAzimuth = ReduceAngle(ArcCos(cosA), 0.0L, kTwoPi);
+    r.SetAzimuth = ReduceAngle(kTwoPi - r.RiseAzimuth, 0.0L, kTwoPi);
+    r.RiseLST = ReduceAngle(a + 24.0L - H, 0.0L, 24.0L);
+    r.SetLST = ReduceAngle(a + H, 0.0L, 24.0L);
+    return r;
+}
+
+void RiseSetLST(Program& p, long double ra, long double dec, long double x, std::uint8_t statusOnly) {
+    if (p.settings.topocentric == 1) x += HorizonDip(p.CurrentPlace.height);
+    const RiseSetResult r = RiseSetLSTAt(ra, dec, x, p.CurrentPlace.latitude);
+    p.eph.RiseSetStatus = r.RiseSetStatus;
+    if (r.RiseSetStatus != kRisesAndSets || statusOnly == 1) return;
+    p.eph.RiseLST = r.RiseLST;
+    p.eph.SetLST = r.SetLST;
+    p.eph.RiseAzimuth = r.RiseAzimuth;
+    p.eph.SetAzimuth = r.SetAzimuth;
+}
+
+void SunRiseSetSearch(Program& p, long double x, int n) {
+    const long double dn = p.time.MidnightDayNumber;
+    SunPlaceForRiseSet(p, dn, 12.0L + ZoneHours(p));
+    RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, 0);
+    if (p.eph.RiseSetStatus != kRisesAndSets) return;
+    p.eph.EventRise = p.eph.RiseLST;
+    p.eph.EventSet = p.eph.SetLST;
+    for (int pass = 0; pass < n; ++pass) {
+        const long double tR = SiderealConvert(p, dn, p.eph.EventRise, 'S').universal;
+        const long double tS = SiderealConvert(p, dn, p.eph.EventSet, 'S').universal;
+
+        SunPlaceForRiseSet(p, EventDay(p, tR), tR);
+        RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, 0);
+        p.eph.EventRise = p.eph.RiseLST;
+        const long double riseAzimuth = p.eph.RiseAzimuth;
+
+        SunPlaceForRiseSet(p, EventDay(p, tS), tS);
+        RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, 0);
+        p.eph.EventSet = p.eph.SetLST;
+        p.eph.RiseAzimuth = riseAzimuth;
+    }
+}
+
+void SunRiseSet(Program& p, int n) {
+    // Restored on every path, also when the search ends early, so that a
+    // moonrise computed before stays intact.
+    const SharedEventCopy saved(p.eph);
+    SunRiseSetSearch(p, p.settings.sunsetKind == 'A' ? kApparentSunDepression : 0.0L, n);
+    p.eph.SunRiseSetStatus = p.eph.RiseSetStatus;
+    if (p.eph.SunRiseSetStatus == kRisesAndSets) {
+        const long double dn = p.time.MidnightDayNumber;
+        const long double summer = p.time.SummerTimeInForce;
+        p.eph.SunriseLocal = SiderealConvert(p, dn, p.eph.EventRise, 'S').third - summer;
+        p.eph.SunriseUT = p.eph.SunriseLocal - ZoneHours(p);
+        p.eph.SunsetLocal = SiderealConvert(p, dn, p.eph.EventSet, 'S').third - summer;
+        p.eph.SunsetUT = p.eph.SunsetLocal - ZoneHours(p);
+        p.eph.SunsetInTimeMode = p.settings.timeMode == 1 ? p.eph.SunsetUT : p.eph.SunsetLocal;
+    }
+    saved.RestoreInto(p.eph);
+}
+
+long double SunAtDepression(Program& p, int n) {
+    const SharedEventCopy saved(p.eph);
+    // Less the dip, which RiseSetLST adds back: exactly 5 degrees below the
+    // sea horizon at any height.
+    long double x = kSunAtMinusFive;
+    if (p.settings.topocentric == 1) x -= HorizonDip(p.CurrentPlace.height);
+    SunRiseSetSearch(p, x, n);
+    p.eph.DepressionStatus = static_cast<std::uint8_t>(p.eph.RiseSetStatus);
+    const long double result =
+        SiderealConvert(p, p.time.MidnightDayNumber, p.eph.EventSet, 'S').third - p.time.SummerTimeInForce;
+    saved.RestoreInto(p.eph);
+    return result;
+}
+
+void MoonRiseSet(Program& p, std::uint8_t statusOnly) {
+    const long double dn = p.time.MidnightDayNumber;
+    long double d0 = dn;
+    const long double t0 = 12.0L + ZoneHours(p) + p.time.SummerTimeInForce;
+    if (t0 > 24.0L) d0 -= 1.0L;
+    if (t0 < 0.0L) d0 += 1.0L;
+
+    long double x = MoonPlaceForRiseSet(p, d0, t0);
+    RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, statusOnly);
+    p.eph.MoonRiseSetStatus = p.eph.RiseSetStatus;
+    if (p.eph.MoonRiseSetStatus != kRisesAndSets) return;
+    p.eph.EventRise = p.eph.RiseLST;
+    p.eph.EventSet = p.eph.SetLST;
+    if (statusOnly == 1) return;
+
+    long double tR = 0, tS = 0, previousR = 0, previousS = 0;
+    long double riseAzimuth = p.eph.RiseAzimuth, setAzimuth = p.eph.SetAzimuth;
+    for (int pass = 0; pass < 3; ++pass) {
+        previousR = tR;
+        previousS = tS;
+        tR = SiderealConvert(p, dn, p.eph.EventRise, 'S').universal;
+        tS = SiderealConvert(p, dn, p.eph.EventSet, 'S').universal;
+
+        x = MoonPlaceForRiseSet(p, EventDay(p, tR), tR);
+        RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, statusOnly);
+        p.eph.MoonRiseSetStatus = p.eph.RiseSetStatus;
+        p.eph.EventRise = p.eph.RiseLST;
+        riseAzimuth = p.eph.RiseAzimuth;
+
+        x = MoonPlaceForRiseSet(p, EventDay(p, tS), tS);
+        RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, statusOnly);
+        p.eph.MoonRiseSetStatus = p.eph.RiseSetStatus;
+        p.eph.EventSet = p.eph.SetLST;
+        setAzimuth = p.eph.SetAzimuth;
+    }
+    p.eph.RiseAzimuth = riseAzimuth;
+    p.eph.SetAzimuth = setAzimuth;
+
+    const bool ut = p.settings.timeMode == 1;
+    p.eph.MoonriseNextDay = std::fabs(tR - previousR) > 6.0L ? 1 : 0;
+    const SiderealResult rise = SiderealConvert(p, dn, p.eph.EventRise, 'S');
+    p.eph.EventRise = ut ? rise.universal : rise.third;
+    p.eph.MoonsetNextDay = std::fabs(tS - previousS) > 6.0L ? 1 : 0;
+    const SiderealResult set = SiderealConvert(p, dn, p.eph.EventSet, 'S');
+    p.eph.EventSet = ut ? set.universal : set.third;
+}
+
+}  // namespace hilalix

@@ -1,0 +1,64 @@
+// Rising and setting: sunrise and sunset (apparent or geometric), the Sun's
+// centre at 5 degrees below the horizon, moonrise and moonset, for the
+// entered date at the current place. Each event is found by converting the
+// hour angle at the wanted altitude into sidereal and then clock time,
+// recomputing the body there and repeating a fixed number of times.
+#pragma once
+#include <cstdint>
+
+namespace hilalix {
+
+struct Program;
+
+// Depressions of the Sun's centre below the horizon, radians.
+inline constexpr long double kApparentSunDepression = 0.01454441L;  // 34' refraction + 16' semi-diameter
+inline constexpr long double kSunAtMinusFive = 0.08726646259969L;   // 5 degrees
+
+// RiseSetStatus values.
+inline constexpr std::int16_t kRisesAndSets = 0;
+inline constexpr std::int16_t kNeverSets = 1;
+inline constexpr std::int16_t kNeverRises = 2;
+
+// ---- Kernel --------------------------------------------------------------
+
+struct RiseSetResult {
+    std::int16_t RiseSetStatus = kRisesAndSets;
+    long double RiseLST = 0;      // hours, 0..24 (only when the status is 0)
+    long double SetLST = 0;
+    long double RiseAzimuth = 0;  // radians, 0..2 pi
+    long double SetAzimuth = 0;
+};
+// A body at ra, dec (radians; ra may lie between -pi/2 and 3 pi/2) whose
+// centre must reach the depression x (radians below the horizon), seen from
+// latitudeDegrees. The dip of the horizon is the caller's.
+RiseSetResult RiseSetLSTAt(long double ra, long double dec, long double x,
+                           long double latitudeDegrees) noexcept;
+
+// ---- Operations on the program state --------------------------------------
+
+// Sets p.eph.RiseSetStatus and, when the status is 0 and statusOnly is not 1,
+// RiseLST, SetLST, RiseAzimuth and SetAzimuth. Adds the dip of the horizon to
+// x when the topocentric setting is 1.
+void RiseSetLST(Program& p, long double ra, long double dec, long double x, std::uint8_t statusOnly);
+
+// The Sun's rising and setting sidereal times in p.eph.EventRise / EventSet
+// after n refining passes (status in p.eph.RiseSetStatus).
+void SunRiseSetSearch(Program& p, long double x, int n);
+
+// Sunrise and sunset of the entered date (kind by the sunsetKind setting) in
+// p.eph.SunriseLocal, SunriseUT, SunsetLocal, SunsetUT, SunsetInTimeMode and
+// SunRiseSetStatus; EventRise, EventSet and the azimuths are left as they
+// were (they may hold the Moon's events).
+void SunRiseSet(Program& p, int n);
+
+// Local standard time (hours) at which the Sun's centre is 5 degrees below
+// the horizon in the evening; p.eph.DepressionStatus is non-zero when it does
+// not get there that day (the result is then meaningless).
+long double SunAtDepression(Program& p, int n);
+
+// Moonrise and moonset of the entered date: p.eph.EventRise / EventSet as
+// times of day in the user's time mode, MoonRiseSetStatus, MoonriseNextDay,
+// MoonsetNextDay, RiseAzimuth, SetAzimuth.
+void MoonRiseSet(Program& p, std::uint8_t statusOnly);
+
+}  // namespace hilalix
