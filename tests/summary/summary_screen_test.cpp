@@ -111,6 +111,20 @@ TEST(SummaryFrame, MoonRisingNextDay) {
     EXPECT_NE(ScreenText(s.h, kMoonsetRow, kLeftTime, 3), "set");
 }
 
+TEST(SummaryFrame, MoonSetAfterMidnightInSummerTime) {
+    struct Case {
+        int timeMode;
+        const char* label;  // screen columns 2..20 of the moonset row
+    } cases[] = {{0, " Moon Set: next day"}, {1, " Moon Set:         "}};
+    for (const Case& c : cases) {
+        Shown s;
+        s.h.p.settings.timeMode = static_cast<std::uint8_t>(c.timeMode);
+        Open(s, kLondon, 2023, 7, 29, 12, 0);
+        EXPECT_EQ(ScreenText(s.h, kMoonsetRow, 2, 19), c.label);
+        if (c.timeMode == 0) EXPECT_EQ(ScreenText(s.h, kMoonsetRow, kLeftTime, 12).substr(0, 5), "0h   ");
+    }
+}
+
 TEST(SummaryFrame, PolarDayAndNight) {
     struct Case {
         int month, day;
