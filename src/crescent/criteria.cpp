@@ -37,6 +37,8 @@ Verdict YallopTest(Program& p) {
     const long double zoneHours = p.CurrentPlace.zone / 15.0L;
     if (when == 0 || when == 1) {
         SunRiseSet(p, 2);
+        // At the edge of polar day the two-pass search can lose the sunset
+        // the one-pass search found; the sunset held would then be stale.
         if (p.eph.SunRiseSetStatus != 0) return 0;
     }
     long double t = 0, sunAltitude = 0;
