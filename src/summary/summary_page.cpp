@@ -84,16 +84,11 @@ void ComputeEnteredInstant(Program& p, SituationFigures& band) {
 
     Nutation(p, d0);
     MoonPosition(p, d0, tUT);
-    const long double distance = e.MoonDistanceKm;
     EclipticToEquatorial(p, e.MoonLongitude + e.NutationLongitude * kDegree, e.MoonLatitude, d0, tUT, 'm');
-    const long double semiDiameter =
-        p.settings.topocentric == 1 ? e.MoonTopocentricSemiDiameter : GeocentricSemiDiameter(e.MoonParallax);
     EquatorialToHorizontal(p, e.RightAscension * kRadiansToDegrees, e.Declination * kRadiansToDegrees, tLT, 0);
+    // Takes the Moon as just left in p.eph; adds distance, semi-diameter, age,
+    // the Sun, the elongation and the phase.
     ComputeCurrentGeometry(p);
-    s.distanceKm = distance;
-    s.semiDiameter = semiDiameter;
-    // The elongation at the entered time, from both equatorial positions.
-    s.elongation = Elongation(s.moonRightAscension, s.moonDeclination, s.sunRightAscension, s.sunDeclination);
 
     band = FiguresOf(s);
     EquatorialToHorizontal(p, s.sunRightAscension * kRadiansToDegrees, s.sunDeclination * kRadiansToDegrees,
@@ -152,8 +147,8 @@ void ComputeSunsetBand(Program& p, bool noSunset, SunsetBand& band) {
     band.apparentSunset = st.sunsetKind == 'A';
     if (noSunset) return;
 
-    const std::uint8_t criterion = st.criterion == 9 ? RgoAltitudeOnly : st.criterion;
-    band.yallop = criterion == 12;
+    const CriterionId criterion = st.criterion == kRgo67 ? CriterionId{RgoAltitudeOnly} : st.criterion;
+    band.yallop = criterion == kYallop;
     if (criterion == RgoAltitudeOnly) {
         char text[40];
         std::snprintf(text, sizeof text, "RGO67:Alt>%.1Lf", static_cast<long double>(st.rgoMinMoonAltitude));
