@@ -31,7 +31,9 @@ TEST(WorldMapFile, Numbers) {
     for (const auto& c : cases) {
         long double v = 0;
         EXPECT_EQ(ParseMapNumber(c.text, v), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
     }
 }
 

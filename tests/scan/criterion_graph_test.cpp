@@ -1,0 +1,159 @@
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include "crescent/ui/graph.hpp"
+#include "crescent/ui/label.hpp"
+#include "platform/colors.hpp"
+#include "support/test_program.hpp"
+
+namespace hilalix {
+namespace {
+
+// The graph as the scan places it on a 640 x 480 screen.
+constexpr int kLeft = 639 - 175, kTop = 120, kWidth = 145, kHeight = 90;
+
+struct GraphScreen {
+    test::HeadlessProgram h;
+    explicit GraphScreen(char monitor = 'C') {
+        h.graphics.InitGraph(GraphDriver::Vga, GraphMode::VgaHi);
+        h.p.settings.monitorType = monitor;
+    }
+    void Draw(std::uint8_t criterion, long double parameter = 10.0L) {
+        DrawCriterionGraph(h.p, kLeft, kTop, kWidth, kHeight, criterion, parameter);
+    }
+    int At(int x, int y) const { return h.graphics.GetPixel(x, y); }
+    // Pixels of a colour in column left + px between the frame's edges (or
+    // on the bottom edge too, where a curve meets 0).
+    int CountInColumn(int px, int colour, bool withBottomEdge = false) const {
+        int n = 0;
+        for (int y = kTop + 1; y < kTop + kHeight + (withBottomEdge ? 1 : 0); ++y) n += At(kLeft + px, y) == colour;
+        return n;
+    }
+    bool Blank() const {
+        const auto& px = h.graphics.Pixels();
+        return std::all_of(px.begin(), px.end(), [](std::uint8_t c) { return c == 0; });
+    }
+};
+
+TEST(CriterionGraph, NothingForCriteriaWithoutAGraph) {
+    for (std::uint8_t c : {0, 13, 90}) {
+        GraphScreen s;
+        s.Draw(c);
+        EXPECT_TRUE(s.Blank()) << int(c);
+    }
+}
+
+TEST(CriterionGraph, FrameTicksAndCaptionsInYellow) {
+    GraphScreen s;
+    s.Draw(2);
+    EXPECT_EQ(s.At(kLeft, kTop), Yellow);
+    EXPECT_EQ(s.At(kLeft + kWidth, kTop + kHeight), Yellow);
+    EXPECT_EQ(s.At(kLeft + 29, kTop + kHeight - 3), Yellow);  // x tick at 5 (nearest(5.8 x 5))
+    EXPECT_EQ(s.At(kLeft + 2, kTop + kHeight - 6), Yellow);   // y tick at 1 degree
+}
+
+TEST(CriterionGraph, CurvesStartAndEndWhereTheirRulesSay) {
+    struct Case {
+        std::uint8_t criterion;
+        int lastEmptyColumn;   // -1: none
+        int firstDrawnColumn;
+    };
+    const Case cases[] = {
+        {5, 9, 10},    // Bruin only where W > 0.25: columns 0..9 stay empty
+        {6, 36, 37},   // Ilyas_A after E = 10.0 (column 36.25)
+        {2, -1, 0},    // Fotheringham over the whole range
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.criterion));
+        GraphScreen s;
+        s.Draw(c.criterion);
+        for (int px = 0; px <= c.lastEmptyColumn; ++px) EXPECT_EQ(s.CountInColumn(px, LightRed), 0) << px;
+        EXPECT_EQ(s.CountInColumn(c.firstDrawnColumn, LightRed), 1);
+    }
+}
+
+TEST(CriterionGraph, RgoLineOnTheLeftEdge) {
+    GraphScreen s;
+    s.Draw(9, 10.0L);
+    const int row10 = kTop + kHeight - 60;  // sy = 6 pixels per degree
+    for (int y = kTop; y <= row10; ++y) EXPECT_EQ(s.At(kLeft, y), LightRed) << y;
+    EXPECT_EQ(s.At(kLeft, row10 + 10), Yellow);  // the frame below the line
+    EXPECT_EQ(s.At(kLeft + 3, row10), LightRed);  // the circle round the 10-degree point
+}
+
+TEST(CriterionGraph, YallopCurvesEndWhereTheyReachZero) {
+    GraphScreen s;
+    s.Draw(12);
+    // A reaches 0 near W = 2.756', i.e. column 99.9; nothing drawn right of it.
+    EXPECT_GE(s.CountInColumn(99, LightRed, true), 1);
+    for (int px = 101; px < kWidth; ++px) EXPECT_EQ(s.CountInColumn(px, LightRed, true), 0) << px;
+    // D ends near 1.782' (column 64.6): from column 65 on only three curves are left.
+    EXPECT_EQ(s.CountInColumn(60, LightRed, true), 4);
+    EXPECT_EQ(s.CountInColumn(66, LightRed, true), 3);
+    // The letters in white at the left edge.
+    int white = 0;
+    for (int y = kTop; y < kTop + kHeight; ++y)
+        for (int x = kLeft; x < kLeft + 8; ++x) white += s.At(x, y) == White;
+    EXPECT_GT(white, 20);
+}
+
+TEST(CriterionGraph, SaaoCurvesByMonitor) {
+    struct Case {
+        char monitor;
+        int lowerColour, upperColour;
+    };
+    const Case cases[] = {{'C', LightRed, LightMagenta}, {'B', Yellow, Yellow}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.monitor);
+        GraphScreen s(c.monitor);
+        s.Draw(10);
+        const int expected = c.lowerColour == c.upperColour ? 2 : 1;
+        EXPECT_EQ(s.CountInColumn(50, c.lowerColour), expected);
+        EXPECT_EQ(s.CountInColumn(50, c.upperColour), expected);
+    }
+}
+
+TEST(CriterionLabel, Texts) {
+    const auto rgo = CriterionLabelFor(9, 5, 10.0L, 0.2L);
+    EXPECT_EQ(rgo.title, "Criterion: RGO SHEET 67");
+    EXPECT_EQ(rgo.subtitle, "Rel azi<0.200 & Alt>10.00  ");
+    EXPECT_EQ(rgo.notes.size(), 2u);
+
+    const auto yallop = CriterionLabelFor(12, 5, 10.0L, 0.2L);
+    EXPECT_EQ(yallop.subtitle, "Rel Alt when sun -5" + std::string(1, char(248)) + "/Width");
+    ASSERT_EQ(yallop.notes.size(), 7u);
+    EXPECT_EQ(yallop.notes[0].text, "When sun is at -5 degrees");
+    EXPECT_EQ(yallop.notes[2].legendVerdict, 1);
+    EXPECT_EQ(yallop.notes[5].legendVerdict, 4);
+    EXPECT_EQ(CriterionLabelFor(12, 1, 10, 0.2L).notes[0].text, "Best time= sunset+(4/9)*lag");
+
+    const auto bruin = CriterionLabelFor(5, 5, 10, 0.2L);
+    EXPECT_EQ(bruin.notes[0].offset, 20);  // one line lower than the others
+    EXPECT_TRUE(CriterionLabelFor(13, 5, 10, 0.2L).title.empty());
+}
+
+TEST(CriterionLabel, DrawnByMapTypeAndNothingForSchaefer) {
+    struct Case {
+        std::uint8_t criterion;
+        int mapType;
+        int x, y;  // a pixel that must be lit (a legend symbol)
+    };
+    const Case cases[] = {
+        {12, 0, 2, 34},                 // full map: verdict 1 beside "A:easily visible"
+        {10, 0, 195, 34},               // SAAO: the single pixel of "improbable"
+        {12, 1, 639 - 160 - 60, 274},   // split map: beside "A:easily visible"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.criterion));
+        GraphScreen s;
+        s.h.p.settings.mapType = static_cast<std::int16_t>(c.mapType);
+        DrawCriterionLabel(s.h.p, c.criterion, 10.0L, 0.2L);
+        EXPECT_EQ(s.At(c.x, c.y), Yellow);
+    }
+    GraphScreen none;
+    DrawCriterionLabel(none.h.p, 13, 10.0L, 0.2L);
+    EXPECT_TRUE(none.Blank());
+}
+
+}  // namespace
+}  // namespace hilalix
