@@ -1,6 +1,8 @@
 #include "common/real6.hpp"
 
+#include <cfloat>
 #include <cmath>
+#include <cstring>
 
 namespace hilalix {
 
@@ -47,6 +49,36 @@ long double DecodeReal6(const Real6Bytes& b) noexcept {
     return negative ? -v : v;
 }
 
-long double RoundToReal6(long double x) noexcept { return DecodeReal6(EncodeReal6(x)); }
+long double RoundToReal6(long double x) noexcept {
+#if LDBL_MANT_DIG == 64
+    // Fast path on the x87 extended format (explicit integer bit, 64-bit
+    // significand): round the significand to 40 bits, half to even, in place.
+    // Every store of a program-wide value goes through here.
+    std::uint64_t mantissa;
+    std::uint16_t signExponent;
+    std::memcpy(&mantissa, &x, 8);
+    std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
+    int exponent = signExponent & 0x7FFF;
+    const int real6Exponent = exponent - 16383 + kBias;
+    if (exponent != 0 && exponent != 0x7FFF && (mantissa >> 63) && real6Exponent >= 1 && real6Exponent < 255) {
+        constexpr int kDropped = 64 - (kFractionBits + 1);
+        constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDropped - 1);
+        const std::uint64_t low = mantissa & ((std::uint64_t{1} << kDropped) - 1);
+        std::uint64_t kept = mantissa >> kDropped;
+        if (low > kHalf || (low == kHalf && (kept & 1))) ++kept;
+        if (kept >> (kFractionBits + 1)) {  // carried into a new bit: 1.111.. became 10.000..
+            kept >>= 1;
+            ++exponent;
+        }
+        mantissa = kept << kDropped;
+        signExponent = static_cast<std::uint16_t>((signExponent & 0x8000) | exponent);
+        long double r = 0.0L;
+        std::memcpy(&r, &mantissa, 8);
+        std::memcpy(reinterpret_cast<unsigned char*>(&r) + 8, &signExponent, 2);
+        return r;
+    }
+#endif
+    return DecodeReal6(EncodeReal6(x));
+}
 
 }  // namespace hilalix

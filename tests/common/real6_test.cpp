@@ -43,3 +43,23 @@ TEST(Real6, OutOfRangeValuesSaturateOrVanish) {
 
 }  // namespace
 }  // namespace hilalix
+
+namespace hilalix {
+namespace {
+
+// The fast rounding path must agree with the byte codec everywhere.
+TEST(Real6, FastRoundingAgreesWithCodec) {
+    long double x = 1.0e-38L;
+    unsigned seed = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const long double v = x * (1.0L + (seed % 100000) / 7919.0L) * ((seed & 1) ? -1 : 1);
+        ASSERT_EQ(RoundToReal6(v), DecodeReal6(EncodeReal6(v))) << static_cast<double>(v);
+        x *= 1.00046L;
+    }
+    const long double carry = 2.0L - std::ldexp(1.0L, -45);  // rounds up into the next power of two
+    EXPECT_EQ(RoundToReal6(carry), 2.0L);
+}
+
+}  // namespace
+}  // namespace hilalix
