@@ -1,0 +1,192 @@
+// The Sun, Moon, nutation and new-moon instants checked against ERFA (the
+// IAU SOFA library) over 1600-2100. The low-precision theories promise about
+// 0.01 degree for the Sun and the Moon and a minute or so for the phases;
+// any larger error would be a transcription fault in a term.
+//
+// The theories are evaluated at the Universal instant with Delta T left out
+// (that is how the program uses them); here ERFA is given the same numerical
+// instant as Terrestrial Time, so that only the theories are compared.
+#include <erfa.h>
+#include <erfam.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "ephemeris/coordinates.hpp"
+#include "ephemeris/moon.hpp"
+#include "ephemeris/phases.hpp"
+#include "ephemeris/sun.hpp"
+#include "ephemeris_fixture.hpp"
+#include "time/calendar.hpp"
+
+namespace hilalix {
+namespace {
+
+using test::AngleDifference;
+using test::kRadToDeg;
+
+constexpr long double kJulianDayOffset = 2415020.0L;
+
+// Instants spread over 1600-2100, at varying times of day.
+template <typename F>
+void ForSpreadOfInstants(F&& f) {
+    const long double first = DayNumberFromDate(1600, 1, 1), last = DayNumberFromDate(2100, 1, 1);
+    const int count = 400;
+    for (int i = 0; i <= count; ++i) {
+        const long double dn = std::floor(first + (last - first) * i / count) + 0.5L;
+        const long double hours = std::fmod(i * 7.37L, 24.0L);
+        f(dn, hours);
+    }
+}
+
+struct Ecliptic {
+    double longitude, latitude, distance;  // degrees, degrees, AU
+};
+
+Ecliptic ToEclipticOfDate(double jd, double p[3]) {
+    double rm[3][3], v[3];
+    eraEcm06(jd, 0.0, rm);
+    eraRxp(rm, p, v);
+    double lon, lat;
+    eraC2s(v, &lon, &lat);
+    return {eraAnp(lon) * ERFA_DR2D, lat * ERFA_DR2D, eraPm(v)};
+}
+
+// Geocentric Sun: geometric, and with the annual aberration.
+void ErfaSun(double jd, double geometric[3], double apparent[3]) {
+    double pvh[2][3], pvb[2][3];
+    eraEpv00(jd, 0.0, pvh, pvb);
+    for (int i = 0; i < 3; ++i) geometric[i] = -pvh[0][i];
+    double u[3], r;
+    eraPn(geometric, &r, u);
+    double v[3];
+    for (int i = 0; i < 3; ++i) v[i] = pvb[1][i] / ERFA_CMPS * ERFA_DAU / ERFA_DAYSEC;
+    const double uv = eraPdp(u, v);
+    for (int i = 0; i < 3; ++i) apparent[i] = r * (u[i] + v[i] - uv * u[i]);
+}
+
+// Right ascension and declination (degrees) on the true equator and equinox
+// of date (IAU 1976 precession, 1980 nutation).
+void TrueEquatorial(double jd, double p[3], double& raDeg, double& decDeg) {
+    double rnpb[3][3], v[3];
+    eraPnm80(jd, 0.0, rnpb);
+    eraRxp(rnpb, p, v);
+    double ra, dec;
+    eraC2s(v, &ra, &dec);
+    raDeg = eraAnp(ra) * ERFA_DR2D;
+    decDeg = dec * ERFA_DR2D;
+}
+
+struct Worst {
+    const char* what;
+    long double value = 0;
+    void See(long double x) { value = std::fmax(value, std::fabs(x)); }
+    ~Worst() { std::printf("  worst %-34s %.6Lf\n", what, value); }
+};
+
+TEST(ErfaCheck, NutationAndObliquity) {
+    Worst dpsi{"nutation in longitude (arcsec)"}, deps{"nutation in obliquity (arcsec)"},
+        eps{"mean obliquity (arcsec)"};
+    ForSpreadOfInstants([&](long double dn, long double) {
+        const double jd = static_cast<double>(dn + kJulianDayOffset);
+        double dp, de;
+        eraNut80(jd, 0.0, &dp, &de);
+        const NutationResult n = Nutation(dn);
+        dpsi.See(n.NutationLongitude * 3600.0L - dp * ERFA_DR2AS);
+        deps.See(n.NutationObliquity * 3600.0L - de * ERFA_DR2AS);
+        eps.See(MeanObliquity(dn) * 3600.0L - eraObl80(jd, 0.0) * ERFA_DR2AS);
+    });
+    // The short series drops terms below 0.01"; their sum stays under 1".
+    EXPECT_LT(dpsi.value, 1.0L);
+    EXPECT_LT(deps.value, 0.5L);
+    EXPECT_LT(eps.value, 0.01L);
+}
+
+TEST(ErfaCheck, SunPosition) {
+    Worst lon{"Sun longitude (deg)"}, dist{"Sun distance (AU)"}, ra{"Sun apparent RA (deg)"},
+        dec{"Sun apparent Dec (deg)"};
+    ForSpreadOfInstants([&](long double dn, long double hours) {
+        const double jd = static_cast<double>(dn + kJulianDayOffset + hours / 24.0L);
+        double geometric[3], apparent[3];
+        ErfaSun(jd, geometric, apparent);
+        const Ecliptic e = ToEclipticOfDate(jd, geometric);
+
+        Program p;
+        Nutation(p, dn);
+        SunPosition(p, dn, hours, 1);
+        lon.See(AngleDifference(p.eph.SunLongitude * kRadToDeg, e.longitude));
+        dist.See(p.eph.SunDistance - e.distance);
+
+        EclipticToEquatorial(p, SunApparentLongitude(p.eph.SunLongitude, p.eph.NutationLongitude), 0.0L, dn,
+                             hours, 'x');
+        double raDeg, decDeg;
+        TrueEquatorial(jd, apparent, raDeg, decDeg);
+        ra.See(AngleDifference(p.eph.RightAscension * kRadToDeg, raDeg) * std::cos(decDeg * ERFA_DD2R));
+        dec.See(p.eph.Declination * kRadToDeg - decDeg);
+    });
+    EXPECT_LT(lon.value, 0.01L);
+    EXPECT_LT(dist.value, 0.0001L);
+    EXPECT_LT(ra.value, 0.01L);
+    EXPECT_LT(dec.value, 0.01L);
+}
+
+TEST(ErfaCheck, MoonPosition) {
+    Worst lon{"Moon longitude (deg)"}, lat{"Moon latitude (deg)"}, dist{"Moon distance (km)"},
+        ra{"Moon apparent RA (deg)"}, dec{"Moon apparent Dec (deg)"};
+    ForSpreadOfInstants([&](long double dn, long double hours) {
+        const double jd = static_cast<double>(dn + kJulianDayOffset + hours / 24.0L);
+        double pv[2][3];
+        eraMoon98(jd, 0.0, pv);
+        const Ecliptic e = ToEclipticOfDate(jd, pv[0]);
+
+        Program p;
+        Nutation(p, dn);
+        MoonPosition(p, dn, hours);
+        lon.See(AngleDifference(p.eph.MoonLongitude * kRadToDeg, e.longitude));
+        lat.See(p.eph.MoonLatitude * kRadToDeg - e.latitude);
+        dist.See(p.eph.MoonDistanceKm - e.distance * ERFA_DAU / 1000.0);
+
+        EclipticToEquatorial(p, p.eph.MoonLongitude + p.eph.NutationLongitude * kDegree, p.eph.MoonLatitude, dn,
+                             hours, 'x');
+        double raDeg, decDeg;
+        TrueEquatorial(jd, pv[0], raDeg, decDeg);
+        ra.See(AngleDifference(p.eph.RightAscension * kRadToDeg, raDeg) * std::cos(decDeg * ERFA_DD2R));
+        dec.See(p.eph.Declination * kRadToDeg - decDeg);
+    });
+    EXPECT_LT(lon.value, 0.02L);
+    EXPECT_LT(lat.value, 0.01L);
+    EXPECT_LT(dist.value, 50.0L);  // the 30 parallax terms: a few tens of km
+    EXPECT_LT(ra.value, 0.02L);
+    EXPECT_LT(dec.value, 0.01L);
+}
+
+// Apparent elongation in longitude (degrees) of the Moon from the Sun at a
+// Terrestrial Time jd, from ERFA.
+double ErfaElongation(double jd) {
+    double pv[2][3], geometric[3], apparent[3];
+    eraMoon98(jd, 0.0, pv);
+    ErfaSun(jd, geometric, apparent);
+    return AngleDifference(ToEclipticOfDate(jd, pv[0]).longitude, ToEclipticOfDate(jd, apparent).longitude);
+}
+
+TEST(ErfaCheck, NewMoonInstants) {
+    Worst minutes{"new moon instant (minutes)"};
+    const long double kFirst = LunationNumber(1600.0L), kLast = LunationNumber(2100.0L);
+    for (long double k = kFirst; k <= kLast; k += 41.0L) {
+        const long double jde = ComputePhaseTerms(k, false).phaseDayNumber + kJulianDayOffset;
+        // The conjunction in apparent longitude, by Newton steps from the
+        // computed instant (the Moon gains about 12 degrees a day).
+        double t = static_cast<double>(jde);
+        for (int i = 0; i < 6; ++i) {
+            const double f = ErfaElongation(t);
+            const double rate = (ErfaElongation(t + 0.01) - ErfaElongation(t - 0.01)) / 0.02;
+            t -= f / rate;
+        }
+        minutes.See((jde - t) * 1440.0L);
+    }
+    EXPECT_LT(minutes.value, 1.5L);
+}
+
+}  // namespace
+}  // namespace hilalix
