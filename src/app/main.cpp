@@ -106,18 +106,21 @@ int Run(const CommandLine& cl) {
     if (ui == UiKind::Headless) return RunHeadless(p, d);
     if (ui == UiKind::Window) {
 #ifdef HILALIX_HAVE_WINDOW
+        std::unique_ptr<WindowBackend> window;
         try {
-            WindowBackend window(d.screen, &d.graphics);
-            p.dev.keys = &window;
-            p.dev.clock = &window;
+            window = std::make_unique<WindowBackend>(d.screen, &d.graphics);
+        } catch (const std::runtime_error& e) {
+            if (cl.ui == UiKind::Window) throw;
+            std::cerr << "hilalix: " << e.what() << "; using the terminal\n";
+        }
+        if (window) {
+            p.dev.keys = window.get();
+            p.dev.clock = window.get();
             try {
                 return RunMainLoop(p, RunMenuChoice);
             } catch (const WindowClosed&) {
                 return 0;
             }
-        } catch (const std::runtime_error& e) {
-            if (cl.ui == UiKind::Window) throw;
-            std::cerr << "hilalix: " << e.what() << "; using the terminal\n";
         }
 #else
         if (cl.ui == UiKind::Window) throw std::runtime_error("this build has no window display (SDL2)");

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <string>
@@ -162,6 +163,16 @@ struct WindowBackend::Impl {
 
 WindowBackend::WindowBackend(TextScreen& screen, Graphics* graphics)
     : impl_(std::make_unique<Impl>(screen, graphics)) {
+    // Only a real display: SDL would otherwise fall back to an invisible
+    // off-screen window. SDL_VIDEODRIVER (e.g. dummy in tests) still wins.
+    if (!std::getenv("SDL_VIDEODRIVER")) {
+        const char* x11 = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        std::string drivers;
+        if (x11 && *x11) drivers = "x11";
+        if (wayland && *wayland) drivers += drivers.empty() ? "wayland" : ",wayland";
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.empty() ? "x11,wayland" : drivers.c_str());
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     impl_->window = SDL_CreateWindow("Hilalix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kTextWidth * 2,
