@@ -237,8 +237,12 @@ void ResetScanResults(ScanState& s) {
     s.mostEastDetails.elongation = 0.0L;
 }
 
-ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& settings, long double startDay,
+ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, long double startDay,
                                 long double conjunctionDay, GridEvaluator& evaluator, ScanObserver& observer) {
+    // A step of 0 (from a damaged settings file) would divide by zero: take 1.
+    ScanSearchSettings settings = given;
+    settings.longitudeStep = std::max(1, settings.longitudeStep);
+    settings.latitudeStep = std::max(1, settings.latitudeStep);
     const int threads = ScanThreadCount(settings.threads);
     std::unique_ptr<PointSource> source;
     if (threads <= 1) {

@@ -100,7 +100,7 @@ TEST(GlobalScan, RamadanCrescentOf2024IsFirstSeenInTheAmericas) {
             EXPECT_GE(lon, -180);
         }
         EXPECT_GE(s.mostEastLongitude, s.youngestLongitude - 2);
-        EXPECT_GT(s.mostEastLongitude, -100);  // somewhere in South America
+        EXPECT_GT(s.mostEastLongitude, -100);  // the tip reaches Central America
         for (const SightingDetails* d : {&s.mostEastDetails, &s.youngestDetails}) {
             EXPECT_GT(d->ageDays * 24, 12.0L);
             EXPECT_LT(d->ageDays * 24, 24.0L);
@@ -139,6 +139,20 @@ TEST(GlobalScan, OneThreadAndAllThreadsWriteTheSameFile) {
     EXPECT_EQ(states[0].youngestLatitude, states[1].youngestLatitude);
     EXPECT_EQ(static_cast<long double>(states[0].youngestDetails.ageDays),
               static_cast<long double>(states[1].youngestDetails.ageDays));
+}
+
+TEST(GlobalScan, EnterTakesTheSuggestedDay) {
+    // Yallop sees the crescent at 180 W on the evening of the conjunction, so
+    // the search is to start that day.
+    ScanRunner r;
+    r.p.settings.scanLatitudeMin = -20;  // a smaller grid keeps the test quick
+    r.p.settings.scanLatitudeMax = 20;
+    r.Run('\r');
+    EXPECT_TRUE(r.h.ScreenContains("Astronomical New Moon (conjunction): "));
+    EXPECT_TRUE(r.h.ScreenContains("Press 1 or 2  (suggest 1 ) "));
+    EXPECT_EQ(r.p.time.CurrentDateTime.day, 10);
+    EXPECT_EQ(r.p.time.TodayDateTime.day, 10);  // the next scan proposes the date scanned
+    EXPECT_EQ(r.p.scan.passNumber, 2);          // the evening of the 10th and its refinement
 }
 
 TEST(GlobalScan, AKeyStopsTheSearchAndClosesTheView) {

@@ -239,6 +239,12 @@ TEST(ScanSearch, ThreadCountDoesNotChangeTheResult) {
     }
 }
 
+TEST(ScanSearch, ZeroStepIsTakenAsOne) {
+    ScanRun r = Scan(kSecondDay, Steps(0, 0));
+    EXPECT_EQ(r.seen.passDays, (std::vector<long double>{0, 1}));  // like steps 1 and 1
+    EXPECT_EQ(r.state.mostEastLongitude, -60);
+}
+
 TEST(ScanSearch, SuggestedStartDay) {
     ScanSearchSettings s = Steps(2, 2);
     const Zone atDateLine = [](int, int lat, int lon) {
