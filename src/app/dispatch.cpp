@@ -3,6 +3,7 @@
 #include "atlas/ui/atlas_screens.hpp"
 #include "common/program.hpp"
 #include "scan/ui/global_scan.hpp"
+#include "shell/ui/options_menu.hpp"
 #include "summary/ui/summary_screen.hpp"
 
 namespace hilalix {
@@ -21,7 +22,7 @@ void RunMenuChoice(Program& p, int choice) {
         case 7: break;   // libration graph
         case 8: break;   // eclipses
         case 9: RunAtlas(p, 0); break;  // atlas maintenance
-        case 10: break;  // options menu
+        case 10: RunOptionsMenu(p); break;  // options menu
         default: break;
     }
 }
