@@ -25,29 +25,34 @@ NutationResult Nutation(long double dn) noexcept {
     const long double Mm = (296.1046L + 360.0L * FracTrunc(1325.552359L * T) + 0.009192L * T2) * kDegree;
     const long double N = (259.1833L - 360.0L * FracTrunc(5.372616667L * T) + 0.002078L * T2) * kDegree;
 
+    // Each argument's sine and cosine once (the cosines feed the obliquity).
+    const SinCosValue n1 = SinCos(N), l2 = SinCos(2 * L), n2 = SinCos(2 * N), lm2 = SinCos(2 * Lm);
+    const SinCosValue a1 = SinCos(2 * L + M), a2 = SinCos(2 * Lm - N), a3 = SinCos(2 * Lm + Mm);
+    const SinCosValue a4 = SinCos(2 * L - M), a5 = SinCos(2 * L - N);
+
     // Arcseconds.
-    const long double dpsi = (-17.2327L - 0.01737L * T) * Sin(N)
-                             + (-1.2729L - 0.00013L * T) * Sin(2 * L)
-                             + 0.2088L * Sin(2 * N)
-                             - 0.2037L * Sin(2 * Lm)
+    const long double dpsi = (-17.2327L - 0.01737L * T) * n1.sin
+                             + (-1.2729L - 0.00013L * T) * l2.sin
+                             + 0.2088L * n2.sin
+                             - 0.2037L * lm2.sin
                              + (0.1261L - 0.00031L * T) * Sin(M)
                              + 0.0675L * Sin(Mm)
-                             - (0.0497L - 0.00012L * T) * Sin(2 * L + M)
-                             - 0.0342L * Sin(2 * Lm - N)
-                             - 0.0261L * Sin(2 * Lm + Mm)
-                             + 0.0214L * Sin(2 * L - M)
+                             - (0.0497L - 0.00012L * T) * a1.sin
+                             - 0.0342L * a2.sin
+                             - 0.0261L * a3.sin
+                             + 0.0214L * a4.sin
                              - 0.0149L * Sin(2 * L - 2 * Lm + Mm)
-                             + 0.0124L * Sin(2 * L - N)
+                             + 0.0124L * a5.sin
                              + 0.0114L * Sin(2 * Lm - Mm);
-    const long double deps = (9.21L + 0.00091L * T) * Cos(N)
-                             + (0.5522L - 0.00029L * T) * Cos(2 * L)
-                             - 0.0904L * Cos(2 * N)
-                             + 0.0884L * Cos(2 * Lm)
-                             + 0.0216L * Cos(2 * L + M)
-                             + 0.0183L * Cos(2 * Lm - N)
-                             + 0.0113L * Cos(2 * Lm + Mm)
-                             - 0.0093L * Cos(2 * L - M)
-                             - 0.0066L * Cos(2 * L - N);
+    const long double deps = (9.21L + 0.00091L * T) * n1.cos
+                             + (0.5522L - 0.00029L * T) * l2.cos
+                             - 0.0904L * n2.cos
+                             + 0.0884L * lm2.cos
+                             + 0.0216L * a1.cos
+                             + 0.0183L * a2.cos
+                             + 0.0113L * a3.cos
+                             - 0.0093L * a4.cos
+                             - 0.0066L * a5.cos;
     return {dpsi / 3600.0L, deps / 3600.0L};
 }
 
@@ -59,10 +64,10 @@ long double MeanObliquity(long double dn) noexcept {
 EquatorialResult EclipticToEquatorial(long double lambda, long double beta,
                                       long double obliquityDegrees) noexcept {
     const long double eps = obliquityDegrees * kDegree;
-    const long double se = Sin(eps), ce = Cos(eps);
-    const long double sl = Sin(lambda), cl = Cos(lambda);
+    const SinCosValue e = SinCos(eps), l = SinCos(lambda), b = SinCos(beta);
+    const long double se = e.sin, ce = e.cos, sl = l.sin, cl = l.cos;
     EquatorialResult r;
-    r.Declination = ArcSin(Sin(beta) * ce + Cos(beta) * se * sl);
+    r.Declination = ArcSin(b.sin * ce + b.cos * se * sl);
     r.RightAscension = std::atan((sl * ce - FastTan(beta) * se) / cl);
     if (cl < 0.0L) r.RightAscension += kPi;
     return r;
@@ -73,11 +78,12 @@ TopocentricResult TopocentricCorrection(char mode, long double parallax, long do
                                         long double phi) noexcept {
     const long double u = std::atan(0.99664719L * FastTan(phi));
     const long double h = height / 6378140.0L;
-    const long double rhoSin = 0.99664719L * Sin(u) + h * Sin(phi);
-    const long double rhoCos = Cos(u) + h * Cos(phi);
+    const SinCosValue uv = SinCos(u), phiv = SinCos(phi), dv = SinCos(delta), Hv = SinCos(H);
+    const long double rhoSin = 0.99664719L * uv.sin + h * phiv.sin;
+    const long double rhoCos = uv.cos + h * phiv.cos;
     const long double s = mode == 's' ? parallax : Sin(parallax);
-    const long double cd = Cos(delta), sd = Sin(delta);
-    const long double cH = Cos(H), sH = Sin(H);
+    const long double cd = dv.cos, sd = dv.sin;
+    const long double cH = Hv.cos, sH = Hv.sin;
     TopocentricResult r;
     const long double den = cd - rhoCos * s * cH;
     r.ParallaxInRightAscension = std::atan(-rhoCos * s * sH / den);
@@ -94,12 +100,13 @@ HorizontalResult EquatorialToHorizontal(long double decDegrees, long double hour
     const long double phiA = std::fabs(latitudeDegrees) * kDegree;
     long double d = decDegrees * kDegree;
     if (latitudeDegrees < 0.0L) d = -d;
-    const long double H = 15.0L * hourAngleHours * kDegree;
-    const long double sinH = Sin(H);
-    const long double h = ArcSin(Sin(d) * Sin(phiA) + Cos(d) * Cos(H) * Cos(phiA));
+    const SinCosValue Hv = SinCos(15.0L * hourAngleHours * kDegree), dv = SinCos(d), pv = SinCos(phiA);
+    const long double sinH = Hv.sin;
+    const long double h = ArcSin(dv.sin * pv.sin + dv.cos * Hv.cos * pv.cos);
+    const SinCosValue hv = SinCos(h);
     // At the zenith or nadir the azimuth is undefined; 0 (north) is returned.
-    const long double den = Cos(phiA) * Cos(h);
-    const long double cosA0 = den != 0.0L ? (Sin(d) - Sin(phiA) * Sin(h)) / den : 1.0L;
+    const long double den = pv.cos * hv.cos;
+    const long double cosA0 = den != 0.0L ? (dv.sin - pv.sin * hv.sin) / den : 1.0L;
     const long double A0 = ArcCos(cosA0) / kDegree;
     long double A = sinH < 0.0L ? A0 : 360.0L - A0;
     if (latitudeDegrees < 0.0L) A = 180.0L - A;

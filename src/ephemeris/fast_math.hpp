@@ -39,15 +39,16 @@ inline SinCosValue Kernel(double r) noexcept {
     constexpr double C1 = 4.16666666666666019037e-02, C2 = -1.38888888888741095749e-03,
                      C3 = 2.48015872894767294178e-05, C4 = -2.75573143513906633035e-07,
                      C5 = 2.08757232129817482790e-09, C6 = -1.13596475577881948265e-11;
-    const double z = r * r;
-    const double s = S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)));
-    const double c = C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6))));
-    return {r + r * z * (S1 + z * s), 1.0 - 0.5 * z + z * z * c};
+    // Estrin's scheme: a shorter chain of dependent operations than Horner's.
+    const double z = r * r, z2 = z * z, z4 = z2 * z2;
+    const double s = (S1 + z * S2) + z2 * (S3 + z * S4) + z4 * (S5 + z * S6);
+    const double c = (C1 + z * C2) + z2 * (C3 + z * C4) + z4 * (C5 + z * C6);
+    return {r + r * z * s, 1.0 - 0.5 * z + z2 * c};
 }
 
 }  // namespace fast_math_detail
 
-inline SinCosValue SinCos(long double x) noexcept {
+[[gnu::always_inline]] inline SinCosValue SinCos(long double x) noexcept {
     using namespace fast_math_detail;
     const double xd = static_cast<double>(x);
     if (!(std::fabs(xd) < kLimit)) return {std::sin(x), std::cos(x)};

@@ -67,10 +67,11 @@ RiseSetResult RiseSetLSTAt(long double ra, long double dec, long double x,
                            long double latitudeDegrees) noexcept {
     RiseSetResult r;
     const long double phi = latitudeDegrees * kDegree;
-    const long double sphi = Sin(phi), cphi = Cos(phi);
-    long double den = cphi * Cos(dec);
+    const SinCosValue phiv = SinCos(phi), decv = SinCos(dec), xv = SinCos(x);
+    const long double sphi = phiv.sin, cphi = phiv.cos;
+    long double den = cphi * decv.cos;
     if (!(den > 0.0L)) den = 0.0L;
-    const long double num = -(Sin(x) + sphi * Sin(dec));
+    const long double num = -(xv.sin + sphi * decv.sin);
     if (den == 0.0L) {
         // At a pole (or a body at a celestial pole) the sign alone decides.
         r.RiseSetStatus = num > 0.0L ? kNeverRises : kNeverSets;
@@ -81,9 +82,9 @@ RiseSetResult RiseSetLSTAt(long double ra, long double dec, long double x,
     if (cosH > 1.0L) r.RiseSetStatus = kNeverRises;
     if (r.RiseSetStatus != kRisesAndSets) return r;
 
-    long double den2 = cphi * Cos(x);
+    long double den2 = cphi * xv.cos;
     if (!(den2 > 0.0L)) den2 = 0.0L;
-    const long double cosA = (Sin(dec) + sphi * Sin(x)) / den2;
+    const long double cosA = (decv.sin + sphi * xv.sin) / den2;
     const long double H = ArcCos(cosH) * kHoursPerRadian;
     const long double a = ra * kHoursPerRadian;
     r.RiseAzimuth = ReduceAngle(ArcCos(cosA), 0.0L, kTwoPi);
