@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/dispatch.hpp"
+#include "atlas/ui/atlas_screens.hpp"
 #include "common/program.hpp"
 #include "platform/clock.hpp"
 #include "platform/cp437.hpp"
@@ -149,6 +150,9 @@ int main(int argc, char** argv) {
     }
     try {
         return Run(cl);
+    } catch (const AtlasHalt&) {
+        RestoreTerminal();
+        return 0;  // the atlas screens have said why
     } catch (const std::exception& e) {
         RestoreTerminal();
         std::cerr << "hilalix: " << e.what() << '\n';
