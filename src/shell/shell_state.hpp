@@ -11,10 +11,12 @@ struct ShellState {
     std::int16_t highlight = 1;      // bar position while a menu is open
     std::int16_t subMenuChoice = 0;  // last choice returned by a sub-menu
 
-    // One-line texts of the menu headers and the graphics screens (at most 60 characters).
+    // One-line texts of the menu headers and the graphics screens (at most 60
+    // characters). The credit line must fit the 25 characters the scan header
+    // leaves for it.
     std::string VersionText = "Version 6.0";
     std::string NoticeLine = "  (C) The Hilalix authors, free software (GPL)";
-    std::string ScreenCreditLine = "Hilalix Version 6.0  (C) The Hilalix authors, GPL";
+    std::string ScreenCreditLine = "Hilalix 6.0 (C) GNU GPL";
 };
 
 }  // namespace hilalix
