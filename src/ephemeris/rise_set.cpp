@@ -175,21 +175,28 @@ void MoonRiseSet(Program& p, std::uint8_t statusOnly) {
     p.eph.EventSet = p.eph.SetLST;
     if (statusOnly == 1) return;
 
-    long double tR = 0, tS = 0, previousR = 0, previousS = 0;
+    // The instants (day number + UT / 24) of the last two passes. When the
+    // event does not happen on the entered date the passes swing between
+    // the evening before and the morning after; comparing whole instants
+    // (rather than the UT clock times alone) sees that in every time zone.
+    long double instantR = 0, instantS = 0, previousR = 0, previousS = 0;
     long double riseAzimuth = p.eph.RiseAzimuth, setAzimuth = p.eph.SetAzimuth;
     for (int pass = 0; pass < 3; ++pass) {
-        previousR = tR;
-        previousS = tS;
-        tR = SiderealConvert(p, dn, p.eph.EventRise, 'S').universal;
-        tS = SiderealConvert(p, dn, p.eph.EventSet, 'S').universal;
+        previousR = instantR;
+        previousS = instantS;
+        const long double tR = SiderealConvert(p, dn, p.eph.EventRise, 'S').universal;
+        const long double tS = SiderealConvert(p, dn, p.eph.EventSet, 'S').universal;
+        const long double dR = EventDay(p, tR), dS = EventDay(p, tS);
+        instantR = dR + tR / 24.0L;
+        instantS = dS + tS / 24.0L;
 
-        x = MoonPlaceForRiseSet(p, EventDay(p, tR), tR);
+        x = MoonPlaceForRiseSet(p, dR, tR);
         RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, statusOnly);
         p.eph.MoonRiseSetStatus = p.eph.RiseSetStatus;
         p.eph.EventRise = p.eph.RiseLST;
         riseAzimuth = p.eph.RiseAzimuth;
 
-        x = MoonPlaceForRiseSet(p, EventDay(p, tS), tS);
+        x = MoonPlaceForRiseSet(p, dS, tS);
         RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, statusOnly);
         p.eph.MoonRiseSetStatus = p.eph.RiseSetStatus;
         p.eph.EventSet = p.eph.SetLST;
@@ -199,10 +206,11 @@ void MoonRiseSet(Program& p, std::uint8_t statusOnly) {
     p.eph.SetAzimuth = setAzimuth;
 
     const bool ut = p.settings.timeMode == 1;
-    p.eph.MoonriseNextDay = std::fabs(tR - previousR) > 6.0L ? 1 : 0;
+    constexpr long double kSixHours = 0.25L;  // days
+    p.eph.MoonriseNextDay = std::fabs(instantR - previousR) > kSixHours ? 1 : 0;
     const SiderealResult rise = SiderealConvert(p, dn, p.eph.EventRise, 'S');
     p.eph.EventRise = ut ? rise.universal : rise.third;
-    p.eph.MoonsetNextDay = std::fabs(tS - previousS) > 6.0L ? 1 : 0;
+    p.eph.MoonsetNextDay = std::fabs(instantS - previousS) > kSixHours ? 1 : 0;
     const SiderealResult set = SiderealConvert(p, dn, p.eph.EventSet, 'S');
     p.eph.EventSet = ut ? set.universal : set.third;
 }

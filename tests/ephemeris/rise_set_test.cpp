@@ -6,6 +6,7 @@
 
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris_fixture.hpp"
+#include "time/local_time.hpp"
 
 namespace hilalix {
 namespace {
@@ -54,6 +55,26 @@ TEST(MoonRiseSet, MoonriseSkipsMarch25_2000) {
         MoonRiseSet(p, 0);
         EXPECT_EQ(p.eph.MoonriseNextDay, c.nextDay) << c.day;
         if (c.rise >= 0.0L) EXPECT_NEAR(p.eph.EventRise, c.rise, 5 * kSecond) << c.day;
+    }
+}
+
+TEST(MoonRiseSet, NextDayMarkAwayFromGreenwichTime) {
+    // Mecca (UT + 3h), local time: the Moon rises at 23:55 on 2010 January 6
+    // and at 00:52 on January 8, so not at all on January 7. The passes then
+    // swing between two UT days with clock times only an hour apart.
+    struct Case {
+        std::int16_t day;
+        long double rise;
+        std::uint8_t nextDay;
+    };
+    const Case cases[] = {{6, Hms(23, 54, 53), 0}, {7, -1.0L, 1}, {8, Hms(0, 52, 24), 0}};
+    for (const Case& c : cases) {
+        Program p = ProgramAt({21.4225L, 39.8262L, 3.0L, 0}, 2010, 1, c.day);
+        p.settings.timeMode = 0;
+        ConvertEnteredTime(p);
+        MoonRiseSet(p, 0);
+        EXPECT_EQ(p.eph.MoonriseNextDay, c.nextDay) << c.day;
+        if (c.rise >= 0.0L) EXPECT_NEAR(p.eph.EventRise, c.rise, 60 * kSecond) << c.day;
     }
 }
 
