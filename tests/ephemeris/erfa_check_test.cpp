@@ -170,22 +170,54 @@ double ErfaElongation(double jd) {
     return AngleDifference(ToEclipticOfDate(jd, pv[0]).longitude, ToEclipticOfDate(jd, apparent).longitude);
 }
 
-TEST(ErfaCheck, NewMoonInstants) {
-    Worst minutes{"new moon instant (minutes)"};
+// Newton steps on f from t (days); the start is within minutes of the root,
+// so four steps are plenty.
+template <typename F>
+double Root(F&& f, double t) {
+    for (int i = 0; i < 4; ++i) {
+        const double slope = (f(t + 0.01) - f(t - 0.01)) / 0.02;
+        t -= f(t) / slope;
+    }
+    return t;
+}
+
+TEST(ErfaCheck, NewAndFullMoonInstants) {
+    Worst newMoon{"new moon instant (minutes)"}, fullMoon{"full moon instant (minutes)"};
     const long double kFirst = LunationNumber(1600.0L), kLast = LunationNumber(2100.0L);
     for (long double k = kFirst; k <= kLast; k += 41.0L) {
-        const long double jde = ComputePhaseTerms(k, false).phaseDayNumber + kJulianDayOffset;
-        // The conjunction in apparent longitude, by Newton steps from the
-        // computed instant (the Moon gains about 12 degrees a day).
-        double t = static_cast<double>(jde);
-        for (int i = 0; i < 6; ++i) {
-            const double f = ErfaElongation(t);
-            const double rate = (ErfaElongation(t + 0.01) - ErfaElongation(t - 0.01)) / 0.02;
-            t -= f / rate;
-        }
-        minutes.See((jde - t) * 1440.0L);
+        // The instants of apparent conjunction and opposition in longitude.
+        const long double jdNew = ComputePhaseTerms(k, false).phaseDayNumber + kJulianDayOffset;
+        const double tNew = Root([](double t) { return ErfaElongation(t); }, static_cast<double>(jdNew));
+        newMoon.See((jdNew - tNew) * 1440.0L);
+        const long double jdFull = ComputePhaseTerms(k, true).phaseDayNumber + kJulianDayOffset;
+        const double tFull = Root([](double t) { return AngleDifference(ErfaElongation(t), 180.0L); },
+                                  static_cast<double>(jdFull));
+        fullMoon.See((jdFull - tFull) * 1440.0L);
     }
-    EXPECT_LT(minutes.value, 1.5L);
+    EXPECT_LT(newMoon.value, 1.5L);
+    EXPECT_LT(fullMoon.value, 1.5L);
+}
+
+// Geocentric distance of the Moon (km) from ERFA.
+double ErfaMoonDistance(double jd) {
+    double pv[2][3];
+    eraMoon98(jd, 0.0, pv);
+    return eraPm(pv[0]) * ERFA_DAU / 1000.0;
+}
+
+TEST(ErfaCheck, PerigeeAndApogeeInstants) {
+    // The series are known to be good to about half an hour for the perigee
+    // and a few minutes for the apogee (the distance is flat near its turning
+    // points, so the instants are less sharp than the phases').
+    Worst perigee{"perigee instant (minutes)"}, apogee{"apogee instant (minutes)"};
+    auto rate = [](double t) { return (ErfaMoonDistance(t + 0.001) - ErfaMoonDistance(t - 0.001)) / 0.002; };
+    for (long double k = -5200.0L; k <= 1300.0L; k += 43.0L) {
+        const long double p = PerigeeJDEOfApsis(k), a = ApogeeJDEOfApsis(k + 0.5L);
+        perigee.See((p - Root(rate, static_cast<double>(p))) * 1440.0L);
+        apogee.See((a - Root(rate, static_cast<double>(a))) * 1440.0L);
+    }
+    EXPECT_LT(perigee.value, 40.0L);
+    EXPECT_LT(apogee.value, 10.0L);
 }
 
 }  // namespace
