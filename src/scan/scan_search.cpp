@@ -70,7 +70,8 @@ public:
         for (int i = 0; i < threads; ++i) {
             workers_.emplace_back([this, i] { Work(*evaluators_[static_cast<std::size_t>(i)]); });
         }
-        window_ = static_cast<std::size_t>(std::max(4, 2 * threads));
+        columnsAhead_ = static_cast<std::size_t>(2 * threads);
+        pointsAhead_ = static_cast<std::size_t>(kPointsAheadPerThread * threads);
     }
 
     ~ThreadedSource() override {
@@ -96,11 +97,18 @@ public:
     void BeginColumn(std::size_t k, int lo, int hi) override {
         bandLo_.store(lo, std::memory_order_relaxed);
         bandHi_.store(hi, std::memory_order_relaxed);
-        const std::size_t until = std::min(columns_.size(), k + window_);
-        if (dispatched_ >= until) return;
+        // Hand out columns ahead of the merge: a few per worker, and more
+        // while the band is narrow, so that no worker waits for work; points
+        // handed out too early cost only when the band narrows under them.
+        std::size_t ahead = 0;
+        for (std::size_t j = k; j < dispatched_; ++j) ahead += jobs_[j].latitudes.size();
+        auto wanted = [&] {
+            return dispatched_ < columns_.size() && (dispatched_ < k + columnsAhead_ || ahead < pointsAhead_);
+        };
+        if (!wanted()) return;
         {
             std::lock_guard lock(mutex_);
-            for (; dispatched_ < until; ++dispatched_) {
+            while (wanted()) {
                 Job& job = jobs_[dispatched_];
                 job.latitudes = GridValues(lo, hi, latitudeStep_);
                 job.results.assign(job.latitudes.size(), GridPointResult{});
@@ -109,6 +117,8 @@ public:
                     job.state[i].store(kPending, std::memory_order_relaxed);
                     queue_.push_back({dispatched_, i});
                 }
+                ahead += job.latitudes.size();
+                ++dispatched_;
             }
         }
         workCv_.notify_all();
@@ -136,12 +146,14 @@ public:
                 out = main_.Evaluate(day_, b, columns_[k], true);
                 return true;
             }
+            awaited_.store(Key(k, i), std::memory_order_seq_cst);
             {
                 std::unique_lock lock(doneMutex_);
                 doneCv_.wait_for(lock, std::chrono::milliseconds(5), [&] {
-                    return job.state[i].load(std::memory_order_acquire) != kPending;
+                    return job.state[i].load(std::memory_order_seq_cst) != kPending;
                 });
             }
+            awaited_.store(-1, std::memory_order_relaxed);
             if (job.state[i].load(std::memory_order_acquire) == kPending && observer_.KeyWaiting()) return false;
         }
     }
@@ -154,6 +166,7 @@ public:
 
 private:
     static constexpr std::uint8_t kPending = 0, kDone = 1, kSkipped = 2;
+    static constexpr int kPointsAheadPerThread = 64;
     struct Job {
         std::vector<int> latitudes;
         std::vector<GridPointResult> results;
@@ -164,16 +177,15 @@ private:
     };
 
     void Work(GridEvaluator& evaluator) {
+        std::unique_lock lock(mutex_);
         for (;;) {
-            Task task;
-            {
-                std::unique_lock lock(mutex_);
-                workCv_.wait(lock, [&] { return quit_ || !queue_.empty(); });
-                if (quit_) return;
-                task = queue_.front();
-                queue_.pop_front();
-                ++busy_;
-            }
+            workCv_.wait(lock, [&] { return quit_ || !queue_.empty(); });
+            if (quit_) return;
+            const Task task = queue_.front();
+            queue_.pop_front();
+            ++busy_;
+            lock.unlock();
+
             Job& job = jobs_[task.column];
             const int b = job.latitudes[task.index];
             std::uint8_t st = kSkipped;
@@ -181,24 +193,27 @@ private:
                 job.results[task.index] = evaluator.Evaluate(day_, b, columns_[task.column], true);
                 st = kDone;
             }
-            job.state[task.index].store(st, std::memory_order_release);
-            {
-                std::lock_guard lock(doneMutex_);
+            job.state[task.index].store(st, std::memory_order_seq_cst);
+            // Wake the merge only when it waits for this very point.
+            if (awaited_.load(std::memory_order_seq_cst) == Key(task.column, task.index)) {
+                { std::lock_guard done(doneMutex_); }
+                doneCv_.notify_one();
             }
-            doneCv_.notify_one();
-            {
-                std::lock_guard lock(mutex_);
-                --busy_;
-                if (busy_ == 0) idleCv_.notify_all();
-            }
+
+            lock.lock();
+            if (--busy_ == 0) idleCv_.notify_all();
         }
+    }
+
+    static long long Key(std::size_t column, std::size_t index) {
+        return static_cast<long long>(column) * 4096 + static_cast<long long>(index);
     }
 
     GridEvaluator& main_;
     ScanObserver& observer_;
     std::vector<std::unique_ptr<GridEvaluator>> evaluators_;
     std::vector<std::thread> workers_;
-    std::size_t window_ = 4;
+    std::size_t columnsAhead_ = 2, pointsAhead_ = 0;
 
     long double day_ = 0.0L;
     std::vector<int> columns_;
@@ -215,6 +230,7 @@ private:
 
     std::mutex doneMutex_;
     std::condition_variable doneCv_;
+    std::atomic<long long> awaited_{-1};  // the point the merge waits for
 };
 
 int Nearest(long double x) { return static_cast<int>(std::nearbyint(x)); }
