@@ -44,6 +44,7 @@ TEST(TerminalKeys, Sequences) {
         {"unknown sequence dropped", "\x1b[99~x", {'x'}},
         {"utf-8 to cp437", "\xc3\xa9\xc2\xb1", {130, 241}},
         {"utf-8 without cp437 code dropped", "\xe2\x82\xac" "a", {'a'}},
+        {"NUL dropped", std::string("a\0b", 3), {'a', 'b'}},
     };
     for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.name;
 }

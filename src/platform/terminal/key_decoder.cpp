@@ -56,9 +56,9 @@ void TerminalKeyDecoder::Feed(std::uint8_t b) {
             Emit(Key::Backspace);
         } else if (b == '\n') {
             Emit(Key::Enter);
-        } else if (b < 0x80) {
+        } else if (b < 0x80 && b != 0) {
             Emit(b);
-        }  // a stray UTF-8 continuation byte is dropped
+        }  // NUL would read as the start of an extended key; a stray UTF-8 continuation byte is dropped too
         return;
     }
     if (static_cast<std::uint8_t>(pending_[0]) != kEsc) {  // UTF-8 character
