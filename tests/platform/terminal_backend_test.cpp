@@ -75,7 +75,7 @@ Child StartChild() {
 
 TEST(TerminalBackend, DrawsReadsAndRestores) {
     Child c = StartChild();
-    ASSERT_GT(c.pid, 0);
+    if (c.pid < 0) GTEST_SKIP() << "no pseudo-terminal here";
     const termios before = c.Settings();
     ASSERT_TRUE(c.WaitFor("\xe2\x96\x91")) << c.output;  // the light shade as UTF-8
     EXPECT_NE(c.output.find("\x1b[?1049h"), std::string::npos);  // the alternate screen
@@ -97,6 +97,7 @@ TEST(TerminalBackend, LoneEscapeAndBackspace) {
     };
     for (const Case& k : {Case{"\x1b", 27}, Case{"\x7f", 8}, Case{"\r", 13}}) {
         Child c = StartChild();
+        if (c.pid < 0) GTEST_SKIP() << "no pseudo-terminal here";
         ASSERT_TRUE(c.WaitFor("Hi"));
         ASSERT_EQ(::write(c.master, k.bytes.data(), k.bytes.size()), static_cast<ssize_t>(k.bytes.size()));
         const int status = c.Wait();
@@ -108,6 +109,7 @@ TEST(TerminalBackend, LoneEscapeAndBackspace) {
 
 TEST(TerminalBackend, SignalRestoresTheTerminal) {
     Child c = StartChild();
+    if (c.pid < 0) GTEST_SKIP() << "no pseudo-terminal here";
     ASSERT_TRUE(c.WaitFor("Hi"));
     ::kill(c.pid, SIGTERM);
     const int status = c.Wait();
