@@ -54,7 +54,9 @@ TEST(MoonRiseSet, MoonriseSkipsMarch25_2000) {
         Program p = ProgramAt(kGreenwich, 2000, 3, c.day);
         MoonRiseSet(p, 0);
         EXPECT_EQ(p.eph.MoonriseNextDay, c.nextDay) << c.day;
-        if (c.rise >= 0.0L) EXPECT_NEAR(p.eph.EventRise, c.rise, 5 * kSecond) << c.day;
+        if (c.rise >= 0.0L) {
+            EXPECT_NEAR(p.eph.EventRise, c.rise, 5 * kSecond) << c.day;
+        }
     }
 }
 
@@ -74,7 +76,9 @@ TEST(MoonRiseSet, NextDayMarkAwayFromGreenwichTime) {
         ConvertEnteredTime(p);
         MoonRiseSet(p, 0);
         EXPECT_EQ(p.eph.MoonriseNextDay, c.nextDay) << c.day;
-        if (c.rise >= 0.0L) EXPECT_NEAR(p.eph.EventRise, c.rise, 60 * kSecond) << c.day;
+        if (c.rise >= 0.0L) {
+            EXPECT_NEAR(p.eph.EventRise, c.rise, 60 * kSecond) << c.day;
+        }
     }
 }
 
