@@ -106,6 +106,7 @@ public:
             return dispatched_ < columns_.size() && (dispatched_ < k + columnsAhead_ || ahead < pointsAhead_);
         };
         if (!wanted()) return;
+        std::size_t added = 0;
         {
             std::lock_guard lock(mutex_);
             while (wanted()) {
@@ -118,10 +119,12 @@ public:
                     queue_.push_back({dispatched_, i});
                 }
                 ahead += job.latitudes.size();
+                added += job.latitudes.size();
                 ++dispatched_;
             }
         }
-        workCv_.notify_all();
+        if (added == 1) workCv_.notify_one();
+        if (added > 1) workCv_.notify_all();
     }
 
     bool Fetch(std::size_t k, int b, GridPointResult& out) override {

@@ -75,7 +75,8 @@ TEST(GlobalScan, RamadanCrescentOf2024IsFirstSeenInTheAmericas) {
     for (int mapType : {0, 1, 2}) {
         SCOPED_TRACE(mapType);
         ScanRunner r(mapType);
-        r.p.run.graphicsLetter = mapType == 1 ? 'h' : 0;  // 1024 x 768 for the split flat map
+        const char letters[] = {0, 'h', 's'};  // 640 x 480, 1024 x 768, 800 x 600
+        r.p.run.graphicsLetter = letters[mapType];
         bool captured = false;
         r.keys.beforeLastKey = [&] {
             captured = true;
