@@ -45,6 +45,9 @@ struct ScanState {
     std::int16_t conjunctionYear = 0, conjunctionMonth = 0, conjunctionDay = 0;
     long double conjunctionHoursTd = 0.0L;
     std::uint8_t passNumber = 0;
+    // 0 when scan.dat could not be created: an older file left on disk must
+    // not be drawn as this scan's result.
+    std::uint8_t scanFileCreated = 1;
 
     MapGeometry geometry;
     Real6 globeTilt = 0.0L;       // latitude at the centre of the globe, -180..180

@@ -1,6 +1,7 @@
 #include "scan/ui/map_draw.hpp"
 
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "platform/colors.hpp"
@@ -109,6 +110,25 @@ TEST(MapDraw, ReplotDrawsEveryRecordAgainIncludingDuplicates) {
     }
     ReplotScanFile(s.p);
     EXPECT_EQ(s.Lit(0, 0, 639, 479), 2);
+}
+
+TEST(MapDraw, AFileThatCouldNotBeCreatedShowsNoOldPoints) {
+    MapScreen s;
+    std::filesystem::create_directory(kScanFileName);  // scan.dat cannot be opened as a file
+    ScanFileWriter w;
+    OpenScanFile(s.p, w);
+    EXPECT_FALSE(w.IsOpen());
+    EXPECT_EQ(s.p.scan.scanFileCreated, 0);
+    EXPECT_GT(s.Lit(0, 0, 200, 14), 0);  // "Disk write error"
+    std::filesystem::remove(kScanFileName);
+    {
+        ScanFileWriter old;  // as if an earlier scan had left its file
+        ASSERT_TRUE(old.Create(kScanFileName));
+        old.Append({10, -60, 4, 20.0L});
+    }
+    s.h.graphics.ClearDevice();
+    ReplotScanFile(s.p);
+    EXPECT_EQ(s.Lit(0, 0, 639, 479), 0);
 }
 
 TEST(MapView, KeysTurnTiltSwitchAndLeave) {

@@ -208,7 +208,8 @@ void RedrawScanMap(Program& p, std::uint8_t next) {
 }
 
 void OpenScanFile(Program& p, ScanFileWriter& file) {
-    if (file.Create(kScanFileName)) return;
+    p.scan.scanFileCreated = file.Create(kScanFileName) ? 1 : 0;
+    if (p.scan.scanFileCreated == 1) return;
     Graphics& g = *p.dev.graphics;
     g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
     g.SetTextJustify(TextStyle::LeftText, TextStyle::TopText);
@@ -217,6 +218,7 @@ void OpenScanFile(Program& p, ScanFileWriter& file) {
 
 void ReplotScanFile(Program& p) {
     SetMapGeometry(p);
+    if (p.scan.scanFileCreated == 0) return;
     for (const ScanRecord& r : ReadScanFile(kScanFileName))
         PlotMapPoint(p, 0, r.verdict, r.longitude, r.latitude, r.ageHours);
 }
