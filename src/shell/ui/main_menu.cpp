@@ -82,8 +82,9 @@ void ShowExitCredits(Program& p) {
     WriteCentred(p, 10, White, "(C) 2026 The Hilalix authors.");
     WriteCentred(p, 12, White, "If results of this program are used in published");
     WriteCentred(p, 13, White, "work, please acknowledge Hilalix as their source.");
-    WriteCentred(p, 15, Yellow, "Thank you for using it.");
-    WriteCentred(p, 17, LightGray, "Version 6.0, 2026");
+    WriteCentred(p, 15, LightGray, "Places: GeoNames (CC BY 4.0). Coastlines: Natural Earth.");
+    WriteCentred(p, 16, LightGray, "Magnetic model: WMM2025, NOAA NCEI / BGS.");
+    WriteCentred(p, 18, Yellow, "Thank you for using it.");
     p.dev.screen->TextBackground(Blue);
 }
 
