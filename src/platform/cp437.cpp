@@ -57,8 +57,7 @@ const std::array<std::pair<char32_t, std::uint8_t>, 256> kReverse = MakeReverse(
 
 char32_t UnicodeFromCp437(std::uint8_t code) { return kUnicode[code]; }
 
-std::string Utf8FromCp437(std::uint8_t code) {
-    const char32_t u = kUnicode[code];
+std::string Utf8FromCodePoint(char32_t u) {
     std::string s;
     if (u < 0x80) {
         s += static_cast<char>(u);
@@ -72,6 +71,8 @@ std::string Utf8FromCp437(std::uint8_t code) {
     }
     return s;
 }
+
+std::string Utf8FromCp437(std::uint8_t code) { return Utf8FromCodePoint(kUnicode[code]); }
 
 std::string Cp437FromUtf8(std::string_view utf8) {
     std::string out;

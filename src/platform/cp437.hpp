@@ -13,6 +13,9 @@ char32_t UnicodeFromCp437(std::uint8_t code);
 // The UTF-8 bytes of one CP437 code.
 std::string Utf8FromCp437(std::uint8_t code);
 
+// The UTF-8 bytes of a code point of the Basic Multilingual Plane.
+std::string Utf8FromCodePoint(char32_t u);
+
 // CP437 bytes for UTF-8 text; ASCII passes unchanged, characters without a
 // CP437 code become '?'.
 std::string Cp437FromUtf8(std::string_view utf8);

@@ -97,21 +97,6 @@ std::string MoveTo(int column, int row) {  // 1-based terminal cell
     return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
 }
 
-std::string Utf8(char32_t u) {
-    std::string s;
-    if (u < 0x80) {
-        s += static_cast<char>(u);
-    } else if (u < 0x800) {
-        s += static_cast<char>(0xC0 | (u >> 6));
-        s += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | (u >> 12));
-        s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (u & 0x3F));
-    }
-    return s;
-}
-
 std::string TrueColour(std::uint32_t fg, std::uint32_t bg) {
     auto part = [](std::uint32_t c) {
         return std::to_string((c >> 16) & 0xFF) + ";" + std::to_string((c >> 8) & 0xFF) + ";" +
@@ -251,7 +236,7 @@ struct TerminalBackend::Impl {
                     bg = cell.bg;
                     out += TrueColour(fg, bg);
                 }
-                out += Utf8(cell.glyph);
+                out += Utf8FromCodePoint(cell.glyph);
                 nextColumn = c + 1;
             }
         }
