@@ -28,6 +28,29 @@ long double EventDay(const Program& p, long double t) noexcept {
     return d;
 }
 
+// Solar hours in one sidereal day: 24 sidereal hours x 0.9972695677.
+constexpr long double kSiderealDayHours = 23.934469625L;
+
+// A local sidereal time on the entered civil date as Universal hours and the
+// instant (day number + UT / 24). A sidereal time of the day's first
+// 0.0655 hours recurs one sidereal day later, in its last minutes; the
+// conversion gives the earlier one, and of the two the one nearer the
+// instant `near` (where the body's position was taken) is used, so that an
+// event a few minutes before midnight is found on its own date instead of
+// being swapped for the morning.
+struct EventClock {
+    long double universal, civil, instant;  // civil: local time with summer time
+};
+EventClock ClockOnEnteredDate(Program& p, long double lst, long double near) {
+    const SiderealResult r = SiderealConvert(p, p.time.MidnightDayNumber, lst, 'S');
+    const EventClock early{r.universal, r.third, EventDay(p, r.universal) + r.universal / 24.0L};
+    if (!r.ambiguous) return early;
+    long double ut = r.universal + kSiderealDayHours;
+    if (ut > 24.0L) ut -= 24.0L;
+    const EventClock late{ut, r.third + kSiderealDayHours, EventDay(p, ut) + ut / 24.0L};
+    return std::fabs(late.instant - near) < std::fabs(early.instant - near) ? late : early;
+}
+
 // The Sun's geocentric apparent right ascension and declination at the
 // Universal instant dn + hours / 24, into p.eph (RA not reduced).
 void SunPlaceForRiseSet(Program& p, long double dn, long double hours) {
@@ -175,20 +198,22 @@ void MoonRiseSet(Program& p, std::uint8_t statusOnly) {
     p.eph.EventSet = p.eph.SetLST;
     if (statusOnly == 1) return;
 
-    // The instants (day number + UT / 24) of the last two passes. When the
+    // The instants (day number + UT / 24) of the last two passes, at which
+    // the Moon was taken for the current EventRise / EventSet. When the
     // event does not happen on the entered date the passes swing between
     // the evening before and the morning after; comparing whole instants
     // (rather than the UT clock times alone) sees that in every time zone.
-    long double instantR = 0, instantS = 0, previousR = 0, previousS = 0;
+    long double instantR = d0 + t0 / 24.0L, instantS = instantR, previousR = 0, previousS = 0;
     long double riseAzimuth = p.eph.RiseAzimuth, setAzimuth = p.eph.SetAzimuth;
     for (int pass = 0; pass < 3; ++pass) {
         previousR = instantR;
         previousS = instantS;
-        const long double tR = SiderealConvert(p, dn, p.eph.EventRise, 'S').universal;
-        const long double tS = SiderealConvert(p, dn, p.eph.EventSet, 'S').universal;
+        const EventClock rise = ClockOnEnteredDate(p, p.eph.EventRise, instantR);
+        const EventClock set = ClockOnEnteredDate(p, p.eph.EventSet, instantS);
+        const long double tR = rise.universal, tS = set.universal;
         const long double dR = EventDay(p, tR), dS = EventDay(p, tS);
-        instantR = dR + tR / 24.0L;
-        instantS = dS + tS / 24.0L;
+        instantR = rise.instant;
+        instantS = set.instant;
 
         x = MoonPlaceForRiseSet(p, dR, tR);
         RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, statusOnly);
@@ -205,14 +230,19 @@ void MoonRiseSet(Program& p, std::uint8_t statusOnly) {
     p.eph.RiseAzimuth = riseAzimuth;
     p.eph.SetAzimuth = setAzimuth;
 
+    // The last pass must also agree with the clock time finally shown: an
+    // event just past midnight, approached from the evening, would otherwise
+    // be shown at the start of the entered date.
     const bool ut = p.settings.timeMode == 1;
     constexpr long double kSixHours = 0.25L;  // days
-    p.eph.MoonriseNextDay = std::fabs(instantR - previousR) > kSixHours ? 1 : 0;
-    const SiderealResult rise = SiderealConvert(p, dn, p.eph.EventRise, 'S');
-    p.eph.EventRise = ut ? rise.universal : rise.third;
-    p.eph.MoonsetNextDay = std::fabs(instantS - previousS) > kSixHours ? 1 : 0;
-    const SiderealResult set = SiderealConvert(p, dn, p.eph.EventSet, 'S');
-    p.eph.EventSet = ut ? set.universal : set.third;
+    const EventClock rise = ClockOnEnteredDate(p, p.eph.EventRise, instantR);
+    p.eph.MoonriseNextDay =
+        std::fabs(instantR - previousR) > kSixHours || std::fabs(rise.instant - instantR) > kSixHours ? 1 : 0;
+    p.eph.EventRise = ut ? rise.universal : rise.civil;
+    const EventClock set = ClockOnEnteredDate(p, p.eph.EventSet, instantS);
+    p.eph.MoonsetNextDay =
+        std::fabs(instantS - previousS) > kSixHours || std::fabs(set.instant - instantS) > kSixHours ? 1 : 0;
+    p.eph.EventSet = ut ? set.universal : set.civil;
 }
 
 }  // namespace hilalix
