@@ -128,41 +128,56 @@ void RiseSetLST(Program& p, long double ra, long double dec, long double x, std:
     p.eph.SetAzimuth = r.SetAzimuth;
 }
 
-void SunRiseSetSearch(Program& p, long double x, int n) {
+namespace {
+
+// The instants (day number + UT / 24) at which the Sun was last taken for
+// EventRise and EventSet.
+struct SunSearchInstants {
+    long double rise, set;
+};
+
+SunSearchInstants SearchSun(Program& p, long double x, int n) {
     const long double dn = p.time.MidnightDayNumber;
-    SunPlaceForRiseSet(p, dn, 12.0L + ZoneHours(p));
+    const long double t0 = 12.0L + ZoneHours(p);
+    SunSearchInstants at{dn + t0 / 24.0L, dn + t0 / 24.0L};
+    SunPlaceForRiseSet(p, dn, t0);
     RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, 0);
-    if (p.eph.RiseSetStatus != kRisesAndSets) return;
+    if (p.eph.RiseSetStatus != kRisesAndSets) return at;
     p.eph.EventRise = p.eph.RiseLST;
     p.eph.EventSet = p.eph.SetLST;
     for (int pass = 0; pass < n; ++pass) {
-        const long double tR = SiderealConvert(p, dn, p.eph.EventRise, 'S').universal;
-        const long double tS = SiderealConvert(p, dn, p.eph.EventSet, 'S').universal;
+        const EventClock rise = ClockOnEnteredDate(p, p.eph.EventRise, at.rise);
+        const EventClock set = ClockOnEnteredDate(p, p.eph.EventSet, at.set);
+        at = {rise.instant, set.instant};
 
-        SunPlaceForRiseSet(p, EventDay(p, tR), tR);
+        SunPlaceForRiseSet(p, EventDay(p, rise.universal), rise.universal);
         RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, 0);
         p.eph.EventRise = p.eph.RiseLST;
         const long double riseAzimuth = p.eph.RiseAzimuth;
 
-        SunPlaceForRiseSet(p, EventDay(p, tS), tS);
+        SunPlaceForRiseSet(p, EventDay(p, set.universal), set.universal);
         RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, 0);
         p.eph.EventSet = p.eph.SetLST;
         p.eph.RiseAzimuth = riseAzimuth;
     }
+    return at;
 }
+
+}  // namespace
+
+void SunRiseSetSearch(Program& p, long double x, int n) { SearchSun(p, x, n); }
 
 void SunRiseSet(Program& p, int n) {
     // Restored on every path, also when the search ends early, so that a
     // moonrise computed before stays intact.
     const SharedEventCopy saved(p.eph);
-    SunRiseSetSearch(p, p.settings.sunsetKind == 'A' ? kApparentSunDepression : 0.0L, n);
+    const SunSearchInstants at = SearchSun(p, p.settings.sunsetKind == 'A' ? kApparentSunDepression : 0.0L, n);
     p.eph.SunRiseSetStatus = p.eph.RiseSetStatus;
     if (p.eph.SunRiseSetStatus == kRisesAndSets) {
-        const long double dn = p.time.MidnightDayNumber;
         const long double summer = p.time.SummerTimeInForce;
-        p.eph.SunriseLocal = SiderealConvert(p, dn, p.eph.EventRise, 'S').third - summer;
+        p.eph.SunriseLocal = ClockOnEnteredDate(p, p.eph.EventRise, at.rise).civil - summer;
         p.eph.SunriseUT = p.eph.SunriseLocal - ZoneHours(p);
-        p.eph.SunsetLocal = SiderealConvert(p, dn, p.eph.EventSet, 'S').third - summer;
+        p.eph.SunsetLocal = ClockOnEnteredDate(p, p.eph.EventSet, at.set).civil - summer;
         p.eph.SunsetUT = p.eph.SunsetLocal - ZoneHours(p);
         p.eph.SunsetInTimeMode = p.settings.timeMode == 1 ? p.eph.SunsetUT : p.eph.SunsetLocal;
     }
@@ -175,10 +190,9 @@ long double SunAtDepression(Program& p, int n) {
     // sea horizon at any height.
     long double x = kSunAtMinusFive;
     if (p.settings.topocentric == 1) x -= HorizonDip(p.CurrentPlace.height);
-    SunRiseSetSearch(p, x, n);
+    const SunSearchInstants at = SearchSun(p, x, n);
     p.eph.DepressionStatus = static_cast<std::uint8_t>(p.eph.RiseSetStatus);
-    const long double result =
-        SiderealConvert(p, p.time.MidnightDayNumber, p.eph.EventSet, 'S').third - p.time.SummerTimeInForce;
+    const long double result = ClockOnEnteredDate(p, p.eph.EventSet, at.set).civil - p.time.SummerTimeInForce;
     saved.RestoreInto(p.eph);
     return result;
 }

@@ -41,30 +41,65 @@ const Weeks kWeeks[] = {
     {"New York", {40.7128L, -74.006L, -5.0L, 10}, 1, 1, 2023, 8, 1, 28},
 };
 
-// Altitude of the Moon's upper limb above the refracted (and dipped)
-// horizon, radians, at the Julian day (UT) jd.
-struct ErfaMoon {
-    double latitude, longitude, dip, deltaT;  // radians, radians, radians, days
-    // Precession-nutation, taken once a day: it moves the Moon by well under
-    // a second of time in a day.
+// Hour angle (radians) and declination of a geocentric direction p (GCRS,
+// any length) at the Julian day (UT) jd, from a precession-nutation matrix
+// taken once a day: it moves the bodies by well under a second of time in a
+// day.
+struct ErfaSky {
+    double longitude, deltaT;  // radians, days
     mutable double matrixDay = 0, rnpb[3][3] = {};
 
-    double LimbAltitude(double jd) const {
-        double pv[2][3], v[3];
+    void Place(double jd, double p[3], double& hourAngle, double& dec, double& distance) const {
         const double tt = jd + deltaT;
-        eraMoon98(tt, 0.0, pv);
         if (std::floor(tt) != matrixDay) {
             matrixDay = std::floor(tt);
             eraPnm06a(matrixDay, 0.0, rnpb);
         }
-        eraRxp(rnpb, pv[0], v);
-        const double r = eraPm(v), ra = std::atan2(v[1], v[0]), dec = std::asin(v[2] / r);
-        const double hourAngle = eraGst06(jd, 0.0, tt, 0.0, rnpb) + longitude - ra;
-        const double altitude = std::asin(std::sin(latitude) * std::sin(dec) +
-                                          std::cos(latitude) * std::cos(dec) * std::cos(hourAngle));
+        double v[3];
+        eraRxp(rnpb, p, v);
+        distance = eraPm(v);
+        dec = std::asin(v[2] / distance);
+        hourAngle = eraGst06(jd, 0.0, tt, 0.0, rnpb) + longitude - std::atan2(v[1], v[0]);
+    }
+};
+
+double Altitude(double latitude, double hourAngle, double dec) {
+    return std::asin(std::sin(latitude) * std::sin(dec) + std::cos(latitude) * std::cos(dec) * std::cos(hourAngle));
+}
+
+// Altitude of the Moon's upper limb above the refracted (and dipped)
+// horizon, radians, at the Julian day (UT) jd.
+struct ErfaMoon {
+    ErfaSky sky;
+    double latitude, dip;  // radians
+
+    double operator()(double jd) const {
+        double pv[2][3], hourAngle, dec, r;
+        eraMoon98(jd + sky.deltaT, 0.0, pv);
+        sky.Place(jd, pv[0], hourAngle, dec, r);
+        const double altitude = Altitude(latitude, hourAngle, dec);
         const double parallax = std::asin(6378.14 / (r * ERFA_DAU / 1000.0));
         const double semiDiameter = std::asin(1737.4 / (r * ERFA_DAU / 1000.0));
         return altitude - parallax * std::cos(altitude) + semiDiameter + 34.0 / 60.0 * ERFA_DD2R + dip;
+    }
+};
+
+// Altitude of the Sun's centre above 50' below the horizon (apparent
+// sunrise and sunset), radians: the geocentric direction with the annual
+// aberration.
+struct ErfaSun {
+    ErfaSky sky;
+    double latitude;
+
+    double operator()(double jd) const {
+        double pvh[2][3], pvb[2][3], u[3], v[3], hourAngle, dec, r;
+        eraEpv00(jd + sky.deltaT, 0.0, pvh, pvb);
+        for (int i = 0; i < 3; ++i) u[i] = -pvh[0][i] / eraPm(pvh[0]);
+        for (int i = 0; i < 3; ++i) v[i] = pvb[1][i] / ERFA_CMPS * ERFA_DAU / ERFA_DAYSEC;
+        const double uv = eraPdp(u, v);
+        for (int i = 0; i < 3; ++i) u[i] += v[i] - uv * u[i];
+        sky.Place(jd, u, hourAngle, dec, r);
+        return Altitude(latitude, hourAngle, dec) + 50.0 / 60.0 * ERFA_DD2R;
     }
 };
 
@@ -72,24 +107,32 @@ struct Events {
     std::vector<double> rises, sets;  // Julian days, UT
 };
 
-// All moonrises and moonsets from jd0 to jd1: 10-minute steps, then halving
+// Every rising and setting from jd0 to jd1: 10-minute steps, then halving
 // the step to a fraction of a second.
-Events ErfaEvents(const ErfaMoon& moon, double jd0, double jd1) {
+template <typename Altitude>
+Events Crossings(const Altitude& altitude, double jd0, double jd1) {
     Events e;
-    double before = moon.LimbAltitude(jd0);
+    double before = altitude(jd0);
     for (double jd = jd0 + 10 * kMinute; jd <= jd1; jd += 10 * kMinute) {
-        const double now = moon.LimbAltitude(jd);
+        const double now = altitude(jd);
         if ((before < 0) != (now < 0)) {
             double a = jd - 10 * kMinute, b = jd;
             while (b - a > 1e-6) {
                 const double m = (a + b) / 2;
-                ((moon.LimbAltitude(m) < 0) == (before < 0) ? a : b) = m;
+                ((altitude(m) < 0) == (before < 0) ? a : b) = m;
             }
             (before < 0 ? e.rises : e.sets).push_back((a + b) / 2);
         }
         before = now;
     }
     return e;
+}
+
+// TT - UT in days (UT1 - UTC, under a second, left out).
+double DeltaTDays(int year, int month, int day) {
+    double tai = 0;
+    eraDat(year, month, day, 0.0, &tai);
+    return (tai + 32.184) / 86400.0;
 }
 
 std::string Clock(double jd, double hoursAhead) {
@@ -151,16 +194,44 @@ TEST(MoonRiseSetErfa, EveryEventOnItsOwnDateInLocalTime) {
             if (!p.eph.MoonriseNextDay) reported.rises.push_back(midnight + double(p.eph.EventRise) / 24.0);
             if (!p.eph.MoonsetNextDay) reported.sets.push_back(midnight + double(p.eph.EventSet) / 24.0);
         }
-        double tai = 0;
-        ASSERT_EQ(eraDat(w.year, w.month, w.firstDay, 0.0, &tai), 0);
         const double dip = w.topocentric ? 1.93 * std::sqrt(double(w.site.height)) / 60.0 * ERFA_DD2R : 0.0;
-        const ErfaMoon moon{double(w.site.latitude) * ERFA_DD2R, double(w.site.longitude) * ERFA_DD2R, dip,
-                            (tai + 32.184) / 86400.0};
-        const Events reference = ErfaEvents(moon, firstMidnight, lastMidnight);
+        const ErfaMoon moon{{double(w.site.longitude) * ERFA_DD2R, DeltaTDays(w.year, w.month, w.firstDay)},
+                            double(w.site.latitude) * ERFA_DD2R,
+                            dip};
+        const Events reference = Crossings(moon, firstMidnight, lastMidnight);
         ExpectSameEvents("moonrise", w, reference.rises, reported.rises, worstMinutes);
         ExpectSameEvents("moonset", w, reference.sets, reported.sets, worstMinutes);
     }
     std::printf("  worst moonrise/moonset difference from ERFA %.2f min\n", worstMinutes);
+}
+
+// Iceland in June and July: the Sun sets within minutes of midnight, before
+// it on some dates and after it on others. Where the date has an evening
+// sunset, that is the one found.
+TEST(SunRiseSetErfa, SunsetNearMidnight) {
+    const test::Site reykjavik{64.13L, -21.9L, 0.0L, 0};
+    const double longitude = double(reykjavik.longitude) * ERFA_DD2R;
+    const ErfaSun sun{{longitude, DeltaTDays(2023, 6, 8)}, double(reykjavik.latitude) * ERFA_DD2R};
+    const double firstMidnight = 2460103.5;  // 2023 June 8, 0h UT
+    const int days = 28;
+    const Events reference = Crossings(sun, firstMidnight, firstMidnight + days);
+    double worstMinutes = 0;
+    for (int i = 0; i < days; ++i) {
+        const double midnight = firstMidnight + i;
+        double evening = 0;
+        for (double t : reference.sets) {
+            if (t >= midnight + 0.5 && t < midnight + 1.0) evening = t;
+        }
+        if (evening == 0) continue;  // the Sun sets only after midnight
+        Program p = test::ProgramAt(reykjavik, 2023, static_cast<std::int16_t>(6 + (i + 7) / 30),
+                                    static_cast<std::int16_t>(1 + (i + 7) % 30));
+        SunRiseSet(p, 2);
+        ASSERT_EQ(p.eph.SunRiseSetStatus, kRisesAndSets);
+        const double minutes = (midnight + double(p.eph.SunsetUT) / 24.0 - evening) * 1440.0;
+        worstMinutes = std::fmax(worstMinutes, std::fabs(minutes));
+        EXPECT_LT(std::fabs(minutes), 2.0) << "sunset at " << Clock(evening, 0.0) << " UT";
+    }
+    std::printf("  worst sunset difference from ERFA %.2f min\n", worstMinutes);
 }
 
 }  // namespace
