@@ -9,6 +9,7 @@
 #include "common/program.hpp"
 #include "crescent/criteria.hpp"
 #include "crescent/criterion_names.hpp"
+#include "crescent/evening_moonset.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
@@ -134,7 +135,7 @@ void ComputeIntervals(Program& p, SummaryFrame& f, bool& lagComputed) {
     p.summary.sunriseToMoonriseHours = f.sunriseToMoonrise;
     f.sunriseMoonrise = e.MoonriseNextDay ? SummaryFrame::Interval::Unknown : SummaryFrame::Interval::Value;
 
-    const long double lag = MoonsetLag(p);
+    const long double lag = EveningMoonsetLag(p);
     p.crescent.MoonsetLag = lag;
     p.crescent.BestTime = BestTime(p, lag);
     f.moonsetLag = lag;
@@ -247,9 +248,6 @@ SummaryPage RecomputeSummary(Program& p) {
     f.moonset = EventTextOf(e.MoonRiseSetStatus, e.MoonsetNextDay == 1);
     f.moonriseShown = e.EventRise;
     f.moonsetShown = e.EventSet;
-    const bool markAfterMidnight = !universal && f.summerTime;
-    f.moonriseAfterMidnight = markAfterMidnight && e.EventRise < 1.0L;
-    f.moonsetAfterMidnight = markAfterMidnight && e.EventSet < 1.0L;
     f.riseAzimuth = e.RiseAzimuth * kRadiansToDegrees;
     f.setAzimuth = e.SetAzimuth * kRadiansToDegrees;
 

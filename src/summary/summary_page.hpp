@@ -36,7 +36,6 @@ struct SummaryFrame {
 
     EventText moonrise = EventText::Time, moonset = EventText::Time;
     long double moonriseShown = 0, moonsetShown = 0;          // display clock
-    bool moonriseAfterMidnight = false, moonsetAfterMidnight = false;  // "next day" mark
     long double riseAzimuth = 0, setAzimuth = 0;              // degrees
 
     // The two intervals: shown, "??" (event on the next day) or blank.

@@ -111,17 +111,15 @@ TEST(SummaryFrame, MoonRisingNextDay) {
     EXPECT_NE(ScreenText(s.h, kMoonsetRow, kLeftTime, 3), "set");
 }
 
+// Moon events are searched on the civil date, so a moonset at 00:xx summer
+// time belongs to the date shown and carries no "next day" mark.
 TEST(SummaryFrame, MoonSetAfterMidnightInSummerTime) {
-    struct Case {
-        int timeMode;
-        const char* label;  // screen columns 2..20 of the moonset row
-    } cases[] = {{0, " Moon Set: next day"}, {1, " Moon Set:         "}};
-    for (const Case& c : cases) {
+    for (int timeMode : {0, 1}) {
         Shown s;
-        s.h.p.settings.timeMode = static_cast<std::uint8_t>(c.timeMode);
+        s.h.p.settings.timeMode = static_cast<std::uint8_t>(timeMode);
         Open(s, kLondon, 2023, 7, 29, 12, 0);
-        EXPECT_EQ(ScreenText(s.h, kMoonsetRow, 2, 19), c.label);
-        if (c.timeMode == 0) EXPECT_EQ(ScreenText(s.h, kMoonsetRow, kLeftTime, 12).substr(0, 5), "0h   ");
+        EXPECT_EQ(ScreenText(s.h, kMoonsetRow, 2, 19), " Moon Set:         ");
+        if (timeMode == 0) EXPECT_EQ(ScreenText(s.h, kMoonsetRow, kLeftTime, 12).substr(0, 5), "0h   ");
     }
 }
 

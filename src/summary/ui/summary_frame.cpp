@@ -33,7 +33,7 @@ void WriteSunEvent(Program& p, const SummaryFrame& f, int column, long double sh
 }
 
 void WriteMoonEvent(Program& p, const SummaryFrame& f, EventText event, long double shown,
-                    bool afterMidnight, const char* nextDayText, long double azimuth) {
+                    const char* nextDayText, long double azimuth) {
     GoToColumn(p, 23);
     switch (event) {
         case EventText::NextDay: WriteIn(p, Yellow, nextDayText); break;
@@ -42,10 +42,6 @@ void WriteMoonEvent(Program& p, const SummaryFrame& f, EventText event, long dou
         case EventText::Time:
             WriteSexagesimalAt(p, 23, shown, kTimeUnits);
             WriteClockSuffix(p, 35, f.summerTime, f.universalMode);
-            if (afterMidnight) {
-                GoToColumn(p, 12);
-                WriteIn(p, White, "next day");
-            }
             break;
     }
     if (event == EventText::Time || event == EventText::NextDay) {
@@ -135,11 +131,11 @@ void DrawSummaryFrame(Program& p, const SummaryFrame& f) {
     s.GotoXY(1, 1);
     s.WriteLn(kRule);
     WriteIn(p, White, " Moon Rise: ");
-    WriteMoonEvent(p, f, f.moonrise, f.moonriseShown, f.moonriseAfterMidnight, "rises next day",
+    WriteMoonEvent(p, f, f.moonrise, f.moonriseShown, "rises next day",
                    f.riseAzimuth);
     s.WriteLn();
     WriteIn(p, White, " Moon Set:  ");
-    WriteMoonEvent(p, f, f.moonset, f.moonsetShown, f.moonsetAfterMidnight, "sets next day", f.setAzimuth);
+    WriteMoonEvent(p, f, f.moonset, f.moonsetShown, "sets next day", f.setAzimuth);
     s.WriteLn();
 
     WriteIn(p, White, " Sunrise-Moonrise:");
