@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/program.hpp"
+#include "crescent/evening_moonset.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
@@ -25,7 +26,7 @@ bool RefractedCriterion(CriterionId c) noexcept {
 bool MoonsetLagMinutes(Program& p, long double& lagMinutes) {
     MoonRiseSet(p, 0);
     if (p.eph.MoonRiseSetStatus != 0) return false;
-    lagMinutes = MoonsetLag(p) * 60.0L;
+    lagMinutes = EveningMoonsetLag(p) * 60.0L;
     return true;
 }
 
@@ -60,7 +61,7 @@ Verdict YallopTest(Program& p) {
             // lag-based criteria.
             MoonRiseSet(p, 0);
             if (p.eph.MoonRiseSetStatus != 0) return 0;
-            cs.YallopLagHours = MoonsetLag(p);
+            cs.YallopLagHours = EveningMoonsetLag(p);
             t = p.eph.SunsetUT + 4.0L / 9.0L * cs.YallopLagHours;
             break;
         }
