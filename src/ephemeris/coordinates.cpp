@@ -142,9 +142,16 @@ long double HorizonDip(std::int16_t heightMetres) noexcept {
 }
 
 void Nutation(Program& p, long double dn) noexcept {
-    const NutationResult n = Nutation(dn);
-    p.eph.NutationLongitude = n.NutationLongitude;
-    p.eph.NutationObliquity = n.NutationObliquity;
+    EphemerisState& e = p.eph;
+    if (!e.nutationCached || e.nutationCacheDay != dn) {
+        const NutationResult n = Nutation(dn);
+        e.nutationCached = true;
+        e.nutationCacheDay = dn;
+        e.nutationCacheLongitude = n.NutationLongitude;
+        e.nutationCacheObliquity = n.NutationObliquity;
+    }
+    e.NutationLongitude = e.nutationCacheLongitude;
+    e.NutationObliquity = e.nutationCacheObliquity;
 }
 
 long double Obliquity(Program& p, long double dn) noexcept {

@@ -74,7 +74,8 @@ long double HorizonDip(std::int16_t heightMetres) noexcept;
 
 // ---- Operations on the program state --------------------------------------
 
-// Sets p.eph.NutationLongitude and NutationObliquity for dn.
+// Sets p.eph.NutationLongitude and NutationObliquity for dn; the result of
+// the last day asked stays in p.eph, so asking for it again is free.
 void Nutation(Program& p, long double dn) noexcept;
 
 // Sets and returns p.eph.Obliquity (mean obliquity of dn + the current

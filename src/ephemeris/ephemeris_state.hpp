@@ -50,6 +50,13 @@ struct EphemerisState {
     long double NutationLongitude = 0;
     long double NutationObliquity = 0;
     long double Obliquity = 0;            // true obliquity
+    // The last day Nutation(p, dn) computed and its result: one evening's
+    // searches ask for the same day a dozen times. A pure function of the
+    // day, so a copied Program (one per scan thread) keeps a valid copy.
+    bool nutationCached = false;
+    long double nutationCacheDay = 0;
+    long double nutationCacheLongitude = 0;
+    long double nutationCacheObliquity = 0;
 
     // Equatorial coordinates (radians); topocentric after a correction.
     long double RightAscension = 0;
