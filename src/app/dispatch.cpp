@@ -11,7 +11,6 @@ namespace hilalix {
 // Each screen runs to completion and returns to the main menu. A choice
 // whose screen is not in this build returns at once.
 void RunMenuChoice(Program& p, int choice) {
-    (void)p;
     switch (choice) {
         case 1: ShowSummary(p); break;  // Moon data summary
         case 2: break;   // star chart
