@@ -67,8 +67,8 @@ EquatorialResult EclipticToEquatorial(long double lambda, long double beta,
     const SinCosValue e = SinCos(eps), l = SinCos(lambda), b = SinCos(beta);
     const long double se = e.sin, ce = e.cos, sl = l.sin, cl = l.cos;
     EquatorialResult r;
-    r.Declination = ArcSin(b.sin * ce + b.cos * se * sl);
-    r.RightAscension = std::atan((sl * ce - FastTan(beta) * se) / cl);
+    r.Declination = FastArcSin(b.sin * ce + b.cos * se * sl);
+    r.RightAscension = FastAtan((sl * ce - FastTan(beta) * se) / cl);
     if (cl < 0.0L) r.RightAscension += kPi;
     return r;
 }
@@ -76,7 +76,7 @@ EquatorialResult EclipticToEquatorial(long double lambda, long double beta,
 TopocentricResult TopocentricCorrection(char mode, long double parallax, long double H,
                                         long double delta, long double height,
                                         long double phi) noexcept {
-    const long double u = std::atan(0.99664719L * FastTan(phi));
+    const long double u = FastAtan(0.99664719L * FastTan(phi));
     const long double h = height / 6378140.0L;
     const SinCosValue uv = SinCos(u), phiv = SinCos(phi), dv = SinCos(delta), Hv = SinCos(H);
     const long double rhoSin = 0.99664719L * uv.sin + h * phiv.sin;
@@ -86,11 +86,11 @@ TopocentricResult TopocentricCorrection(char mode, long double parallax, long do
     const long double cH = Hv.cos, sH = Hv.sin;
     TopocentricResult r;
     const long double den = cd - rhoCos * s * cH;
-    r.ParallaxInRightAscension = std::atan(-rhoCos * s * sH / den);
-    r.TopocentricDeclination = std::atan((sd - rhoSin * s) * Cos(r.ParallaxInRightAscension) / den);
+    r.ParallaxInRightAscension = FastAtan(-rhoCos * s * sH / den);
+    r.TopocentricDeclination = FastAtan((sd - rhoSin * s) * Cos(r.ParallaxInRightAscension) / den);
     const long double a = cd * sH, b = cd * cH - rhoCos * s, c = sd - rhoSin * s;
     r.TopocentricDistance = std::sqrt(a * a + b * b + c * c);
-    if (mode != 's') r.MoonTopocentricSemiDiameter = ArcSin(0.272481L * s / r.TopocentricDistance);
+    if (mode != 's') r.MoonTopocentricSemiDiameter = FastArcSin(0.272481L * s / r.TopocentricDistance);
     return r;
 }
 
@@ -102,12 +102,12 @@ HorizontalResult EquatorialToHorizontal(long double decDegrees, long double hour
     if (latitudeDegrees < 0.0L) d = -d;
     const SinCosValue Hv = SinCos(15.0L * hourAngleHours * kDegree), dv = SinCos(d), pv = SinCos(phiA);
     const long double sinH = Hv.sin;
-    const long double h = ArcSin(dv.sin * pv.sin + dv.cos * Hv.cos * pv.cos);
+    const long double h = FastArcSin(dv.sin * pv.sin + dv.cos * Hv.cos * pv.cos);
     const SinCosValue hv = SinCos(h);
     // At the zenith or nadir the azimuth is undefined; 0 (north) is returned.
     const long double den = pv.cos * hv.cos;
     const long double cosA0 = den != 0.0L ? (dv.sin - pv.sin * hv.sin) / den : 1.0L;
-    const long double A0 = ArcCos(cosA0) / kDegree;
+    const long double A0 = FastArcCos(cosA0) / kDegree;
     long double A = sinH < 0.0L ? A0 : 360.0L - A0;
     if (latitudeDegrees < 0.0L) A = 180.0L - A;
     HorizontalResult r;

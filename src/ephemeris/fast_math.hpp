@@ -30,9 +30,13 @@ inline constexpr double kPio2c = 0x1.3198a2e037073p-69;
 inline constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
 inline constexpr double kLimit = 1.0e6;
 
+struct SinCosDouble {
+    double sin, cos;
+};
+
 // sin r and cos r for |r| <= pi/4 + a little, by the minimax polynomials
 // of the freely distributable fdlibm (Sun Microsystems, 1993).
-inline SinCosValue Kernel(double r) noexcept {
+inline SinCosDouble Kernel(double r) noexcept {
     constexpr double S1 = -1.66666666666666324348e-01, S2 = 8.33333333332248946124e-03,
                      S3 = -1.98412698298579493134e-04, S4 = 2.75573137070700676789e-06,
                      S5 = -2.50507602534068634195e-08, S6 = 1.58969099521155010221e-10;
@@ -56,13 +60,13 @@ inline SinCosValue Kernel(double r) noexcept {
     const long q = static_cast<long>(t + (t >= 0.0 ? 0.5 : -0.5));  // nearest quadrant
     const double k = static_cast<double>(q);
     const double r = ((xd - k * kPio2a) - k * kPio2b) - k * kPio2c;
-    const SinCosValue v = Kernel(r);
-    switch (q & 3) {
-        case 0: return v;
-        case 1: return {v.cos, -v.sin};
-        case 2: return {-v.sin, -v.cos};
-        default: return {-v.cos, v.sin};
-    }
+    const SinCosDouble v = Kernel(r);
+    // The quadrant's swap and signs in double, then one widening each: the
+    // x87 registers are reached once, without round trips through memory.
+    double s = (q & 1) ? v.cos : v.sin, c = (q & 1) ? v.sin : v.cos;
+    if (q & 2) s = -s;
+    if ((q + 1) & 2) c = -c;
+    return {static_cast<long double>(s), static_cast<long double>(c)};
 }
 
 // FloorInt and TruncInt (numerics.hpp) as long double values, without the
@@ -89,6 +93,28 @@ inline long double TruncIntValue(long double x) noexcept {
     const long double r = fast_math_detail::Nearest(x);
     if (x >= 0.0L) return r > x ? r - 1.0L : r;
     return r < x ? r + 1.0L : r;
+}
+
+// The arctangent in double precision (the C library's double atan, within
+// an ulp): the long double one costs some 70 ns here, and the theories'
+// angles need nowhere near its 19 digits. Infinities and NaN pass through.
+inline long double FastAtan(long double x) noexcept { return std::atan(static_cast<double>(x)); }
+
+// ArcCos and ArcSin (numerics.hpp) with the same guards and saturation, on
+// FastAtan.
+inline long double FastArcCos(long double x) noexcept {
+    if (std::fabs(x) < 1e-4000L) return kPi / 2.0L;
+    if (x >= 1.0L) return 0.0L;
+    if (x <= -1.0L) return kPi;
+    long double r = FastAtan(std::sqrt(1.0L - x * x) / x);
+    if (x < 0.0L) r += kPi;
+    return r;
+}
+
+inline long double FastArcSin(long double x) noexcept {
+    if (1.0L - x < 1e-4000L) return kPi / 2.0L;
+    if (x + 1.0L < 1e-4000L) return -kPi / 2.0L;
+    return FastAtan(x / std::sqrt(1.0L - x * x));
 }
 
 inline long double Sin(long double x) noexcept { return SinCos(x).sin; }

@@ -108,9 +108,9 @@ RiseSetResult RiseSetLSTAt(long double ra, long double dec, long double x,
     long double den2 = cphi * xv.cos;
     if (!(den2 > 0.0L)) den2 = 0.0L;
     const long double cosA = (decv.sin + sphi * xv.sin) / den2;
-    const long double H = ArcCos(cosH) * kHoursPerRadian;
+    const long double H = FastArcCos(cosH) * kHoursPerRadian;
     const long double a = ra * kHoursPerRadian;
-    r.RiseAzimuth = ReduceAngle(ArcCos(cosA), 0.0L, kTwoPi);
+    r.RiseAzimuth = ReduceAngle(FastArcCos(cosA), 0.0L, kTwoPi);
     r.SetAzimuth = ReduceAngle(kTwoPi - r.RiseAzimuth, 0.0L, kTwoPi);
     r.RiseLST = ReduceAngle(a + 24.0L - H, 0.0L, 24.0L);
     r.SetLST = ReduceAngle(a + H, 0.0L, 24.0L);

@@ -31,7 +31,7 @@ KeplerResult SolveKepler(long double meanAnomaly, long double e) noexcept {
         ++r.iterations;
     }
     r.SunEccentricAnomaly = E;
-    r.SunTrueAnomaly = 2.0L * std::atan(std::sqrt((1.0L + e) / (1.0L - e)) * FastTan(E / 2.0L));
+    r.SunTrueAnomaly = 2.0L * FastAtan(std::sqrt((1.0L + e) / (1.0L - e)) * FastTan(E / 2.0L));
     return r;
 }
 

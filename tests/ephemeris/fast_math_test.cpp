@@ -46,6 +46,31 @@ TEST(SinCos, SpecialValues) {
     EXPECT_NEAR(FastTan(0.7853981633974483096L), 1.0L, 4e-16L);
 }
 
+// The double-precision inverse functions against the long double ones:
+// within a few units of 2^-53 (of pi for the inverse cosine), and exactly
+// the same at the guarded and saturated arguments.
+TEST(FastInverseTrigonometry, MatchesTheLongDoubleFunctions) {
+    const long double ulp = std::numeric_limits<double>::epsilon();
+    long double worst = 0;
+    for (long double x = -1.0009L; x < 1.001L; x += 0.0000731L) {
+        worst = std::fmax(worst, std::fabs(FastArcCos(x) - ArcCos(x)) / (kPi * ulp));
+        worst = std::fmax(worst, std::fabs(FastArcSin(x) - ArcSin(x)) / ulp);
+    }
+    for (long double x = -3000.0L; x < 3000.0L; x += 0.0917L) {
+        worst = std::fmax(worst, std::fabs(FastAtan(x) - std::atan(x)) / ulp);
+    }
+    EXPECT_LT(worst, 4.0L);
+
+    const long double exact[] = {0.0L, 1.0L, -1.0L, 1.0000001L, -1.0000001L};
+    for (long double x : exact) {
+        EXPECT_EQ(FastArcCos(x), ArcCos(x)) << x;
+        EXPECT_EQ(FastArcSin(x), ArcSin(x)) << x;
+    }
+    EXPECT_NEAR(FastAtan(std::numeric_limits<long double>::infinity()), kPi / 2.0L, 1e-16L);
+    EXPECT_NEAR(FastAtan(std::numeric_limits<long double>::max()), kPi / 2.0L, 1e-16L);
+    EXPECT_TRUE(std::isnan(FastAtan(std::numeric_limits<long double>::quiet_NaN())));
+}
+
 TEST(FastIntegerParts, AgreeWithTheNumericHelpers) {
     const long double xs[] = {0.0L, 2.7L, -2.7L, -3.0L, 3.0L, 1e-30L, -1e-30L, 123456.999L, -98765.5L,
                               4e9L, -4e9L, std::numeric_limits<long double>::quiet_NaN()};
