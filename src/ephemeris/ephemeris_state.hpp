@@ -31,6 +31,16 @@ struct Lunation {
     PhaseTerms fullMoon;
 };
 
+// The Sun's place where a rise/set search starts (local noon), a pure
+// function of the instant: the sunset and the 5-degree searches of one
+// evening, and the neighbouring points of a scan, start from the same one.
+struct NoonSunPlace {
+    bool valid = false;
+    long double day = 0, hours = 0;  // the instant asked for
+    long double longitude = 0, distance = 0, trueAnomaly = 0, eccentricAnomaly = 0;
+    long double obliquity = 0, rightAscension = 0, declination = 0;
+};
+
 struct EphemerisState {
     // Sun (radians, astronomical units).
     long double SunLongitude = 0;         // geometric, mean equinox of date, 0..2 pi
@@ -92,6 +102,7 @@ struct EphemerisState {
     std::int16_t SunRiseSetStatus = 0;
     std::uint8_t DepressionStatus = 0;    // status of the last Sun-at-minus-5-degrees search
     std::int16_t MoonRiseSetStatus = 0;
+    NoonSunPlace noonSunPlace;            // kept by the Sun searches
     std::uint8_t MoonriseNextDay = 0;
     std::uint8_t MoonsetNextDay = 0;
 

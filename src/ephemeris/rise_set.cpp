@@ -60,6 +60,27 @@ void SunPlaceForRiseSet(Program& p, long double dn, long double hours) {
                          hours, 'x');
 }
 
+// SunPlaceForRiseSet for the start of a search, from p.eph.noonSunPlace when
+// it holds the same instant; the state it leaves is the same either way.
+void NoonSunPlaceForRiseSet(Program& p, long double dn, long double hours) {
+    NoonSunPlace& m = p.eph.noonSunPlace;
+    EphemerisState& e = p.eph;
+    if (m.valid && m.day == dn && m.hours == hours) {
+        e.SunLongitude = m.longitude;
+        e.SunDistance = m.distance;
+        e.SunTrueAnomaly = m.trueAnomaly;
+        e.SunEccentricAnomaly = m.eccentricAnomaly;
+        Nutation(p, dn);
+        e.Obliquity = m.obliquity;
+        e.RightAscension = e.GeocentricRightAscension = m.rightAscension;
+        e.Declination = e.GeocentricDeclination = m.declination;
+        return;
+    }
+    SunPlaceForRiseSet(p, dn, hours);
+    m = {true, dn, hours, e.SunLongitude, e.SunDistance, e.SunTrueAnomaly, e.SunEccentricAnomaly,
+         e.Obliquity, e.RightAscension, e.Declination};
+}
+
 // The Moon's geocentric apparent place at dn + hours / 24; returns the
 // depression of its centre at moonrise and moonset.
 long double MoonPlaceForRiseSet(Program& p, long double dn, long double hours) {
@@ -136,31 +157,52 @@ struct SunSearchInstants {
     long double rise, set;
 };
 
-SunSearchInstants SearchSun(Program& p, long double x, int n) {
+// Which events a search refines. The rising's passes never feed the
+// setting's unless a setting pass finds no event (the setting then goes on
+// from the rising's sidereal time); a search for the setting alone reports
+// that instead of going on, and its caller repeats the full search.
+enum class SunEvents { kBoth, kSettingAlone };
+
+struct SunSearch {
+    SunSearchInstants at;
+    bool complete = true;  // false: a setting-alone search met a failed pass
+};
+
+SunSearch SearchSun(Program& p, long double x, int n, SunEvents events = SunEvents::kBoth) {
+    const bool both = events == SunEvents::kBoth;
     const long double dn = p.time.MidnightDayNumber;
     const long double t0 = 12.0L + ZoneHours(p);
-    SunSearchInstants at{dn + t0 / 24.0L, dn + t0 / 24.0L};
-    SunPlaceForRiseSet(p, dn, t0);
+    SunSearch s{{dn + t0 / 24.0L, dn + t0 / 24.0L}};
+    SunSearchInstants& at = s.at;
+    NoonSunPlaceForRiseSet(p, dn, t0);
     RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, 0);
-    if (p.eph.RiseSetStatus != kRisesAndSets) return at;
+    if (p.eph.RiseSetStatus != kRisesAndSets) return s;
     p.eph.EventRise = p.eph.RiseLST;
     p.eph.EventSet = p.eph.SetLST;
     for (int pass = 0; pass < n; ++pass) {
-        const EventClock rise = ClockOnEnteredDate(p, p.eph.EventRise, at.rise);
+        long double riseAzimuth = 0;
+        if (both) {
+            const EventClock rise = ClockOnEnteredDate(p, p.eph.EventRise, at.rise);
+            at.rise = rise.instant;
+            SunPlaceForRiseSet(p, EventDay(p, rise.universal), rise.universal);
+            RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, 0);
+            p.eph.EventRise = p.eph.RiseLST;
+            riseAzimuth = p.eph.RiseAzimuth;
+        }
+        // Converted after the rising, as the sidereal results in p.time are
+        // the setting's.
         const EventClock set = ClockOnEnteredDate(p, p.eph.EventSet, at.set);
-        at = {rise.instant, set.instant};
-
-        SunPlaceForRiseSet(p, EventDay(p, rise.universal), rise.universal);
-        RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, 0);
-        p.eph.EventRise = p.eph.RiseLST;
-        const long double riseAzimuth = p.eph.RiseAzimuth;
-
+        at.set = set.instant;
         SunPlaceForRiseSet(p, EventDay(p, set.universal), set.universal);
         RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, 0);
+        if (!both && p.eph.RiseSetStatus != kRisesAndSets) {
+            s.complete = false;
+            return s;
+        }
         p.eph.EventSet = p.eph.SetLST;
-        p.eph.RiseAzimuth = riseAzimuth;
+        if (both) p.eph.RiseAzimuth = riseAzimuth;
     }
-    return at;
+    return s;
 }
 
 }  // namespace
@@ -171,7 +213,7 @@ void SunRiseSet(Program& p, int n) {
     // Restored on every path, also when the search ends early, so that a
     // moonrise computed before stays intact.
     const SharedEventCopy saved(p.eph);
-    const SunSearchInstants at = SearchSun(p, p.settings.sunsetKind == 'A' ? kApparentSunDepression : 0.0L, n);
+    const SunSearchInstants at = SearchSun(p, p.settings.sunsetKind == 'A' ? kApparentSunDepression : 0.0L, n).at;
     p.eph.SunRiseSetStatus = p.eph.RiseSetStatus;
     if (p.eph.SunRiseSetStatus == kRisesAndSets) {
         const long double summer = p.time.SummerTimeInForce;
@@ -190,7 +232,11 @@ long double SunAtDepression(Program& p, int n) {
     // sea horizon at any height.
     long double x = kSunAtMinusFive;
     if (p.settings.topocentric == 1) x -= HorizonDip(p.CurrentPlace.height);
-    const SunSearchInstants at = SearchSun(p, x, n);
+    // The rising at 5 degrees is not wanted: the setting alone, unless a
+    // pass fails and the setting then depends on the rising.
+    SunSearch s = SearchSun(p, x, n, SunEvents::kSettingAlone);
+    if (!s.complete) s = SearchSun(p, x, n);
+    const SunSearchInstants at = s.at;
     p.eph.DepressionStatus = static_cast<std::uint8_t>(p.eph.RiseSetStatus);
     const long double result = ClockOnEnteredDate(p, p.eph.EventSet, at.set).civil - p.time.SummerTimeInForce;
     saved.RestoreInto(p.eph);
