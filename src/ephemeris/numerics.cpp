@@ -40,7 +40,7 @@ std::int32_t TruncInt(long double x) noexcept {
     return x < 0.0L ? -f : f;
 }
 
-long double ReduceAngle(long double x, long double low, long double range) noexcept {
+long double numerics_detail::ReduceAngleByTurns(long double x, long double low, long double range) noexcept {
     if (!std::isfinite(x) || !std::isfinite(low) || !std::isfinite(range) || !(range > low)) {
         return x;
     }

@@ -25,7 +25,15 @@ constexpr long double Cube(long double x) noexcept { return x * x * x; }
 // turns are first brought near by an exact fmod, so a huge argument cannot
 // loop for ever; NaN, infinities and a range that is not above low come back
 // unchanged.
-long double ReduceAngle(long double x, long double low, long double range) noexcept;
+// An angle already in the window (low >= 0: the usual case by far) comes
+// back at once, without a call.
+namespace numerics_detail {
+long double ReduceAngleByTurns(long double x, long double low, long double range) noexcept;
+}
+inline long double ReduceAngle(long double x, long double low, long double range) noexcept {
+    if (low >= 0.0L && low <= x && x < range) return x;
+    return numerics_detail::ReduceAngleByTurns(x, low, range);
+}
 
 // a = arctan(y / x) as the caller computed it, placed in 0..2 pi by the
 // signs of y and x. On the negative x axis (y = 0, x < 0) the angle is pi.
