@@ -83,14 +83,14 @@ TEST(HistoricalSightings, YallopAgreesWithMostRecords) {
         std::fputs(line, stdout);
         if (!ok) disagreements += line;
     }
-    // Nine of the twelve agree (see the closing note for the other three).
+    // Nine of the twelve agree (the other three are discussed at the end of this file).
     EXPECT_GE(agreeing, 9) << disagreements;
 }
 
 }  // namespace
 }  // namespace hilalix
 
-// Closing note. The three records Yallop's test does not reproduce are all
+// The three records Yallop's test does not reproduce are all
 // record-class sightings by expert observers well below the usual limit:
 //  - 1990-02-25, O'Meara's naked-eye sighting of a 15.5-hour Moon from a
 //    mountain site: q about -0.34, category F ("below the Danjon limit") in
