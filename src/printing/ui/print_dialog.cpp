@@ -44,31 +44,15 @@ void StripText(Graphics& g, const std::string& text) {
     g.OutTextXY(0, 0, text);
 }
 
-// One of two letters (upper case) from the keyboard; ENTER counts as
-// `current` when it is one of them. ESC sets AbortFlag and returns `current`.
-char ReadStripChoice(Program& p, char letter1, char letter2, char current) {
-    for (;;) {
-        const KeyPress k = ReadKeyPress(p);
-        if (k.extended) continue;
-        if (k.code == Key::Escape) {
-            p.shell.AbortFlag = 1;
-            return current;
-        }
-        const char c = static_cast<char>(std::toupper(k.code));
-        if (c == letter1 || c == letter2) return c;
-        if (k.code == Key::Enter && (current == letter1 || current == letter2)) return current;
-    }
-}
-
 // One print: the two questions and the dump. False when the printer stream failed.
 bool PrintOnce(Program& p) {
     Graphics& g = *p.dev.graphics;
     StripText(g, "[E]pson dot matrix printer  or  [H]P Laserjet/Deskjet ?");
-    const char family = ReadStripChoice(p, 'E', 'H', 'X');
+    const char family = ReadChoiceKey(p, 'E', 'H', 'X');
     g.ClearViewPort();
     if (p.shell.AbortFlag == 1) return true;
     StripText(g, "[P]ortrait  or  [L]andscape  ?");
-    const char orientation = ReadStripChoice(p, 'P', 'L', 'X');
+    const char orientation = ReadChoiceKey(p, 'P', 'L', 'X');
     g.ClearViewPort();
     if (p.shell.AbortFlag == 1) return true;
 

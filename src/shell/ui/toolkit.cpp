@@ -237,7 +237,9 @@ long double ReadReal(Program& p, long double min, long double max, long double d
                                    ScientificField23);
 }
 
-char ReadChoice(Program& p, char letter1, char letter2, char current) {
+namespace {
+
+char ReadChoiceLetter(Program& p, char letter1, char letter2, char current, bool& escaped) {
     letter1 = Upper(static_cast<std::uint8_t>(letter1));
     letter2 = Upper(static_cast<std::uint8_t>(letter2));
     current = Upper(static_cast<std::uint8_t>(current));
@@ -246,15 +248,27 @@ char ReadChoice(Program& p, char letter1, char letter2, char current) {
         if (k.extended) continue;
         if (k.code == Key::Escape) {
             p.shell.AbortFlag = 1;
+            escaped = true;
             return current;
         }
         char c = Upper(k.code);
         if (k.code == Key::Enter && (current == letter1 || current == letter2)) c = current;
-        if (c == letter1 || c == letter2) {
-            p.dev.screen->WriteLn(std::string(1, c));
-            return c;
-        }
+        if (c == letter1 || c == letter2) return c;
     }
+}
+
+}  // namespace
+
+char ReadChoiceKey(Program& p, char letter1, char letter2, char current) {
+    bool escaped = false;
+    return ReadChoiceLetter(p, letter1, letter2, current, escaped);
+}
+
+char ReadChoice(Program& p, char letter1, char letter2, char current) {
+    bool escaped = false;
+    const char c = ReadChoiceLetter(p, letter1, letter2, current, escaped);
+    if (!escaped) p.dev.screen->WriteLn(std::string(1, c));
+    return c;
 }
 
 char ReadYesNo(Program& p, int enterMeans) {

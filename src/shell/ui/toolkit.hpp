@@ -43,6 +43,8 @@ long double ReadReal(Program& p, long double min, long double max, long double d
 // One of two letters (upper case), echoed with a line end; ENTER counts as
 // `current` when it is one of them. ESC sets AbortFlag and returns `current`.
 char ReadChoice(Program& p, char letter1, char letter2, char current);
+// The same without the echo (for prompts drawn on a graphics screen).
+char ReadChoiceKey(Program& p, char letter1, char letter2, char current);
 
 // 'Y' or 'N'. enterMeans: 0 ENTER is N, 1 ENTER is Y, 2 ENTER is ignored.
 // ESC sets AbortFlag and returns 0 (no answer).
