@@ -95,7 +95,13 @@ void FindHijriMonthStart(Program& p, long double d) {
     p.settings.sunsetKind = savedSunsetKind;
     p.time.SummerTimeInForce = savedSummerTime;
     SetDateFields(p, d);
-    FindLunation(p, y + dayOfYear / 365.0L, 0);
+    // The current date's phases as the summary finds them, so the conjunction
+    // is handed back unchanged: its decimal year counts from January 1, one day
+    // less than the search's own, which on about one day a month rounds to the
+    // next lunation number.
+    const long double sinceJanuary1 =
+        DayNumberFromDate(y, m, static_cast<long double>(date.day)) - DayNumberFromDate(y, 1, 1.0L);
+    FindLunation(p, y + sinceJanuary1 / 365.0L, 0);
 }
 
 }  // namespace hilalix

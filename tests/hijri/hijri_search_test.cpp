@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/program.hpp"
+#include "ephemeris/phases.hpp"
 #include "hijri/hijri_month.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
@@ -110,6 +111,24 @@ TEST(FindHijriMonthStart, LeavesTheCurrentDateAndSettingsAsTheyWere) {
     EXPECT_EQ(p.eph.CriterionPositionMode, 0);
     // The phases are those of the current date again.
     EXPECT_NEAR(static_cast<double>(p.eph.NewMoonDayNumber + 2415020.0L), 2460025.225, 0.01);
+}
+
+// The summary finds the current lunation from the decimal year counted from
+// January 1; on the days where counting from January 0 instead crosses to the
+// next lunation number, the search must still hand back the summary's new moon.
+TEST(FindHijriMonthStart, HandsBackTheSummarysLunation) {
+    for (const Ymd date : {Ymd{2023, 3, 31}, Ymd{2024, 2, 18}, Ymd{2023, 3, 22}}) {
+        Program p = ProgramAt(kMakkah);
+        const long double d = date.DayNumber();
+        p.time.CurrentDateTime = DateTime{date.y, date.m, date.d, 18, 0, 0};
+        p.time.MidnightDayNumber = d;
+        p.time.DeltaTHours = DeltaT(date.y, date.m, date.d);
+        FindLunation(p, date.y + (d - DayNumberFromDate(date.y, 1, 1.0L)) / 365.0L, 0);
+        const long double newMoon = p.eph.NewMoonDayNumber, fullMoon = p.eph.FullMoonDayNumber;
+        FindHijriMonthStart(p, d);
+        EXPECT_EQ(p.eph.NewMoonDayNumber, newMoon) << date.y << "-" << date.m << "-" << date.d;
+        EXPECT_EQ(p.eph.FullMoonDayNumber, fullMoon) << date.y << "-" << date.m << "-" << date.d;
+    }
 }
 
 }  // namespace
