@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "atlas/ui/atlas_screens.hpp"
 #include "atlas_test_support.hpp"
@@ -35,6 +37,33 @@ TEST(LoadAtlas, MissingFileWithoutShippedAtlasIsCreatedWithGreenwich) {
     EXPECT_EQ(disk.AtlasTable[1], GreenwichRecord());
     EXPECT_EQ(h.p.atlas.placeCount, 1);
     EXPECT_EQ(h.clock.Milliseconds(), 4000u);  // both messages were left to be read
+}
+
+// A clock that keeps the screen as it stood at every pause.
+struct ScreenAtEveryPause : VirtualClock {
+    explicit ScreenAtEveryPause(const HeadlessProgram& h) : h(h) {}
+    void Delay(int milliseconds) override {
+        VirtualClock::Delay(milliseconds);
+        shown.push_back({h.Row(1), h.Row(2), h.Row(3)});
+    }
+    const HeadlessProgram& h;
+    std::vector<std::vector<std::string>> shown;
+};
+
+TEST(LoadAtlas, CreationMessagesShareTheSecondLine) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    ScreenAtEveryPause clock(h);
+    h.p.dev.clock = &clock;
+    h.p.run.dataDirectory.clear();
+    LoadAtlas(h.p);
+    const std::vector<std::vector<std::string>> expected = {
+        {"File called TOWNS.DAT not present in same directory...", "Creating a new file....", ""},
+        {"File called TOWNS.DAT not present in same directory...",
+         "Creating a new file....New TOWNS.DAT has been created", ""},
+    };
+    EXPECT_EQ(clock.shown, expected);
+    EXPECT_EQ(h.Row(1), "");  // cleared afterwards
 }
 
 TEST(LoadAtlas, MissingFileIsCopiedFromTheShippedAtlas) {

@@ -91,7 +91,6 @@ void LoadAtlas(Program& p) {
         const std::vector<std::uint8_t> bytes = NewAtlasBytes(p);
         if (!WriteFileAtomically(path, bytes)) HaltNoDisk(p);
         ParseAtlasFile(atlas, bytes);
-        s.WriteLn();
         s.WriteLn("New " + std::string(kAtlasFileName) + " has been created");
         p.dev.clock->Delay(2000);
         s.ClrScr();
