@@ -126,6 +126,37 @@ TEST(MainMenu, BlackAndWhiteHighlight) {
     EXPECT_EQ(h.screen.At(20, 7).attr >> 4, Red);
 }
 
+TEST(StartCredits, TitleVersionAndThePromptAfterThePause) {
+    HeadlessProgram h;
+    h.keys.Type(" ");
+    ShowStartCredits(h.p);
+    EXPECT_EQ(h.p.shell.AbortFlag, 0);
+    EXPECT_EQ(h.clock.Milliseconds(), 2000u);
+    // The title stands alone on its line inside the frame.
+    bool titleLine = false;
+    for (int r = 1; r <= TextScreen::kRows; ++r) {
+        std::string text;
+        for (char c : h.screen.RowText(r))
+            if (c != ' ' && c != static_cast<char>(176)) text += c;
+        titleLine = titleLine || text == "Hilalix";
+    }
+    EXPECT_TRUE(titleLine);
+    EXPECT_TRUE(h.ScreenContains(h.p.shell.VersionText));
+    const std::string prompt = "              Press SPACE BAR to continue.... ";
+    int row = 0;
+    for (int r = 1; r <= TextScreen::kRows; ++r)
+        if (h.screen.RowText(r).find(prompt) != std::string::npos) row = r;
+    ASSERT_NE(row, 0);
+    const auto column = static_cast<int>(h.screen.RowText(row).find(prompt)) + 1;
+    EXPECT_EQ(h.screen.At(column + 14, row).attr & 0x0F, LightRed);
+    EXPECT_EQ(h.screen.At(column + 14, row).attr >> 4, Black);
+
+    HeadlessProgram esc;
+    esc.keys.Press(27);
+    ShowStartCredits(esc.p);
+    EXPECT_EQ(esc.p.shell.AbortFlag, 1);
+}
+
 TEST(Program, StartToExit) {
     ScratchDirectory dir;
     HeadlessProgram h;

@@ -63,7 +63,7 @@ int MainMenu(Program& p) {
 
 void ShowStartCredits(Program& p) {
     DrawCreditsBox(p);
-    WriteCentred(p, 7, Yellow, "H I L A L I X");
+    WriteCentred(p, 7, Yellow, "Hilalix");
     WriteCentred(p, 9, White, p.shell.VersionText);
     WriteCentred(p, 11, White, "First visibility of the lunar crescent");
     WriteCentred(p, 12, White, "and the start of the Hijri months");
