@@ -7,6 +7,7 @@
 #include "atlas/ui/atlas_screens.hpp"
 #include "atlas_test_support.hpp"
 #include "common/program.hpp"
+#include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 
 namespace hilalix {
@@ -271,6 +272,120 @@ TEST(RunAtlas, EscapeInsideAnActionWritesNothing) {
     h.keys.Type("1new\rland\rN\x1b" "X");
     RunAtlas(h.p, 0);
     EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), before);
+}
+
+TEST(AtlasMenu, ShowsItsItemsAndStartsOnViewData) {
+    HeadlessProgram h;
+    h.p.shell.AbortFlag = 1;
+    h.keys.Type("X");
+    EXPECT_EQ(AtlasMenu(h.p), 5);
+    EXPECT_EQ(h.p.shell.AbortFlag, 0);
+    const std::string frame(1, static_cast<char>(176));
+    EXPECT_EQ(h.Row(7), std::string(16, ' ') + frame + "          A T L A S   D A T A B A S E         " + frame);
+    EXPECT_EQ(h.screen.At(30, 7).attr, (Green << 4) | White);
+    const char* const items[] = {" 1. Add data", " 2. Delete data", " 3. Change data", " 4. View data",
+                                 " X. Exit to Main Menu"};
+    for (int i = 0; i < 5; ++i) {
+        std::string item = items[i];
+        item.resize(33, ' ');
+        EXPECT_EQ(h.screen.RowText(11 + i).substr(17, 13 + 33), std::string(13, ' ') + item);
+        // The highlight bar stands on "4. View data" when the menu opens.
+        EXPECT_EQ(h.screen.At(31, 11 + i).attr, i == 3 ? (Blue << 4) | White : Yellow) << i;
+    }
+    EXPECT_EQ(h.screen.RowText(22).substr(21, 37), "Use cursor keys or 1-4 to make choice");
+    EXPECT_EQ(h.screen.At(21, 22).ch, ' ');
+}
+
+TEST(AtlasMenu, Keys) {
+    struct Case { std::vector<std::uint8_t> scans; const char* keys; int choice; };
+    const Case cases[] = {
+        {{}, "\r", 4},
+        {{}, "1", 1},
+        {{}, "3", 3},
+        {{}, "x", 5},
+        {{}, "\x1b", 5},
+        {{}, "790\r", 4},  // other keys are ignored
+        {{Key::Down}, "\r", 5},
+        {{Key::Down, Key::Right}, "\r", 1},  // wraps past the last item
+        {{Key::Up, Key::Left}, "\r", 2},
+        {{Key::Up, Key::Up, Key::Up, Key::Up}, "\r", 5},  // wraps past the first item
+    };
+    for (const auto& c : cases) {
+        HeadlessProgram h;
+        for (auto k : c.scans) h.keys.PressExtended(k);
+        h.keys.Type(c.keys);
+        EXPECT_EQ(AtlasMenu(h.p), c.choice) << c.keys << " after " << c.scans.size() << " moves";
+        EXPECT_EQ(h.keys.Remaining(), 0u);
+    }
+}
+
+TEST(EnterPlaceCoordinates, EachQuestionShowsItsProposal) {
+    struct Case { int enters; const char* current; const char* accept; int promptRow; const char* prompt; };
+    const Case cases[] = {
+        {0, "Current Latitude = 21:25N", "Press ENTER x3 to accept or type in new latitude", 9,
+         "LATITUDE OF TOWN ?"},
+        {3, "Current Longitude = 39:50W", "Press ENTER x3 to accept or type in new longitude", 13,
+         "LONGITUDE OF TOWN ?"},
+        {6, "Current Time Zone = -2.50", "Press ENTER to accept or type in new Time Zone", 17,
+         "TIME ZONE OF TOWN (-12.0 - 12.0) ? (SUGGEST: -3):"},
+        {7, "Current Height above Sea Level (m) = 277", "Press ENTER to accept or type in new height", 18,
+         "HEIGHT ABOVE SEA LEVEL IN METRES  (0-9999) ?"},
+        {8, nullptr, nullptr, 19, "IS THIS TOWN INFLUENCED BY SUMMER TIME (Y/N) ?"},  // no box
+    };
+    for (const auto& c : cases) {
+        HeadlessProgram h;
+        h.screen.GotoXY(1, 9);
+        h.keys.Type(std::string(static_cast<std::size_t>(c.enters), '\r'));
+        EXPECT_THROW(EnterPlaceCoordinates(h.p, 21, 25, 39, 50, 37, 30, 277, 1, 'N', 'W', 'W'), ScriptExhausted);
+        if (c.current) {
+            EXPECT_EQ(h.screen.RowText(2).substr(1, std::string(c.current).size()), c.current) << c.enters;
+            EXPECT_EQ(h.screen.RowText(3).substr(1, std::string(c.accept).size()), c.accept) << c.enters;
+            EXPECT_EQ(h.screen.At(2, 2).attr >> 4, Cyan);
+        } else {
+            EXPECT_EQ(h.Row(2), "") << c.enters;
+        }
+        EXPECT_EQ(h.Row(c.promptRow).substr(0, std::string(c.prompt).size()), c.prompt) << c.enters;
+    }
+}
+
+TEST(EnterPlaceCoordinates, EnterAcceptsTheProposalsAndTheSuggestedZone) {
+    HeadlessProgram h;
+    h.screen.GotoXY(1, 9);
+    h.keys.Type(std::string(9, '\r'));
+    EnterPlaceCoordinates(h.p, 21, 25, 39, 50, 37, 30, 277, 1, 'N', 'W', 'W');
+    EXPECT_EQ(h.keys.Remaining(), 0u);
+    const Place& place = h.p.CurrentPlace;
+    EXPECT_NEAR(place.latitude, 21.0L + 25.0L / 60, 1e-9L);
+    EXPECT_NEAR(place.longitude, -(39.0L + 50.0L / 60), 1e-9L);
+    EXPECT_EQ(place.zone.Value(), -45.0L);  // nearest(-39.83 / 15) = -3 h, not the -2.5 h proposed
+    EXPECT_EQ(place.height, 277);
+    EXPECT_EQ(place.summerTime, 1);
+    EXPECT_EQ(h.Row(9), "");  // cleared, the cursor left at row 8
+    EXPECT_EQ(h.screen.CursorRow(), 8);
+    EXPECT_EQ(h.screen.CursorColumn(), 1);
+}
+
+TEST(EnterPlaceCoordinates, TypedAnswersAreEchoedBesideTheQuestion) {
+    HeadlessProgram h;
+    h.screen.GotoXY(1, 9);
+    // S 90 (no minutes asked), E 180 (none either), zone 5.5, height 12, no summer time
+    h.keys.Type("S90\rE180\r5.5\r12\r");
+    EXPECT_THROW(EnterPlaceCoordinates(h.p, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 'E', 'E'), ScriptExhausted);
+    EXPECT_EQ(h.Row(9), "LATITUDE OF TOWN ?  90:0 S");
+    EXPECT_EQ(h.Row(11), "            Degrees (0-90): 90");
+    EXPECT_EQ(h.Row(12), "LONGITUDE OF TOWN ? 180:0 E");
+    EXPECT_EQ(h.Row(15).rfind("TIME ZONE OF TOWN (-12.0 - 12.0) ? (SUGGEST: 12):  5.5", 0), 0u);
+
+    h.screen.ClrScr();
+    h.screen.GotoXY(1, 9);
+    h.keys.Type("S90\rE180\r5.5\r12\rN");
+    EnterPlaceCoordinates(h.p, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 'E', 'E');
+    EXPECT_EQ(h.keys.Remaining(), 0u);
+    EXPECT_EQ(h.p.CurrentPlace.latitude.Value(), -90.0L);
+    EXPECT_EQ(h.p.CurrentPlace.longitude.Value(), 180.0L);
+    EXPECT_EQ(h.p.CurrentPlace.zone.Value(), 5.5L * 15);
+    EXPECT_EQ(h.p.CurrentPlace.height, 12);
+    EXPECT_EQ(h.p.CurrentPlace.summerTime, 0);
 }
 
 TEST(BrowseAtlas, PagesThroughTheNameOrder) {
