@@ -47,7 +47,7 @@ struct CrescentState {
 
     CriterionInputs criterionInputs;      // written by PrepareCriterionInputs
     Real6 YallopQ = -999.0L;              // q of the last Yallop test, -999 when not computed
-    long double YallopLagHours = 0;       // moonset - sunset of the last best-time Yallop test
+    long double YallopLagHours = 0;       // moonset - sunset of the last best-time Yallop test, 0 without a moonset
 };
 
 }  // namespace hilalix

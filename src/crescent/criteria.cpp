@@ -34,6 +34,9 @@ bool MoonsetLagMinutes(Program& p, long double& lagMinutes) {
 Verdict YallopTest(Program& p) {
     CrescentState& cs = p.crescent;
     cs.YallopQ = kYallopQNotComputed;
+    // Page 2 reads the best-time lag after the test: none is left from an
+    // earlier evening when this one has no moonset.
+    cs.YallopLagHours = 0;
     const std::uint8_t when = p.settings.yallopTime;
     const long double zoneHours = p.CurrentPlace.zone / 15.0L;
     if (when == 0 || when == 1) {

@@ -4,12 +4,15 @@
 #include "crescent/criteria.hpp"
 
 #include <cmath>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
 #include "common/program.hpp"
 #include "crescent/evening.hpp"
 #include "crescent/geometry.hpp"
+#include "ephemeris/coordinates.hpp"
+#include "ephemeris/numerics.hpp"
 #include "ephemeris/rise_set.hpp"
 
 namespace hilalix {
@@ -81,6 +84,84 @@ TEST(CriteriaProtocol, RgoIsJudgedOnAltitudeAloneOnPageTwoAndRestored) {
     EXPECT_EQ(onScan, 0);  // the relative azimuth is beyond 0.2 degrees
     // Both refract the altitude: the inputs are the same.
     EXPECT_EQ(in.moonAltitude, scan.crescent.criterionInputs.moonAltitude);
+}
+
+TEST(CriteriaProtocol, RefractionFollowsTheCriterionNotTheOption) {
+    // Judged the way the global scan does it (criterion 9 as it stands). The
+    // refracted criteria (9, 10, 11, 13, 90) and the airless topocentric ones
+    // (0, 12) share the frame and the apparent sunset: they differ by the
+    // refraction alone, computed with the settings' temperature and pressure.
+    const CriterionId all[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 90};
+    CriterionInputs seen[2][std::size(all)];
+    for (std::uint8_t option : {0, 1}) {
+        for (std::size_t i = 0; i < std::size(all); ++i) {
+            Program p = EveningAt(kMelaka, 2003, 12, 25, all[i], 1);
+            p.settings.refraction = option;
+            p.settings.temperatureC = -5;
+            p.settings.pressureMb = 1030;
+            JudgeCrescent(p, kGlobalScanCall);
+            seen[option][i] = p.crescent.criterionInputs;
+        }
+    }
+    auto at = [&](CriterionId c) -> const CriterionInputs& {
+        for (std::size_t i = 0; i < std::size(all); ++i)
+            if (all[i] == c) return seen[0][i];
+        return seen[0][0];
+    };
+    for (std::size_t i = 0; i < std::size(all); ++i) {
+        EXPECT_EQ(seen[0][i].moonAltitude, seen[1][i].moonAltitude) << "the option is ignored: " << int(all[i]);
+        EXPECT_EQ(seen[0][i].sunAltitude, seen[1][i].sunAltitude) << int(all[i]);
+    }
+    const CriterionInputs& airless = at(kBabylonian);
+    EXPECT_EQ(at(kYallop).moonAltitude, airless.moonAltitude);
+    for (CriterionId c : {kRgo67, kSaao, kShaukat, kSchaefer, RgoAltitudeOnly}) {
+        const CriterionInputs& in = at(c);
+        EXPECT_NEAR(in.moonAltitude, RefractAltitude(airless.moonAltitude, -5, 1030), 1e-12L) << int(c);
+        EXPECT_NEAR(in.sunAltitude, RefractAltitude(airless.sunAltitude, -5, 1030), 1e-12L) << int(c);
+        EXPECT_GT(in.moonAltitude - airless.moonAltitude, 0.02L) << int(c);
+        EXPECT_EQ(in.moonAzimuth, airless.moonAzimuth) << int(c);
+        EXPECT_EQ(in.elongation, airless.elongation) << int(c);
+    }
+    // The Sun's centre at the airless apparent sunset: 50' below the horizon.
+    EXPECT_NEAR(airless.sunAltitude, -0.8333L, 0.02L);
+    EXPECT_NEAR(at(kMaunder).sunAltitude, 0.0L, 0.02L);  // geometric sunset, airless
+}
+
+// EvaluateCriterion on inputs set by hand: each test gets its quantities in
+// its own units (ARCL in degrees from the radians held, the lower limb from
+// the topocentric semi-diameter, Bruin's width from the geocentric one).
+TEST(CriteriaProtocol, EachTestReadsItsOwnQuantities) {
+    constexpr long double kDeg = kPi / 180.0L;
+    struct Case {
+        CriterionId c;
+        long double altitude, elongationDeg, relativeAzimuth;
+        Verdict expected;
+        const char* why;
+    } cases[] = {
+        {kSaao, 6.6L, 12.0L, 10.0L, 2, "lower limb 6.35 lies between the curves (5.29, 6.49); the centre is above"},
+        {kSaao, 6.8L, 12.0L, 10.0L, 1, "lower limb 6.55 above t2"},
+        {kShaukat, 3.6L, 60.0L, 10.0L, 0, "lower limb 3.35 is not above 3.4"},
+        {kShaukat, 3.7L, 60.0L, 10.0L, 1, "lower limb 3.45, wide crescent"},
+        {kBruin, 6.49L, 20.0L, 10.0L, 1, "geocentric width 0.9366' needs more than 6.4828"},
+        {kBruin, 6.48L, 20.0L, 10.0L, 0, "just below Bruin's curve"},
+        {kBruin, 30.0L, 10.0L, 10.0L, 0, "ARCL 10 degrees: width 0.236' is too thin"},
+        {kIlyasA, 6.9677L, 20.0L, 10.0L, 1, "E 20 degrees needs more than 6.967665"},
+        {kIlyasA, 6.9676L, 20.0L, 10.0L, 0, "just below"},
+        {kFotheringham, 7.7L, 12.0L, 23.01L, 1, "wide relative azimuth"},
+        {kIlyasC, 4.0L, 12.0L, 50.01L, 1, "beyond D 50"},
+    };
+    for (const auto& c : cases) {
+        Program p;
+        p.eph.SunRiseSetStatus = 0;
+        p.eph.MoonParallax = 0.95L * kDeg;                 // geocentric semi-diameter 15.53'
+        p.eph.MoonTopocentricSemiDiameter = 0.25L * kDeg;  // 15'
+        CriterionInputs& in = p.crescent.criterionInputs;
+        in.moonAltitude = c.altitude;
+        in.elongation = c.elongationDeg * kDeg;
+        in.relativeAzimuth = c.relativeAzimuth;
+        in.moonDistance = 384400.0L;
+        EXPECT_EQ(EvaluateCriterion(p, c.c, 0.0L), c.expected) << int(c.c) << ": " << c.why;
+    }
 }
 
 TEST(CriteriaProtocol, SunsetKindFollowsTheCriterionAndIsRestored) {
@@ -160,6 +241,18 @@ TEST(CriteriaProtocol, NoMoonsetGivesNotVisibleForTheLagTests) {
     // The same evening by altitude and azimuth: the high Moon is plainly visible.
     Program maunder = EveningAt(lapland, 2005, 6, 8, kMaunder, 1);
     EXPECT_EQ(JudgeCrescent(maunder, kSummaryPageCall), 1);
+}
+
+TEST(CriteriaProtocol, YallopBestTimeLeavesNoLagOfAnEarlierEvening) {
+    // A negative lag of an earlier evening (the Moon set before the Sun) must
+    // not survive an evening whose Moon does not set: page 2 would say "Not
+    // applicable" for a Moon that is up all night.
+    Program p = EveningAt({66.0L, 20.0L, 1, 0}, 2005, 6, 8, kYallop, 1);
+    p.settings.yallopTime = 1;
+    p.crescent.YallopLagHours = -0.5L;
+    EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0);
+    ASSERT_NE(p.eph.MoonRiseSetStatus, 0);
+    EXPECT_EQ(p.crescent.YallopLagHours, 0.0L);
 }
 
 TEST(CriteriaProtocol, CopiesOfTheProgramJudgeAlike) {
