@@ -174,6 +174,80 @@ TEST(SummaryFrame, MagneticDeclinationAndItsMessages) {
     }
 }
 
+TEST(SummaryFrame, PlaceBarCarriesTheJulianDayAndTheOptions) {
+    struct Case {
+        int topocentric, refraction;
+        const char* options;  // from screen column 62 of row 2
+    } cases[] = {
+        {1, 1, "Topo   Refrac ON "},
+        {0, 0, "Geo   Refrac OFF "},
+        {1, 0, "Topo  Refrac OFF "},
+        {0, 1, "Geo    Refrac ON "},
+    };
+    for (const Case& c : cases) {
+        Shown s;
+        s.h.p.settings.topocentric = static_cast<std::uint8_t>(c.topocentric);
+        s.h.p.settings.refraction = static_cast<std::uint8_t>(c.refraction);
+        Open(s, kMakkah, 2023, 3, 22, 18, 30);
+        EXPECT_EQ(ScreenText(s.h, 2, 62, 17), c.options);
+        EXPECT_EQ(s.h.screen.At(62, 2).attr & 0x0F, 7);
+        // The Julian day of 0 h of the date straight after the banner, in yellow.
+        const std::string bar = s.h.screen.RowText(2);
+        const std::size_t jd = bar.find("Ht:277m JD:2460025.5 ");
+        ASSERT_NE(jd, std::string::npos) << bar;
+        EXPECT_EQ(s.h.screen.At(static_cast<int>(jd) + 9, 2).attr & 0x0F, 14);
+    }
+}
+
+// Only the frame's Sunrise and Sunset follow the sunset kind: the two
+// intervals and the best time are always taken against the apparent Sun.
+TEST(SummaryFrame, IntervalsAndBestTimeAgainstTheApparentSun) {
+    Shown apparent, geometric;
+    apparent.h.p.settings.sunsetKind = 'A';
+    geometric.h.p.settings.sunsetKind = 'T';
+    Open(apparent, kMakkah, 2023, 3, 22, 18, 30, 3);
+    Open(geometric, kMakkah, 2023, 3, 22, 18, 30, 3);
+
+    const long double sunrise = ParseSexagesimal(ScreenText(apparent.h, kSunRow, kLeftTime, 12));
+    const long double sunset = ParseSexagesimal(ScreenText(apparent.h, kSunRow, kRightTime, 12));
+    const long double geometricSunset = ParseSexagesimal(ScreenText(geometric.h, kSunRow, kRightTime, 12));
+    EXPECT_EQ(ScreenText(geometric.h, kSunRow, 41, 18), "Geometric Sunset: ");
+    EXPECT_GT(SecondsApart(sunset, geometricSunset), 120);  // the geometric sunset comes minutes earlier
+
+    EXPECT_EQ(ScreenText(geometric.h, kIntervalRow, 2, 76), ScreenText(apparent.h, kIntervalRow, 2, 76));
+    const long double moonrise = ParseSexagesimal(ScreenText(apparent.h, kMoonriseRow, kLeftTime, 12));
+    const long double moonset = ParseSexagesimal(ScreenText(apparent.h, kMoonsetRow, kLeftTime, 12));
+    const long double riseInterval = ParseSexagesimal(ScreenText(geometric.h, kIntervalRow, kLeftTime, 12));
+    const long double lag = ParseSexagesimal(ScreenText(geometric.h, kIntervalRow, kRightTime, 12));
+    EXPECT_NEAR(SecondsApart(moonrise - sunrise, riseInterval), 0, 2);
+    EXPECT_NEAR(SecondsApart(moonset - sunset, lag), 0, 2);
+
+    // Best time on page 3: the apparent sunset plus 4/9 of the lag.
+    EXPECT_EQ(ScreenText(geometric.h, 8, 46, 31), ScreenText(apparent.h, 8, 46, 31));
+    const long double best = ParseSexagesimal(ScreenText(geometric.h, 8, 62, 12));
+    EXPECT_NEAR(SecondsApart(best, sunset + 4.0L / 9.0L * lag), 0, 2);
+}
+
+// Tromso in March 2024: the Sun rises and sets, the Moon stays below or above
+// the horizon all day. The intervals are left blank and the evening is still judged.
+TEST(SummaryFrame, MoonThatNeverRisesOrNeverSets) {
+    struct Case {
+        int day;
+        int row;
+        const char* text;
+    } cases[] = {{4, kMoonriseRow, "never rises!"}, {16, kMoonsetRow, "never sets!"}};
+    for (const Case& c : cases) {
+        Shown s;
+        Open(s, kTromso, 2024, 3, c.day, 12, 0, 2);
+        EXPECT_EQ(ScreenText(s.h, c.row, kLeftTime, std::string(c.text).size()), c.text) << c.day;
+        EXPECT_EQ(ScreenText(s.h, kIntervalRow, kLeftTime, 14), std::string(14, ' ')) << c.day;
+        EXPECT_EQ(ScreenText(s.h, kIntervalRow, kRightTime, 17), std::string(17, ' ')) << c.day;
+        EXPECT_GT(ParseSexagesimal(ScreenText(s.h, kSunRow, kRightTime, 12)), 16.0L) << c.day;
+        EXPECT_EQ(ScreenText(s.h, 8, 2, 21), " New Moon Visibility ") << c.day;
+        EXPECT_FALSE(s.h.ScreenContains("No sunset today!")) << c.day;
+    }
+}
+
 TEST(SummaryFrame, DeltaTMarks) {
     struct Case {
         int year;
@@ -257,6 +331,47 @@ TEST(SummaryPages, SunsetVerdicts) {
         EXPECT_EQ(s.h.p.settings.sunsetKind, 'A');
         EXPECT_EQ(s.h.screen.At(51, 5).attr & 0x0F, 12);  // "Sunset:" marks the page's instant
     }
+}
+
+// The band's title follows the sunset kind of the settings; the kind the
+// criterion needs, the RGO 67 substitute and the criterion frame are all
+// undone afterwards.
+TEST(SummaryPages, SunsetPageKeepsTheSettingsItChanges) {
+    struct Case {
+        char kind;
+        int criterion;
+        const char* title;
+    } cases[] = {
+        {'A', 2, " AT APPARENT SUNSET> "},   // Fotheringham is judged at the geometric sunset
+        {'T', 12, " AT GEOMETRIC SUNSET> "}, // Yallop at the apparent one
+        {'T', 9, " AT GEOMETRIC SUNSET> "},
+    };
+    for (const Case& c : cases) {
+        Shown s;
+        s.h.p.settings.sunsetKind = c.kind;
+        s.h.p.settings.criterion = static_cast<std::uint8_t>(c.criterion);
+        Open(s, kMakkah, 2023, 3, 22, 18, 30, 2);
+        EXPECT_EQ(ScreenText(s.h, 7, 2, std::string(c.title).size()), c.title) << c.criterion;
+        EXPECT_EQ(s.h.screen.At(2, 7).attr & 0x0F, 10) << c.criterion;
+        EXPECT_EQ(s.h.p.settings.sunsetKind, c.kind) << c.criterion;
+        EXPECT_EQ(s.h.p.settings.criterion, c.criterion);
+        EXPECT_EQ(s.h.p.eph.CriterionPositionMode, 0) << c.criterion;
+    }
+}
+
+// The data lines of page 2 stand at the sunset of the chosen kind: the Sun is
+// higher at the geometric sunset, which comes first.
+TEST(SummaryPages, SunsetLinesAtTheChosenSunset) {
+    long double sunAltitude[2];
+    const char kinds[] = {'A', 'T'};
+    for (int i = 0; i < 2; ++i) {
+        Shown s;
+        s.h.p.settings.sunsetKind = kinds[i];
+        Open(s, kMakkah, 2023, 3, 22, 18, 30, 2);
+        EXPECT_EQ(ScreenText(s.h, 10, 2, 9), " Sun Alt:");
+        sunAltitude[i] = std::stold(ScreenText(s.h, 10, 12, 9));
+    }
+    EXPECT_GT(sunAltitude[1] - sunAltitude[0], 0.3L);
 }
 
 TEST(SummaryPages, MinusFiveInUniversalAndLocalTime) {
