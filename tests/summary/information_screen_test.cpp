@@ -48,6 +48,23 @@ TEST(InformationScreen, RestoresEveryCellAndTheCursor) {
     }
 }
 
+TEST(InformationScreen, SavedScreenComesBackAfterBeingOverwritten) {
+    HeadlessProgram h;
+    FillScreen(h.screen);
+    const TextScreen::Snapshot before = h.screen.Save();
+    const SavedTextScreen saved = SaveTextScreen(h.p);
+    h.screen.FullWindow();
+    h.screen.TextBackground(4);
+    h.screen.ClrScr();
+    h.screen.GotoXY(30, 20);
+    h.screen.Write("covered");
+    ASSERT_FALSE(SameScreen(before, h.screen.Save()));
+    RestoreTextScreen(h.p, saved);
+    EXPECT_TRUE(SameScreen(before, h.screen.Save()));
+    EXPECT_EQ(h.screen.CursorColumn(), 18);  // window column 17 of a window starting at column 2
+    EXPECT_EQ(h.screen.CursorRow(), 24);
+}
+
 TEST(InformationScreen, EscapeAlsoReturnsAndSetsTheAbortFlag) {
     HeadlessProgram h;
     FillScreen(h.screen);

@@ -69,6 +69,10 @@ void WriteEntries(Program& p, const GlossaryEntry (&entries)[N]) {
 
 }  // namespace
 
+SavedTextScreen SaveTextScreen(Program& p) { return p.dev.screen->Save(); }
+
+void RestoreTextScreen(Program& p, const SavedTextScreen& saved) { p.dev.screen->Restore(saved); }
+
 void WriteGlossaryEntry(Program& p, int termColumn, std::string_view term, int definitionColumn,
                         std::string_view definition, bool endLine) {
     TextScreen& s = *p.dev.screen;
@@ -83,7 +87,7 @@ void WriteGlossaryEntry(Program& p, int termColumn, std::string_view term, int d
 
 void ShowInformationScreen(Program& p) {
     TextScreen& s = *p.dev.screen;
-    const TextScreen::Snapshot saved = s.Save();
+    const SavedTextScreen saved = SaveTextScreen(p);
 
     s.ClrScr();
     s.FullWindow();
@@ -119,7 +123,7 @@ void ShowInformationScreen(Program& p) {
     s.Write("Press SPACE BAR to return...");
 
     WaitSpaceOrEsc(p);
-    s.Restore(saved);
+    RestoreTextScreen(p, saved);
 }
 
 }  // namespace hilalix
