@@ -82,6 +82,26 @@ TEST(MapDraw, LegendStaysWhenTheGridIsOff) {
     }
 }
 
+TEST(MapDraw, ShortenedGraticuleStopsAtSixtyDegrees) {
+    // 640 x 480, full map: height 463, meridian of 15 E at x = 319 + nearest(639 / 24).
+    struct Case {
+        std::uint8_t shortened;
+        bool polarMeridian, polarParallel;
+    };
+    const Case cases[] = {{0, true, true}, {1, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.shortened));
+        MapScreen s;
+        DrawFlatGraticule(s.p, c.shortened);
+        const int x = 346, cut = 77;  // nearest(463 / 6): the rows of 60 N and 60 S
+        EXPECT_EQ(s.Lit(x, 1, x, cut - 2) > 0, c.polarMeridian);
+        EXPECT_EQ(s.Lit(x, 463 - cut + 2, x, 462) > 0, c.polarMeridian);
+        EXPECT_GT(s.Lit(x, cut + 2, x, 220), 0);  // between 60 N and the equator in both
+        EXPECT_EQ(s.Lit(0, 463, 500, 463) > 0, c.polarParallel);  // the 90 S line (the 90 N one is off the top)
+        EXPECT_GT(s.Lit(0, 0, 639, 0), 0);  // the top edge is drawn in both
+    }
+}
+
 TEST(MapDraw, CoastlinesAndAMissingMapFile) {
     MapScreen withMap;
     DrawFlatMap(withMap.p);

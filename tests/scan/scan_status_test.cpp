@@ -1,0 +1,127 @@
+#include "scan/ui/scan_status.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "common/program.hpp"
+#include "platform/colors.hpp"
+#include "platform/graphics.hpp"
+#include "support/test_program.hpp"
+
+namespace hilalix {
+namespace {
+
+constexpr int kRight = 639, kBottom = 479;
+
+struct PanelScreen {
+    test::HeadlessProgram h;
+    Program& p = h.p;
+    explicit PanelScreen(int mapType = 0) {
+        h.graphics.InitGraph(GraphDriver::Vga, GraphMode::VgaHi);
+        p.settings.mapType = static_cast<std::int16_t>(mapType);
+        p.scan.geometry.mapHeight = kBottom - 16;
+    }
+    // Pixels of colour in the rectangle; any lit pixel for colour -1.
+    int Lit(int x0, int y0, int x1, int y1, int colour = -1) const {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const int c = h.graphics.GetPixel(x, y);
+                n += colour < 0 ? c != 0 : c == colour;
+            }
+        return n;
+    }
+};
+
+// The pixels that text in colour leaves on an empty screen, compared with the
+// same band of the panel.
+bool ShowsText(const PanelScreen& s, int x, int y, const std::string& text, int colour) {
+    test::HeadlessProgram reference;
+    reference.graphics.InitGraph(GraphDriver::Vga, GraphMode::VgaHi);
+    Graphics& g = reference.graphics;
+    g.SetColor(colour);
+    g.OutTextXY(x, y, text);
+    for (int row = y; row < y + g.TextHeight(text); ++row)
+        for (int col = x; col < x + g.TextWidth(text); ++col)
+            if (s.h.graphics.GetPixel(col, row) != g.GetPixel(col, row)) return false;
+    return true;
+}
+
+SightingDetails Details(long double azimuth, long double ageHours, long double lag) {
+    SightingDetails d;
+    d.moonAzimuth = azimuth;
+    d.moonAltitude = 7.5L;
+    d.relativeAzimuth = 0.59L;
+    d.elongation = 0.1442L;
+    d.ageDays = ageHours / 24.0L;
+    d.lagMinutes = lag;
+    d.sunsetLocal = 18.5L;
+    return d;
+}
+
+TEST(SightingPanel, PositionsWithTheirHemisphereLetters) {
+    struct Case {
+        int latitude, longitude;
+        const char* text;
+    };
+    const Case cases[] = {
+        {14, -95, "14N 95W"},
+        {-5, 120, "5S 120E"},
+        {0, 180, "0 180E"},  // no letter at 0
+        {0, 0, "0 0"},
+        {-32, -182, "32S 182W"},  // the refinement can reach west of 180
+    };
+    for (const auto& c : cases) EXPECT_EQ(SightingPositionText(c.latitude, c.longitude), c.text);
+}
+
+TEST(SightingPanel, ShowsTheYoungestUntilTheMostEasterlyIsAskedFor) {
+    struct Case {
+        std::int8_t sightingShown;
+        bool east;
+    };
+    const Case cases[] = {{0, false}, {-1, false}, {1, true}};  // 0: the value at start-up
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.sightingShown));
+        PanelScreen s;
+        ScanState& st = s.p.scan;
+        st.anyVisible = 1;
+        st.scanInProgress = 0;
+        st.sightingShown = c.sightingShown;
+        st.mostEastDetails = Details(265.9L, 15.48L, 36.2L);
+        st.youngestDetails = Details(250.25L, 14.02L, 41.0L);
+        ShowScanStatus(s.p, 3, 0);
+
+        const SightingDetails& d = c.east ? st.mostEastDetails : st.youngestDetails;
+        const int colour = c.east ? LightRed : LightGreen;
+        EXPECT_TRUE(ShowsText(s, 5, kBottom - 40, SightingAnglesText(d), colour));
+        EXPECT_TRUE(ShowsText(s, 5, kBottom - 30, SightingAgeText(d), colour));
+    }
+    EXPECT_EQ(SightingAgeText(Details(0, 15.48L, 36.2L)), "Age 15.48 hr   Lag 36.2 min");
+}
+
+TEST(SightingPanel, NoPointAndAStoppedScan) {
+    struct Case {
+        int mapType;
+        int stoppedX, stoppedY;  // where "Scan terminated by user" stands
+    };
+    const Case cases[] = {{0, kRight - 190, kBottom - 70}, {1, kRight - 210, kBottom - 90}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mapType);
+        PanelScreen s(c.mapType);
+        s.p.scan.anyVisible = 0;
+        s.p.scan.scanInProgress = 1;
+        ShowScanStatus(s.p, 3, 0);
+        EXPECT_TRUE(ShowsText(s, c.stoppedX, c.stoppedY, "Scan terminated by user", LightRed));
+        EXPECT_TRUE(ShowsText(s, 5, kBottom - 50, "MOST [E]AST/", LightRed));
+        EXPECT_TRUE(ShowsText(s, 100, kBottom - 50, "[Y]OUNGEST SIGHTING:", LightGreen));
+        EXPECT_GT(s.Lit(5, kBottom - 30, 5 + 8 * 14, kBottom - 23), 0);  // "No values yet!"
+        EXPECT_EQ(s.Lit(5, kBottom - 40, kRight, kBottom - 33), 0);      // no sighting lines
+    }
+    PanelScreen finished;
+    finished.p.scan.scanInProgress = 0;
+    ShowScanStatus(finished.p, 3, 0);
+    EXPECT_EQ(finished.Lit(kRight - 190, kBottom - 70, kRight, kBottom - 63, LightRed), 0);
+}
+
+}  // namespace
+}  // namespace hilalix
