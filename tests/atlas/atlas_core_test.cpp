@@ -131,7 +131,7 @@ TEST(AtlasFile, DamagedFilesLoadWhatIsThere) {
         EXPECT_EQ(result.damaged, c.damaged) << c.listed << "/" << c.present;
         EXPECT_EQ(result.note.empty(), !c.damaged);
         EXPECT_LE(result.note.size(), 79u) << result.note;
-        if (c.loaded > 0) EXPECT_EQ(back.AtlasTable[c.loaded].name, "T" + std::to_string(c.loaded));
+        if (c.loaded > 0) { EXPECT_EQ(back.AtlasTable[c.loaded].name, "T" + std::to_string(c.loaded)); }
     }
     AtlasState empty;
     EXPECT_TRUE(ParseAtlasFile(empty, {}).damaged);

@@ -150,7 +150,7 @@ TEST(AddPlace, EmptyOrExistingNameChangesNothing) {
         const auto before = ReadWholeFile("TOWNS.DAT");
         h.keys.Type(std::string("1") + c.keys);
         EXPECT_THROW(RunAtlas(h.p, 0), ScriptExhausted);  // waiting at the SPACE prompt
-        if (c.message) EXPECT_TRUE(h.ScreenContains(c.message));
+        if (c.message) { EXPECT_TRUE(h.ScreenContains(c.message)); }
         h.keys.Type(" X");
         RunAtlas(h.p, 0);
         EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), before);
@@ -411,7 +411,9 @@ TEST(BrowseAtlas, PagesThroughTheNameOrder) {
         const int rows = c.last - c.first + 1;
         EXPECT_EQ(h.Row(5).rfind(std::to_string(c.first) + ":", 0), 0u) << c.places;
         EXPECT_EQ(h.Row(5 + 2 * (rows - 1)).rfind(std::to_string(c.last) + ":", 0), 0u) << c.places;
-        if (rows < 10) EXPECT_EQ(h.Row(5 + 2 * rows).substr(0, 8), "        ");  // the bar
+        if (rows < 10) {
+            EXPECT_EQ(h.Row(5 + 2 * rows).substr(0, 8), "        ");  // the bar
+        }
         EXPECT_EQ(h.screen.At(1, 2).ch, c.first > 1 ? 30 : ' ');
         EXPECT_EQ(h.screen.At(3, 2).ch, c.last < c.places ? 31 : ' ');
     }

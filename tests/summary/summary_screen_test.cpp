@@ -119,7 +119,7 @@ TEST(SummaryFrame, MoonSetAfterMidnightInSummerTime) {
         s.h.p.settings.timeMode = static_cast<std::uint8_t>(timeMode);
         Open(s, kLondon, 2023, 7, 29, 12, 0);
         EXPECT_EQ(ScreenText(s.h, kMoonsetRow, 2, 19), " Moon Set:         ");
-        if (timeMode == 0) EXPECT_EQ(ScreenText(s.h, kMoonsetRow, kLeftTime, 12).substr(0, 5), "0h   ");
+        if (timeMode == 0) { EXPECT_EQ(ScreenText(s.h, kMoonsetRow, kLeftTime, 12).substr(0, 5), "0h   "); }
     }
 }
 
@@ -137,8 +137,8 @@ TEST(SummaryFrame, PolarDayAndNight) {
             EXPECT_EQ(ScreenText(s.h, kSunRow, kRightTime, 12).substr(0, std::string(c.sunset).size()), c.sunset);
             // No intervals against a Sun that does not rise and set.
             EXPECT_EQ(ScreenText(s.h, kIntervalRow, kLeftTime, 14), std::string(14, ' '));
-            if (page == 2) EXPECT_EQ(ScreenText(s.h, 10, 26, 17), " No sunset today!");
-            if (page == 3) EXPECT_EQ(ScreenText(s.h, 10, 21, 33), " Sun does not reach -5 deg today!");
+            if (page == 2) { EXPECT_EQ(ScreenText(s.h, 10, 26, 17), " No sunset today!"); }
+            if (page == 3) { EXPECT_EQ(ScreenText(s.h, 10, 21, 33), " Sun does not reach -5 deg today!"); }
         }
     }
 }
