@@ -167,6 +167,7 @@ TEST(Program, StartToExit) {
     // Created settings (2 s + 3 s), credits pause (2 s), closing credits (4 s).
     EXPECT_EQ(h.clock.Milliseconds(), 11000u);
     EXPECT_TRUE(h.ScreenContains("Thank you for using it."));
+    EXPECT_TRUE(h.ScreenContains("of 22 December 2026"));  // the release date line
     EXPECT_EQ(h.screen.WindowTop(), 23);
     EXPECT_EQ(h.screen.WindowRight(), 5);
 }

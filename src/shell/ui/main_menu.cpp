@@ -79,6 +79,7 @@ void ShowStartCredits(Program& p) {
 void ShowExitCredits(Program& p) {
     DrawCreditsBox(p);
     WriteCentred(p, 8, Yellow, "Hilalix " + p.shell.VersionText);
+    WriteCentred(p, 9, White, "of 22 December 2026");
     WriteCentred(p, 10, White, "(C) 2026 The Hilalix authors.");
     WriteCentred(p, 12, White, "If results of this program are used in published");
     WriteCentred(p, 13, White, "work, please acknowledge Hilalix as their source.");
