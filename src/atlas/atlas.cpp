@@ -39,6 +39,13 @@ AtlasParseResult ParseAtlasFile(AtlasState& atlas, const std::vector<std::uint8_
         result.damaged = true;
         result.note = file + " is cut short: it lists " + std::to_string(listed) + " places, " +
                       std::to_string(loaded) + " found and loaded.";
+    } else if (present > listed) {
+        // Whole places beyond the count (a count damaged downwards) would be
+        // lost by the next save; flag the file so that it is kept aside first.
+        // A fragment shorter than a record is not a place and stays ignored.
+        result.damaged = true;
+        result.note = file + " holds more than the " + std::to_string(listed) + " places it lists: " +
+                      std::to_string(loaded) + " loaded.";
     }
     return result;
 }

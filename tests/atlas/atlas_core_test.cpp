@@ -110,6 +110,7 @@ TEST(AtlasFile, DamagedFilesLoadWhatIsThere) {
     const Case cases[] = {
         {5, 5, 0, 5, false},
         {5, 5, 20, 5, false},     // longer than needed: the count rules
+        {5, 7, 0, 5, true},       // whole places beyond the count: kept aside before a save
         {5, 3, 0, 3, true},       // cut short
         {5, 3, 30, 3, true},      // cut inside a record
         {1500, 1200, 0, 1000, true},
