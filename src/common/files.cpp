@@ -69,4 +69,12 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
     return ok;
 }
 
+std::string FreeBackupName(const std::string& path) {
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        std::string candidate = path + ".bad" + (n == 1 ? "" : std::to_string(n));
+        if (!std::filesystem::exists(candidate, ec)) return candidate;
+    }
+}
+
 }  // namespace hilalix

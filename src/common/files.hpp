@@ -23,4 +23,8 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
 // false (and leaves the old file untouched) on any failure.
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
+// A name for keeping a damaged file aside that no file has yet: path.bad,
+// then path.bad2, path.bad3, ... so an earlier copy is never overwritten.
+std::string FreeBackupName(const std::string& path);
+
 }  // namespace hilalix

@@ -93,6 +93,17 @@ TEST(LoadSettings, DamagedFileIsKeptAsideAndDefaultsUsed) {
     }
 }
 
+TEST(LoadSettings, SecondDamagedFileKeepsTheFirstCopy) {
+    ScratchDirectory dir;
+    const std::vector<std::uint8_t> first(10, 1), second(20, 2);
+    WriteBytes("DEFAULTS.HX.bad", first);
+    WriteBytes("DEFAULTS.HX", second);
+    HeadlessProgram h;
+    LoadSettings(h.p);
+    EXPECT_EQ(ReadWholeFile("DEFAULTS.HX.bad"), first);
+    EXPECT_EQ(ReadWholeFile("DEFAULTS.HX.bad2"), second);
+}
+
 TEST(LoadSettings, UnwritableDirectoryKeepsDefaults) {
     ScratchDirectory dir;
     fs::create_directory("DEFAULTS.HX.tmp");  // the temporary file cannot be made

@@ -66,14 +66,6 @@ std::string LocalAtlasPath(const Program& p) {
     return std::string(kAtlasFileName);
 }
 
-std::string FreeBackupName(const std::string& path) {
-    std::error_code ec;
-    for (int n = 1;; ++n) {
-        std::string candidate = path + ".bad" + (n == 1 ? "" : std::to_string(n));
-        if (!std::filesystem::exists(candidate, ec)) return candidate;
-    }
-}
-
 }  // namespace
 
 void LoadAtlas(Program& p) {

@@ -69,9 +69,10 @@ void CreateMissingFile(Program& p) {
 void SetAsideDamagedFile(Program& p) {
     TextScreen& s = *p.dev.screen;
     std::error_code ec;
-    std::filesystem::rename(kFile, kFile + ".bad", ec);
+    const std::string keptAs = FreeBackupName(kFile);
+    std::filesystem::rename(kFile, keptAs, ec);
     s.WriteLn(ec ? kFile + " is damaged and cannot be read: the defaults are used"
-                 : kFile + " is damaged: kept as " + kFile + ".bad, the defaults are used");
+                 : kFile + " is damaged: kept as " + keptAs + ", the defaults are used");
     p.dev.clock->Delay(3000);
     s.ClrScr();
 }
