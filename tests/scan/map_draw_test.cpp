@@ -82,6 +82,26 @@ TEST(MapDraw, LegendStaysWhenTheGridIsOff) {
     }
 }
 
+TEST(MapDraw, LegendBesideTheMapClearsThePanelsSunsetTime) {
+    // The sighting panel writes the sunset time from x = 375 to 462 on the
+    // row at bottom - 30, the legend's third row; the legend keeps right of it.
+    struct Case {
+        int driver, mode, legendX;
+    };
+    const Case cases[] = {{GraphDriver::Vga, GraphMode::VgaHi, 472}, {GraphDriver::Svga256, 4, 1023 - 210}};
+    for (const auto& c : cases) {
+        MapScreen s(1);
+        s.h.graphics.InstallUserDriver("SVGA256");
+        s.h.graphics.InitGraph(c.driver, c.mode);
+        s.h.graphics.ClearDevice();
+        DrawAgeLegend(s.p);
+        const int right = s.h.graphics.GetMaxX(), bottom = s.h.graphics.GetMaxY();
+        EXPECT_EQ(s.Lit(0, bottom - 60, c.legendX - 1, bottom), 0) << right;
+        EXPECT_GT(s.Lit(c.legendX, bottom - 30, c.legendX + 48, bottom - 23), 0) << right;  // "20-25h"
+        EXPECT_LE(c.legendX + 108, right);                                                  // "35-40h" fits
+    }
+}
+
 TEST(MapDraw, ShortenedGraticuleStopsAtSixtyDegrees) {
     // 640 x 480, full map: height 463, meridian of 15 E at x = 319 + nearest(639 / 24).
     struct Case {

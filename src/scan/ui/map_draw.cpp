@@ -1,5 +1,6 @@
 #include "scan/ui/map_draw.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -88,7 +89,10 @@ void DrawAgeLegend(Program& p) {
     g.SetTextJustify(TextStyle::LeftText, TextStyle::TopText);
     g.SetColor(White);
     if (p.settings.mapType >= 1) {
-        x = g.GetMaxX() - 210;
+        // Beside the map the legend shares its rows with the sighting panel,
+        // whose sunset time ends at 375 + 11 characters; on a 640-pixel screen
+        // right - 210 would write over that time, so the legend moves right.
+        x = std::max(g.GetMaxX() - 210, 375 + g.TextWidth("00h 00m 00s") + 9);
         g.OutTextXY(x, y - 60, "Moon age at");
         g.OutTextXY(x, y - 50, "apparent sunset:");
     }
