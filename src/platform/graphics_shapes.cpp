@@ -14,6 +14,10 @@ namespace {
 // with radii rx, ry around the origin, from the top (0, ry) to the side (rx, 0).
 template <class F>
 void ForEachQuadrantPoint(int rx, int ry, F f) {
+    if (ry == 0) {  // flat: the midpoint steps below never leave the centre
+        for (int x = 0; x <= rx; ++x) f(x, 0);
+        return;
+    }
     const double a2 = static_cast<double>(rx) * rx, b2 = static_cast<double>(ry) * ry;
     double x = 0, y = ry;
     double dx = 0, dy = 2 * a2 * y;
@@ -52,6 +56,33 @@ double PointAngle(int dx, int dy, int rx, int ry) {
     return a < 0 ? a + 360.0 : a;
 }
 
+bool AngleInArc(double a, int start, int end) {
+    return (a >= start && a <= end) || (a + 360 >= start && a + 360 <= end);
+}
+
+// Whether a point of the ellipse lies on the arc from start to end (0 <= start < end < 720).
+// A flat ellipse (a radius of 0) is a line whose points each stand for two
+// angles of the circle it is squashed from: on a flat one the upper and the
+// lower half, on an upright one the right and the left half.
+bool OnArc(int dx, int dy, int rx, int ry, int start, int end) {
+    constexpr double kDegrees = 180.0 / std::numbers::pi;
+    if (rx > 0 && ry > 0) return AngleInArc(PointAngle(dx, dy, rx, ry), start, end);
+    if (rx == 0 && ry == 0) return true;
+    double a, b;
+    if (ry == 0) {
+        a = std::acos(std::clamp(static_cast<double>(dx) / rx, -1.0, 1.0)) * kDegrees;  // 0..180
+        b = 360.0 - a;
+    } else {
+        a = std::asin(std::clamp(-static_cast<double>(dy) / ry, -1.0, 1.0)) * kDegrees;  // -90..90
+        b = 180.0 - a;
+        if (a < 0) a += 360.0;
+    }
+    // Whole degrees come out of acos and asin a hair off; round that away.
+    a = std::round(a * 1e6) / 1e6;
+    b = std::round(b * 1e6) / 1e6;
+    return AngleInArc(a, start, end) || AngleInArc(b, start, end);
+}
+
 }  // namespace
 
 namespace {
@@ -70,10 +101,7 @@ void Graphics::EllipseOutline(int cx, int cy, int rx, int ry, int start, int end
     const bool full = end - start >= 360 || (start == 0 && end == 360);
     const auto c = static_cast<std::uint8_t>(colour_);
     auto put = [&](int dx, int dy) {
-        if (!full) {
-            const double a = PointAngle(dx, dy, rx, ry);
-            if (!((a >= start && a <= end) || (a + 360 >= start && a + 360 <= end))) return;
-        }
+        if (!full && !OnArc(dx, dy, rx, ry, start, end)) return;
         Plot(cx + dx, cy + dy, c);
         if (thick) {
             Plot(cx + dx - 1, cy + dy, c);

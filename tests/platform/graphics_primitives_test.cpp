@@ -168,6 +168,43 @@ TEST(GraphicsShapes, ArcCoversOnlyItsAngles) {
     EXPECT_EQ(h.GetPixel(300, 240), White);
 }
 
+TEST(GraphicsShapes, EllipsesWithARadiusOfZeroAreLines) {
+    using Offsets = std::set<std::pair<int, int>>;
+    auto row = [](int from, int to) {
+        Offsets s;
+        for (int x = from; x <= to; ++x) s.insert({x, 0});
+        return s;
+    };
+    auto column = [](int from, int to) {
+        Offsets s;
+        for (int y = from; y <= to; ++y) s.insert({0, y});
+        return s;
+    };
+    struct Case {
+        const char* name;
+        int start, end, rx, ry;
+        bool filled;
+        Offsets lit;
+    };
+    const Case cases[] = {
+        {"flat outline", 0, 360, 6, 0, false, row(-6, 6)},
+        {"flat filled", 0, 360, 6, 0, true, row(-6, 6)},
+        {"upright outline", 0, 360, 0, 4, false, column(-4, 4)},
+        {"flat, left half", 90, 270, 6, 0, false, row(-6, 0)},
+        {"upright, upper half", 0, 180, 0, 4, false, column(-4, 0)},
+        {"upright, lower half", 180, 360, 0, 4, false, column(0, 4)},
+    };
+    for (const auto& c : cases) {
+        Graphics g = Vga();
+        g.SetFillStyle(FillStyle::Solid, White);
+        if (c.filled)
+            g.FillEllipse(100, 100, c.rx, c.ry);
+        else
+            g.Ellipse(100, 100, c.start, c.end, c.rx, c.ry);
+        EXPECT_EQ(Lit(g, 100, 100), c.lit) << c.name;
+    }
+}
+
 TEST(GraphicsShapes, FillEllipseFillsInsideAndOutlinesInTheLineColour) {
     Graphics g = Vga();
     g.SetColor(Yellow);
