@@ -67,5 +67,36 @@ TEST(TextScreenWindow, ClrEolStopsAtWindowEdge) {
     EXPECT_EQ(s.RowText(1).substr(0, 12), "xxxxx     xx");
 }
 
+// CR, LF and BS move only inside the window (LF keeps the column, BS stops
+// at the left edge); InsLine and DelLine shift only the window's rows.
+TEST(TextScreenWindow, ControlCharactersAndLineEditingStayInsideTheWindow) {
+    TextScreen s;
+    for (int row = 1; row <= 6; ++row) {
+        s.GotoXY(1, row);
+        s.Write("0123456789");
+    }
+    s.Window(3, 2, 8, 5);  // 6 x 4
+    s.GotoXY(3, 2);
+    s.Write("\b\b\bX\nY\rZ");
+    EXPECT_EQ(s.RowText(3).substr(0, 10), "01X3456789");
+    EXPECT_EQ(s.RowText(4).substr(0, 10), "01ZY456789");
+    EXPECT_EQ(s.WhereX(), 2);
+    EXPECT_EQ(s.WhereY(), 3);
+
+    s.GotoXY(4, 2);
+    s.InsLine();
+    EXPECT_EQ(s.RowText(3).substr(0, 10), "01      89");
+    EXPECT_EQ(s.RowText(4).substr(0, 10), "01X3456789");
+    EXPECT_EQ(s.RowText(5).substr(0, 10), "01ZY456789");  // the window's last row fell out
+    EXPECT_EQ(s.RowText(6).substr(0, 10), "0123456789");  // below the window: untouched
+
+    s.GotoXY(1, 1);
+    s.DelLine();
+    EXPECT_EQ(s.RowText(1).substr(0, 10), "0123456789");
+    EXPECT_EQ(s.RowText(2).substr(0, 10), "01      89");
+    EXPECT_EQ(s.RowText(4).substr(0, 10), "01ZY456789");
+    EXPECT_EQ(s.RowText(5).substr(0, 10), "01      89");  // a blank row comes in at the bottom
+}
+
 }  // namespace
 }  // namespace hilalix
