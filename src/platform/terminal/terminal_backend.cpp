@@ -263,7 +263,9 @@ struct TerminalBackend::Impl {
         const int n = ::poll(watchKeys ? fds : fds + 1, watchKeys ? 2 : 1, timeoutMs);
         if (n < 0) return;  // EINTR: the caller looks again
         if (n == 0) {
-            if (watchKeys) decoder.Flush();
+            // Only a real wait ends an unfinished key sequence: a zero-length
+            // look must not split a sequence whose last bytes are on the way.
+            if (watchKeys && timeoutMs > 0) decoder.Flush();
             return;
         }
         if (fds[1].revents & POLLIN) {
