@@ -3,7 +3,7 @@
 // EvaluateCriterion, under the criterion frame.
 #include <benchmark/benchmark.h>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "crescent/criteria.hpp"
 #include "ephemeris/phases.hpp"
 #include "ephemeris/rise_set.hpp"

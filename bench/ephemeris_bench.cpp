@@ -2,7 +2,7 @@
 // the Moon's rising and setting at one place, one new-moon instant.
 #include <benchmark/benchmark.h>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
 #include "ephemeris/phases.hpp"

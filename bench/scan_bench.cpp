@@ -4,7 +4,7 @@
 // The counter "points/s" is grid points evaluated per second of wall time.
 #include <benchmark/benchmark.h>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "crescent/criteria.hpp"
 #include "ephemeris/phases.hpp"
 #include "scan/scan_evaluator.hpp"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/graphics.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/text_screen.hpp"

@@ -3,7 +3,7 @@
 // the Hijri month search.
 #include <benchmark/benchmark.h>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "summary/summary_page.hpp"
 #include "time/local_time.hpp"
 

@@ -1,7 +1,7 @@
 #include "app/dispatch.hpp"
 
 #include "atlas/ui/atlas_screens.hpp"
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "scan/ui/global_scan.hpp"
 #include "shell/ui/options_menu.hpp"
 #include "summary/ui/summary_screen.hpp"

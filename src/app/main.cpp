@@ -14,7 +14,7 @@
 
 #include "app/dispatch.hpp"
 #include "atlas/ui/atlas_screens.hpp"
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/clock.hpp"
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <utility>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 
-AtlasParseResult ParseAtlasFile(AtlasState& atlas, const std::vector<std::uint8_t>& bytes) {
+AtlasParseResult ParseAtlasFile(Atlas& atlas, const std::vector<std::uint8_t>& bytes) {
     AtlasParseResult result;
     atlas.AtlasTable = {};
     atlas.headerBytes = {};
@@ -50,7 +52,7 @@ AtlasParseResult ParseAtlasFile(AtlasState& atlas, const std::vector<std::uint8_
     return result;
 }
 
-std::vector<std::uint8_t> AtlasFileBytes(const AtlasState& atlas) {
+std::vector<std::uint8_t> AtlasFileBytes(const Atlas& atlas) {
     const int count = std::clamp<int>(atlas.placeCount, 0, kMaxPlaces);
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(count + 1) * kAtlasRecordSize);
@@ -88,7 +90,7 @@ int CompareNames(std::string_view a, std::string_view b) noexcept {
     return 1;
 }
 
-void SortAtlasIndex(AtlasState& atlas) noexcept {
+void SortAtlasIndex(Atlas& atlas) noexcept {
     auto& index = atlas.AtlasIndex;
     for (int i = 1; i <= kMaxPlaces; ++i) index[i] = static_cast<std::int16_t>(i);
     for (int i = 2; i <= atlas.placeCount; ++i) {
@@ -106,22 +108,35 @@ void SortAtlasIndex(AtlasState& atlas) noexcept {
     }
 }
 
-void SortAtlasIndex(Program& p) noexcept { SortAtlasIndex(p.atlas); }
+const Atlas& LoadedAtlas(const Program& p) noexcept {
+    static const Atlas kNoPlaces{};
+    return p.data.atlas ? *p.data.atlas : kNoPlaces;
+}
+
+void ReplaceAtlas(Program& p, Atlas atlas) { p.data.atlas = std::make_shared<const Atlas>(std::move(atlas)); }
+
+void SortAtlasIndex(Program& p) {
+    Atlas sorted = LoadedAtlas(p);
+    SortAtlasIndex(sorted);
+    ReplaceAtlas(p, std::move(sorted));
+}
 
 int PlaceExists(const Program& p, std::string_view name) noexcept {
-    for (int i = 1; i <= p.atlas.placeCount; ++i)
-        if (p.atlas.AtlasTable[i].name == name) return 1;
+    const Atlas& atlas = LoadedAtlas(p);
+    for (int i = 1; i <= atlas.placeCount; ++i)
+        if (atlas.AtlasTable[i].name == name) return 1;
     return 0;
 }
 
 void FindPlaceByName(Program& p, std::string_view name) {
     std::string upper(name);
     for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (int i = 1; i <= p.atlas.placeCount; ++i)
-        if (p.atlas.AtlasTable[i].name == upper) LoadPlaceFields(p.atlas.AtlasTable[i], p.CurrentPlace);
+    const Atlas& atlas = LoadedAtlas(p);
+    for (int i = 1; i <= atlas.placeCount; ++i)
+        if (atlas.AtlasTable[i].name == upper) LoadPlaceFields(atlas.AtlasTable[i], p.CurrentPlace);
 }
 
-const std::string& IndexedPlaceName(const AtlasState& atlas, int i) {
+const std::string& IndexedPlaceName(const Atlas& atlas, int i) {
     return atlas.AtlasTable[atlas.AtlasIndex[i]].name;
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "atlas/atlas_record.hpp"
-#include "atlas/atlas_state.hpp"
+#include "atlas/atlas_table.hpp"
 
 namespace hilalix {
 
@@ -23,10 +23,10 @@ struct AtlasParseResult {
 
 // Fills table, header and placeCount from the bytes of a file. A damaged file
 // yields the whole records it holds (at most 1000) and a note.
-AtlasParseResult ParseAtlasFile(AtlasState& atlas, const std::vector<std::uint8_t>& bytes);
+AtlasParseResult ParseAtlasFile(Atlas& atlas, const std::vector<std::uint8_t>& bytes);
 
 // Records 0..placeCount, record 0 carrying placeCount.
-std::vector<std::uint8_t> AtlasFileBytes(const AtlasState& atlas);
+std::vector<std::uint8_t> AtlasFileBytes(const Atlas& atlas);
 
 // The single place of a newly created atlas.
 AtlasRecord GreenwichRecord();
@@ -37,8 +37,14 @@ int CompareNames(std::string_view a, std::string_view b) noexcept;
 
 // AtlasIndex entries 1..1000 := 1..1000, then entries 1..placeCount are put
 // in name order by insertion with a halving search.
-void SortAtlasIndex(AtlasState& atlas) noexcept;
-void SortAtlasIndex(Program& p) noexcept;
+void SortAtlasIndex(Atlas& atlas) noexcept;
+// The same for the loaded atlas (which is replaced by its sorted copy).
+void SortAtlasIndex(Program& p);
+
+// The atlas of this run (an empty one before it is loaded).
+const Atlas& LoadedAtlas(const Program& p) noexcept;
+// Puts an edited atlas in place of the loaded one.
+void ReplaceAtlas(Program& p, Atlas atlas);
 
 // 1 when some place has exactly this name, else 0.
 int PlaceExists(const Program& p, std::string_view name) noexcept;
@@ -48,7 +54,7 @@ int PlaceExists(const Program& p, std::string_view name) noexcept;
 void FindPlaceByName(Program& p, std::string_view name);
 
 // The name of the place at position i (1-based) of the name order.
-const std::string& IndexedPlaceName(const AtlasState& atlas, int i);
+const std::string& IndexedPlaceName(const Atlas& atlas, int i);
 
 // Summer-time flag, latitude, longitude, zone and height between a place and a record.
 void StorePlaceFields(const Place& place, AtlasRecord& record);

@@ -8,8 +8,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "common/program.hpp"
-
 namespace hilalix {
 
 namespace {
@@ -26,14 +24,14 @@ std::vector<std::string> NameVariants(std::string_view name) {
 
 }  // namespace
 
-std::string FindDataFile(const Program& p, std::string_view name) {
+std::string FindDataFile(const std::string& dataDirectory, std::string_view name) {
     namespace fs = std::filesystem;
     std::error_code ec;
     for (const auto& n : NameVariants(name))
         if (fs::is_regular_file(n, ec)) return n;
-    if (!p.run.dataDirectory.empty()) {
+    if (!dataDirectory.empty()) {
         for (const auto& n : NameVariants(name)) {
-            fs::path candidate = fs::path(p.run.dataDirectory) / n;
+            fs::path candidate = fs::path(dataDirectory) / n;
             if (fs::is_regular_file(candidate, ec)) return candidate.string();
         }
     }

@@ -8,12 +8,10 @@
 
 namespace hilalix {
 
-struct Program;
-
 // The path of a data file: the current directory first, then the installed
-// data directory (Program::run.dataDirectory). Empty when neither has it.
-// Names are tried as given, then in upper and lower case.
-std::string FindDataFile(const Program& p, std::string_view name);
+// data directory (empty: none). Empty when neither has it. Names are tried as
+// given, then in upper and lower case.
+std::string FindDataFile(const std::string& dataDirectory, std::string_view name);
 
 // Reads a whole file; nullopt when it cannot be opened or read.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);

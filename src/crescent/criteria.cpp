@@ -4,12 +4,12 @@
 #include <cmath>
 #include <optional>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "crescent/evening_moonset.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
-#include "ephemeris/numerics.hpp"
+#include "common/numerics.hpp"
 #include "ephemeris/rise_set.hpp"
 #include "ephemeris/sun.hpp"
 

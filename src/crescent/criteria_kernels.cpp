@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "crescent/criteria.hpp"
-#include "ephemeris/numerics.hpp"
+#include "common/numerics.hpp"
 
 namespace hilalix {
 

@@ -31,15 +31,6 @@ constexpr std::uint8_t kNamed = 14;
 
 }  // namespace
 
-std::string_view YallopTimeSuffix(std::uint8_t yallopTime) noexcept {
-    switch (yallopTime) {
-        case 0: return "/SS";
-        case 1: return "/BT";
-        case 5: return "/-5";
-        default: return "";
-    }
-}
-
 std::string_view CriterionShortNameText(std::uint8_t criterion, std::uint8_t yallopTime) noexcept {
     if (criterion == kYallop) {
         switch (yallopTime) {

@@ -1,6 +1,6 @@
 #include "crescent/evening_moonset.hpp"
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/rise_set.hpp"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
-#include "ephemeris/numerics.hpp"
+#include "common/numerics.hpp"
 #include "ephemeris/rise_set.hpp"
 #include "ephemeris/sun.hpp"
 

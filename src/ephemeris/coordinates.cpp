@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "common/real6.hpp"
-#include "ephemeris/numerics.hpp"
+#include "common/numerics.hpp"
 #include "ephemeris/fast_math.hpp"
 #include "time/sidereal.hpp"
 

@@ -11,7 +11,7 @@
 #pragma once
 #include <cmath>
 
-#include "ephemeris/numerics.hpp"
+#include "common/numerics.hpp"
 
 namespace hilalix {
 

@@ -5,10 +5,10 @@
 #include <iterator>
 #include <utility>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "common/real6.hpp"
 #include "ephemeris/coordinates.hpp"
-#include "ephemeris/numerics.hpp"
+#include "common/numerics.hpp"
 #include "ephemeris/fast_math.hpp"
 
 namespace hilalix {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "ephemeris/coordinates.hpp"
-#include "ephemeris/numerics.hpp"
+#include "common/numerics.hpp"
 #include "ephemeris/fast_math.hpp"
 #include "time/calendar.hpp"
 

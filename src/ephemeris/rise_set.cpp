@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
-#include "ephemeris/numerics.hpp"
+#include "common/numerics.hpp"
 #include "ephemeris/fast_math.hpp"
 #include "ephemeris/sun.hpp"
 #include "time/sidereal.hpp"

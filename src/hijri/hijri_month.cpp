@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ephemeris/numerics.hpp"
+#include "common/numerics.hpp"
 #include "time/calendar.hpp"
 
 namespace hilalix {

@@ -1,7 +1,7 @@
 // The search for the evening on which the month containing a date began.
 #include <cmath>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "crescent/criteria.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/phases.hpp"

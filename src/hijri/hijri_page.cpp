@@ -1,6 +1,6 @@
 #include "hijri/hijri_page.hpp"
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "crescent/criterion_names.hpp"
 #include "hijri/hijri_month.hpp"
 

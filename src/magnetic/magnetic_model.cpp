@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/files.hpp"
-#include "common/program.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 
@@ -235,26 +235,30 @@ DeclinationResult EvaluateDeclination(MagneticModel& m, double heightKm, double 
     return {declination, approx};
 }
 
-void InitMagneticModel(Program& p) {
-    MagneticState& s = p.magnetic;
-    SetUpMagneticFactors(s.model);
-    s.MagModelMissing = false;
-    const std::string path = FindDataFile(p, "magmodel.dat");
+MagneticModelLoad LoadMagneticModelFile(const std::string& path) {
+    auto model = std::make_shared<MagneticModel>();
+    SetUpMagneticFactors(*model);
     const auto bytes = path.empty() ? std::nullopt : ReadWholeFile(path);
-    if (!bytes) {
-        s.MagModelMissing = true;
-    } else {
-        ReadMagneticCoefficients(
-            s.model, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    if (!bytes) return {std::move(model), true};
+    ReadMagneticCoefficients(*model, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    return {std::move(model), false};
+}
+
+void InitMagneticModel(Program& p) {
+    if (!p.data.magneticModel) {
+        MagneticModelLoad load = LoadMagneticModelFile(FindDataFile(p.run.dataDirectory, "magmodel.dat"));
+        p.data.magneticModel = std::move(load.model);
+        p.data.magneticModelMissing = load.missing;
     }
-    s.model.timeValid = false;
-    s.model.positionValid = false;
+    p.magnetic.MagModelMissing = p.data.magneticModelMissing;
 }
 
 long double MagneticDeclination(Program& p, long double heightKm, long double latitude,
                                 long double longitude, long double year) {
+    InitMagneticModel(p);
+    MagneticModel working = *p.data.magneticModel;
     const DeclinationResult r =
-        EvaluateDeclination(p.magnetic.model, static_cast<double>(heightKm), static_cast<double>(latitude),
+        EvaluateDeclination(working, static_cast<double>(heightKm), static_cast<double>(latitude),
                             static_cast<double>(longitude), static_cast<double>(year));
     p.magnetic.MagModelApprox = r.approx;
     return r.declination;

@@ -5,6 +5,8 @@
 // places on one date, or one place on many dates, does only the work that
 // changed.
 #pragma once
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace hilalix {
@@ -60,12 +62,20 @@ struct DeclinationResult {
 DeclinationResult EvaluateDeclination(MagneticModel& model, double heightKm, double latitude,
                                       double longitude, double year) noexcept;
 
-// Reads magmodel.dat (current directory, then the data directory) into
-// p.magnetic, setting magEpoch and MagModelMissing; resets the caches.
+struct MagneticModelLoad {
+    std::shared_ptr<const MagneticModel> model;  // never null; no coefficients when missing
+    bool missing = false;                        // the file could not be found or read
+};
+// Reads the magmodel.dat at path (empty: none).
+MagneticModelLoad LoadMagneticModelFile(const std::string& path);
+
+// Makes sure the coefficients are loaded (once per run: magmodel.dat of the
+// current directory, then of the data directory) and sets MagModelMissing.
 void InitMagneticModel(Program& p);
 
 // Declination in degrees east of true north at the place and decimal year;
-// sets p.magnetic.MagModelApprox. 0 when no model is loaded.
+// sets p.magnetic.MagModelApprox. 0 when no model is loaded. Works on a copy
+// of the shared coefficients, so the loaded model stays untouched.
 long double MagneticDeclination(Program& p, long double heightKm, long double latitude,
                                 long double longitude, long double year);
 

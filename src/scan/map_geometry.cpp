@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 #include <memory>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "scan/scan_search.hpp"
 
 namespace hilalix {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/rise_set.hpp"
 #include "scan/map_geometry.hpp"

@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <cstdio>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/files.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 namespace {
@@ -79,7 +82,7 @@ void ParseWorldMapLine(std::string_view line, int& count, const WorldMapVisitor&
     }
 }
 
-std::string FindWorldMap(const Program& p) { return FindDataFile(p, "worldmap.dat"); }
+std::string FindWorldMap(const Program& p) { return FindDataFile(p.run.dataDirectory, "worldmap.dat"); }
 
 bool ReadWorldMap(const std::string& path, const WorldMapVisitor& visit) {
     if (path.empty()) return false;
@@ -103,6 +106,31 @@ bool ReadWorldMap(const std::string& path, const WorldMapVisitor& visit) {
     if (!line.empty()) ParseWorldMapLine(line, count, visit);
     std::fclose(f);
     return true;
+}
+
+WorldMapLoad LoadWorldMapFile(const std::string& path) {
+    auto map = std::make_shared<WorldMap>();
+    const bool found = ReadWorldMap(path, [&](const WorldMapPoint& pt) { map->points.push_back(pt); });
+    map->points.shrink_to_fit();
+    return {std::move(map), !found};
+}
+
+const WorldMap& LoadedWorldMap(Program& p) {
+    if (!p.data.worldMap) {
+        WorldMapLoad load = LoadWorldMapFile(FindWorldMap(p));
+        p.data.worldMap = std::move(load.map);
+        p.data.worldMapMissing = load.missing;
+    }
+    return *p.data.worldMap;
+}
+
+bool WorldMapFound(Program& p) {
+    LoadedWorldMap(p);
+    return !p.data.worldMapMissing;
+}
+
+void VisitWorldMap(const WorldMap& map, const WorldMapVisitor& visit) {
+    for (const WorldMapPoint& pt : map.points) visit(pt);
 }
 
 }  // namespace hilalix

@@ -1,9 +1,11 @@
 // worldmap.dat: coastline polylines as text. A line starting with "*" ends
 // the current polyline; a line starting with "x" holds points written as
 // x<longitude>y<latitude> with nothing between them; other lines are ignored.
-// The file is streamed at every redraw; nothing is kept.
+// The file is read once per run into a WorldMap, which every redraw walks.
 #pragma once
 #include <functional>
+#include <memory>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,24 @@ void ParseWorldMapLine(std::string_view line, int& count, const WorldMapVisitor&
 // The path of worldmap.dat (current directory, then the data directory);
 // empty when there is none.
 std::string FindWorldMap(const Program& p);
+
+// Every point of the file in order, with the counts the visitor would get.
+struct WorldMap {
+    std::vector<WorldMapPoint> points;
+};
+
+struct WorldMapLoad {
+    std::shared_ptr<const WorldMap> map;  // never null; empty when missing
+    bool missing = false;                 // the file could not be opened
+};
+WorldMapLoad LoadWorldMapFile(const std::string& path);
+
+// The world map of this run, read on first use.
+const WorldMap& LoadedWorldMap(Program& p);
+// False when worldmap.dat could not be read.
+bool WorldMapFound(Program& p);
+
+void VisitWorldMap(const WorldMap& map, const WorldMapVisitor& visit);
 
 // Streams every point of the file; false when it cannot be opened.
 bool ReadWorldMap(const std::string& path, const WorldMapVisitor& visit);

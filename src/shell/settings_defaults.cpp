@@ -1,6 +1,6 @@
 #include "shell/settings_defaults.hpp"
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "shell/default_place.hpp"
 
 namespace hilalix {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "crescent/criteria.hpp"
 #include "crescent/criterion_names.hpp"
 #include "crescent/evening_moonset.hpp"
@@ -69,7 +69,7 @@ void ComputeMagnetic(Program& p, long double decimalYear, SummaryFrame& f) {
     f.magneticApprox = p.magnetic.MagModelApprox;
     if (p.magnetic.MagModelMissing)
         f.magnetic = SummaryFrame::Magnetic::FileMissing;
-    else if (std::abs(p.time.CurrentDateTime.year - static_cast<int>(p.magnetic.model.magEpoch)) >= 10)
+    else if (std::abs(p.time.CurrentDateTime.year - static_cast<int>(p.data.magneticModel->magEpoch)) >= 10)
         f.magnetic = SummaryFrame::Magnetic::NotValid;
     else
         f.magnetic = SummaryFrame::Magnetic::Value;

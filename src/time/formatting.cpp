@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ephemeris/numerics.hpp"
+#include "common/numerics.hpp"
 
 namespace hilalix {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/program.hpp"
-#include "ephemeris/numerics.hpp"
+#include "program/program.hpp"
+#include "common/numerics.hpp"
 
 namespace hilalix {
 namespace {

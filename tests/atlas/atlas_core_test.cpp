@@ -5,7 +5,7 @@
 
 #include "atlas/atlas.hpp"
 #include "common/files.hpp"
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix {
@@ -18,12 +18,12 @@ AtlasRecord Town(std::string name) {
     return r;
 }
 
-void FillAtlas(AtlasState& atlas, const std::vector<std::string>& names) {
+void FillAtlas(Atlas& atlas, const std::vector<std::string>& names) {
     atlas.placeCount = static_cast<std::int16_t>(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) atlas.AtlasTable[i + 1] = Town(names[i]);
 }
 
-std::vector<std::string> SortedNames(const AtlasState& atlas) {
+std::vector<std::string> SortedNames(const Atlas& atlas) {
     std::vector<std::string> out;
     for (int i = 1; i <= atlas.placeCount; ++i) out.push_back(IndexedPlaceName(atlas, i));
     return out;
@@ -81,7 +81,7 @@ TEST(AtlasSort, OrdersNamesAndBreaksPrefixTiesTowardsTheLaterPlace) {
         {{"ONE"}, {"ONE"}},
     };
     for (const auto& c : cases) {
-        AtlasState atlas;
+        Atlas atlas;
         FillAtlas(atlas, c.fileOrder);
         SortAtlasIndex(atlas);
         EXPECT_EQ(SortedNames(atlas), c.nameOrder);
@@ -90,14 +90,14 @@ TEST(AtlasSort, OrdersNamesAndBreaksPrefixTiesTowardsTheLaterPlace) {
 }
 
 TEST(AtlasFile, RoundTripKeepsHeaderBytes) {
-    AtlasState atlas;
+    Atlas atlas;
     FillAtlas(atlas, {"ADEN", "BAKU"});
     atlas.headerBytes[10] = 0x5A;
     const auto bytes = AtlasFileBytes(atlas);
     ASSERT_EQ(bytes.size(), 3u * kAtlasRecordSize);
     EXPECT_EQ(bytes[0], 2);
     EXPECT_EQ(bytes[12], 0x5A);
-    AtlasState back;
+    Atlas back;
     const auto result = ParseAtlasFile(back, bytes);
     EXPECT_FALSE(result.damaged);
     EXPECT_EQ(back.placeCount, 2);
@@ -126,7 +126,7 @@ TEST(AtlasFile, DamagedFilesLoadWhatIsThere) {
         bytes.resize(bytes.size() + static_cast<std::size_t>(c.extraBytes), 0);
         bytes[0] = static_cast<std::uint8_t>(c.listed & 0xFF);
         bytes[1] = static_cast<std::uint8_t>((c.listed >> 8) & 0xFF);
-        AtlasState back;
+        Atlas back;
         const auto result = ParseAtlasFile(back, bytes);
         EXPECT_EQ(back.placeCount, c.loaded) << c.listed << "/" << c.present;
         EXPECT_EQ(result.damaged, c.damaged) << c.listed << "/" << c.present;
@@ -134,18 +134,20 @@ TEST(AtlasFile, DamagedFilesLoadWhatIsThere) {
         EXPECT_LE(result.note.size(), 79u) << result.note;
         if (c.loaded > 0) { EXPECT_EQ(back.AtlasTable[c.loaded].name, "T" + std::to_string(c.loaded)); }
     }
-    AtlasState empty;
+    Atlas empty;
     EXPECT_TRUE(ParseAtlasFile(empty, {}).damaged);
     EXPECT_EQ(empty.placeCount, 0);
 }
 
 TEST(AtlasLookup, FindPlaceByNameTakesTheLastMatchAndLeavesMissesAlone) {
     test::HeadlessProgram h;
-    FillAtlas(h.p.atlas, {"ADEN", "BAKU", "ADEN"});
-    h.p.atlas.AtlasTable[1].latitude = 12.5f;
-    h.p.atlas.AtlasTable[3].latitude = 13.0f;
-    h.p.atlas.AtlasTable[3].zone = 45.0f;
-    h.p.atlas.AtlasTable[3].height = 6;
+    Atlas atlas;
+    FillAtlas(atlas, {"ADEN", "BAKU", "ADEN"});
+    atlas.AtlasTable[1].latitude = 12.5f;
+    atlas.AtlasTable[3].latitude = 13.0f;
+    atlas.AtlasTable[3].zone = 45.0f;
+    atlas.AtlasTable[3].height = 6;
+    ReplaceAtlas(h.p, atlas);
     h.p.CurrentPlace.latitude = 1000.0L;
     FindPlaceByName(h.p, "aden");
     EXPECT_EQ(h.p.CurrentPlace.latitude.Value(), 13.0L);
@@ -161,7 +163,7 @@ TEST(AtlasLookup, FindPlaceByNameTakesTheLastMatchAndLeavesMissesAlone) {
 TEST(ShippedAtlas, HoldsValidUniquePlacesAndTheDefaultPlace) {
     const auto bytes = ReadWholeFile((test::SourceDataDirectory() / "TOWNS.DAT").string());
     ASSERT_TRUE(bytes.has_value());
-    AtlasState atlas;
+    Atlas atlas;
     ASSERT_FALSE(ParseAtlasFile(atlas, *bytes).damaged);
     EXPECT_EQ(bytes->size(), static_cast<std::size_t>(atlas.placeCount + 1) * kAtlasRecordSize);
     EXPECT_GE(atlas.placeCount, 300);

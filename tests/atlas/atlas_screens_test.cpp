@@ -6,7 +6,7 @@
 
 #include "atlas/ui/atlas_screens.hpp"
 #include "atlas_test_support.hpp"
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 
@@ -33,10 +33,10 @@ TEST(LoadAtlas, MissingFileWithoutShippedAtlasIsCreatedWithGreenwich) {
     h.p.run.dataDirectory.clear();
     LoadAtlas(h.p);
     EXPECT_EQ(std::filesystem::file_size("TOWNS.DAT"), 98u);
-    const AtlasState disk = ReadAtlasOnDisk();
+    const Atlas disk = ReadAtlasOnDisk();
     ASSERT_EQ(disk.placeCount, 1);
     EXPECT_EQ(disk.AtlasTable[1], GreenwichRecord());
-    EXPECT_EQ(h.p.atlas.placeCount, 1);
+    EXPECT_EQ(LoadedAtlas(h.p).placeCount, 1);
     EXPECT_EQ(h.clock.Milliseconds(), 4000u);  // both messages were left to be read
 }
 
@@ -74,7 +74,7 @@ TEST(LoadAtlas, MissingFileIsCopiedFromTheShippedAtlas) {
     const auto shipped = ReadWholeFile((test::SourceDataDirectory() / "TOWNS.DAT").string());
     ASSERT_TRUE(shipped.has_value());
     EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), shipped);
-    EXPECT_GT(h.p.atlas.placeCount, 300);
+    EXPECT_GT(LoadedAtlas(h.p).placeCount, 300);
 }
 
 TEST(LoadAtlas, DamagedFilesLoadWhatIsThereAndAreKeptAsideOnSaving) {
@@ -91,7 +91,7 @@ TEST(LoadAtlas, DamagedFilesLoadWhatIsThereAndAreKeptAsideOnSaving) {
         bytes[1] = static_cast<std::uint8_t>(c.listed >> 8);
         WriteFileAtomically("TOWNS.DAT", bytes);
         LoadAtlas(h.p);
-        EXPECT_EQ(h.p.atlas.placeCount, c.loaded);
+        EXPECT_EQ(LoadedAtlas(h.p).placeCount, c.loaded);
         EXPECT_TRUE(h.ScreenContains(c.note)) << c.note;
         EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), bytes);  // loading writes nothing
 
@@ -99,7 +99,7 @@ TEST(LoadAtlas, DamagedFilesLoadWhatIsThereAndAreKeptAsideOnSaving) {
         RunAtlasWith(h, "2paab\r X");
         EXPECT_EQ(ReadWholeFile("TOWNS.DAT.bad"), bytes);
         EXPECT_EQ(ReadAtlasOnDisk().placeCount, c.loaded - 1);
-        EXPECT_FALSE(h.p.atlas.loadedDamaged);
+        EXPECT_FALSE(LoadedAtlas(h.p).loadedDamaged);
     }
 }
 
@@ -118,7 +118,9 @@ TEST(SaveAtlas, FailedSaveWarnsAndLeavesTheFileAlone) {
     WriteAtlas({"AA", "BB"});
     const auto before = ReadWholeFile("TOWNS.DAT");
     LoadAtlas(h.p);
-    h.p.atlas.placeCount = 1;
+    Atlas shorter = LoadedAtlas(h.p);
+    shorter.placeCount = 1;
+    ReplaceAtlas(h.p, shorter);
     std::filesystem::create_directory("TOWNS.DAT.tmp");
     SaveAtlas(h.p);
     EXPECT_TRUE(h.ScreenContains("Unable to write data to disk"));
@@ -175,7 +177,7 @@ TEST(AddPlace, StoresTheEnteredPlaceWithTheSuggestedZoneOnEnter) {
     h.p.CurrentPlace.zone = 7.5L * 15;  // the zone shown as current is not the one stored
     // name, country, N 33:30, W 112:05, ENTER at the zone, height 340, summer time yes
     RunAtlasWith(h, "1phoenix\rusa\rS33\r30\rW112\r5\r\r340\rY X");
-    const AtlasState disk = ReadAtlasOnDisk();
+    const Atlas disk = ReadAtlasOnDisk();
     ASSERT_EQ(disk.placeCount, 4);
     const AtlasRecord& r = disk.AtlasTable[4];
     EXPECT_EQ(r.name, "PHOENIX");
@@ -193,7 +195,7 @@ TEST(DeletePlace, MovesTheLastPlaceIntoTheGap) {
     HeadlessProgram h;
     WriteAtlas({"ECHO", "BRAVO", "DELTA", "ALPHA", "CHARLIE"});
     RunAtlasWith(h, "2echo\r X");
-    const AtlasState disk = ReadAtlasOnDisk();
+    const Atlas disk = ReadAtlasOnDisk();
     ASSERT_EQ(disk.placeCount, 4);
     EXPECT_EQ(disk.AtlasTable[1].name, "CHARLIE");
     EXPECT_EQ(disk.AtlasTable[4].name, "ALPHA");
@@ -209,7 +211,7 @@ TEST(DeletePlace, RemovesEveryPlaceOfTheNameAndNoOther) {
     HeadlessProgram h;
     WriteAtlas({"AA", "XX", "BB", "CC", "XX"});
     RunAtlasWith(h, "2xx\r X");
-    const AtlasState disk = ReadAtlasOnDisk();
+    const Atlas disk = ReadAtlasOnDisk();
     ASSERT_EQ(disk.placeCount, 3);
     EXPECT_EQ(disk.AtlasTable[1].name, "AA");
     EXPECT_EQ(disk.AtlasTable[2].name, "CC");
@@ -247,7 +249,7 @@ TEST(ChangePlace, SixtyMinutesCarryIntoTheDegreesSoEnterAcceptsThem) {
     std::copy(encoded.begin(), encoded.end(), bytes.begin() + kAtlasRecordSize);
     WriteFileAtomically("TOWNS.DAT", bytes);
     RunAtlasWith(h, "3aa\r" + std::string(11, '\r') + " X");
-    const AtlasState disk = ReadAtlasOnDisk();
+    const Atlas disk = ReadAtlasOnDisk();
     EXPECT_EQ(disk.AtlasTable[1].latitude, 11.0f);
     EXPECT_EQ(disk.AtlasTable[1].longitude, -21.0f);
 }
@@ -257,7 +259,7 @@ TEST(ChangePlace, NewNameAndCountry) {
     HeadlessProgram h;
     WriteAtlas({"AA", "BB"});
     RunAtlasWith(h, "3bb\rbee\rhive\r" + std::string(6, '\r') + "0\r\rN X");
-    const AtlasState disk = ReadAtlasOnDisk();
+    const Atlas disk = ReadAtlasOnDisk();
     EXPECT_EQ(disk.AtlasTable[2].name, "BEE");
     EXPECT_EQ(disk.AtlasTable[2].country, "HIVE");
     EXPECT_EQ(disk.AtlasTable[2].zone, 0.0f);
@@ -403,8 +405,10 @@ TEST(BrowseAtlas, PagesThroughTheNameOrder) {
     for (const auto& c : cases) {
         HeadlessProgram h;
         const auto names = NumberedNames(c.places);
-        h.p.atlas.placeCount = static_cast<std::int16_t>(c.places);
-        for (int i = 1; i <= c.places; ++i) h.p.atlas.AtlasTable[i] = test::TestTown(names[i - 1]);
+        Atlas atlas;
+        atlas.placeCount = static_cast<std::int16_t>(c.places);
+        for (int i = 1; i <= c.places; ++i) atlas.AtlasTable[i] = test::TestTown(names[i - 1]);
+        ReplaceAtlas(h.p, atlas);
         SortAtlasIndex(h.p);
         for (auto k : c.pageKeys) h.keys.PressExtended(k);
         EXPECT_THROW(BrowseAtlas(h.p), ScriptExhausted);
@@ -421,12 +425,14 @@ TEST(BrowseAtlas, PagesThroughTheNameOrder) {
 
 TEST(BrowseAtlas, ShowsEveryField) {
     HeadlessProgram h;
-    h.p.atlas.placeCount = 1;
+    Atlas atlas;
+    atlas.placeCount = 1;
     AtlasRecord r = test::TestTown("MAKKAH", 21.4225f, 39.8262f);
     r.country = "SAUDI ARABIA";
     r.zone = 45.0f;
     r.height = 277;
-    h.p.atlas.AtlasTable[1] = r;
+    atlas.AtlasTable[1] = r;
+    ReplaceAtlas(h.p, atlas);
     SortAtlasIndex(h.p);
     h.keys.Press(' ');
     BrowseAtlas(h.p);

@@ -51,8 +51,8 @@ inline void WriteAtlas(const std::vector<std::string>& names) {
     WriteFileAtomically("TOWNS.DAT", AtlasBytes(names));
 }
 
-inline AtlasState ReadAtlasOnDisk() {
-    AtlasState atlas;
+inline Atlas ReadAtlasOnDisk() {
+    Atlas atlas;
     if (auto bytes = ReadWholeFile("TOWNS.DAT")) ParseAtlasFile(atlas, *bytes);
     return atlas;
 }

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "atlas_test_support.hpp"
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
-#include "shell/ui/entry_forms.hpp"
+#include "atlas/ui/place_entry.hpp"
+#include "time/ui/date_entry.hpp"
 
 namespace hilalix {
 namespace {

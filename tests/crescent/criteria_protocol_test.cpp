@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "crescent/evening.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/coordinates.hpp"
-#include "ephemeris/numerics.hpp"
+#include "common/numerics.hpp"
 #include "ephemeris/rise_set.hpp"
 
 namespace hilalix {

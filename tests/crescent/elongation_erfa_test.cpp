@@ -8,10 +8,10 @@
 #include <erfa.h>
 #include <gtest/gtest.h>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "crescent/evening.hpp"
 #include "crescent/geometry.hpp"
-#include "ephemeris/numerics.hpp"
+#include "common/numerics.hpp"
 
 namespace hilalix {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "ephemeris/phases.hpp"
 #include "ephemeris/rise_set.hpp"
 #include "time/calendar.hpp"

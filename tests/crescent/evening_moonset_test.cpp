@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/rise_set.hpp"
 #include "time/delta_t.hpp"

@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "crescent/criteria.hpp"
 #include "crescent/evening.hpp"
 

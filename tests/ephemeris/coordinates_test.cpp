@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "ephemeris/moon.hpp"
-#include "ephemeris/numerics.hpp"
+#include "common/numerics.hpp"
 #include "ephemeris_fixture.hpp"
 #include "time/calendar.hpp"
 

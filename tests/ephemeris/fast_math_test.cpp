@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ephemeris/numerics.hpp"
+#include "common/numerics.hpp"
 
 namespace hilalix {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ephemeris/numerics.hpp"
+#include "common/numerics.hpp"
 #include "ephemeris/sun.hpp"
 #include "ephemeris_fixture.hpp"
 #include "time/calendar.hpp"

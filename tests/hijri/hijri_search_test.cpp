@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "ephemeris/phases.hpp"
 #include "hijri/hijri_month.hpp"
 #include "time/calendar.hpp"

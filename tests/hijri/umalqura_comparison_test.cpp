@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "hijri/hijri_month.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"

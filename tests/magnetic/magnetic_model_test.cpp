@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix {
@@ -154,11 +154,13 @@ TEST(MagneticModel, ProgramOperationsFindOrMissTheFile) {
     EXPECT_TRUE(p.magnetic.MagModelMissing);
     EXPECT_EQ(MagneticDeclination(p, 0, 50, 10, 2026), 0.0L);
 
+    // The coefficients are read once per run: each case below is a new run.
     p.run.dataDirectory = test::SourceDataDirectory().string();
+    p.data = DataSet{};
     InitMagneticModel(p);
     EXPECT_FALSE(p.magnetic.MagModelMissing);
-    EXPECT_EQ(p.magnetic.model.N, 12);
-    EXPECT_DOUBLE_EQ(p.magnetic.model.magEpoch, 2025.0);
+    EXPECT_EQ(p.data.magneticModel->N, 12);
+    EXPECT_DOUBLE_EQ(p.data.magneticModel->magEpoch, 2025.0);
     MagneticDeclination(p, 0, 50, 10, 2031);
     EXPECT_TRUE(p.magnetic.MagModelApprox);
     MagneticDeclination(p, 0, 50, 10, 2026);
@@ -166,8 +168,9 @@ TEST(MagneticModel, ProgramOperationsFindOrMissTheFile) {
 
     // A file in the current directory wins over the data directory.
     std::ofstream(dir.Path() / "magmodel.dat") << kEpochLine;
+    p.data = DataSet{};
     InitMagneticModel(p);
-    EXPECT_EQ(p.magnetic.model.N, 0);
+    EXPECT_EQ(p.data.magneticModel->N, 0);
 }
 
 }  // namespace

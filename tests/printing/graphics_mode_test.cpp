@@ -5,7 +5,7 @@
 
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
-#include "shell/ui/graphics_mode.hpp"
+#include "tui/graphics_mode.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix {

@@ -1,4 +1,4 @@
-#include "shell/ui/toolkit.hpp"
+#include "tui/toolkit.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "summary/summary_page.hpp"
 #include "support/test_program.hpp"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/graphics.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/text_screen.hpp"

@@ -3,7 +3,7 @@
 #include <erfa.h>
 #include <gtest/gtest.h>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "time/calendar.hpp"
 
 namespace hilalix {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 

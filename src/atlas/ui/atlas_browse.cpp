@@ -5,11 +5,11 @@
 
 #include "atlas/atlas.hpp"
 #include "atlas/ui/atlas_screens.hpp"
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "shell/ui/toolkit.hpp"
+#include "tui/toolkit.hpp"
 #include "time/ui/writers.hpp"
 
 namespace hilalix {
@@ -27,7 +27,7 @@ std::string ZoneText(float zone) {
 
 void DrawAtlasPage(Program& p, int x, int y, int first, int last) {
     TextScreen& s = *p.dev.screen;
-    const AtlasState& atlas = p.atlas;
+    const Atlas& atlas = LoadedAtlas(p);
     const bool colour = p.settings.monitorType != 'B';
     const std::string rule(79, '=');
     s.TextBackground(Blue);
@@ -73,7 +73,7 @@ void DrawAtlasPage(Program& p, int x, int y, int first, int last) {
 }
 
 void BrowseAtlas(Program& p) {
-    const int count = p.atlas.placeCount;
+    const int count = LoadedAtlas(p).placeCount;
     const int page = std::min(10, count);
     int first = 1;
     int last = std::min(page, count);

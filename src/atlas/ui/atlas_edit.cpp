@@ -2,11 +2,13 @@
 #include <cmath>
 #include <string>
 
+#include <utility>
+
 #include "atlas/atlas.hpp"
 #include "atlas/ui/atlas_screens.hpp"
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/text_screen.hpp"
-#include "shell/ui/toolkit.hpp"
+#include "tui/toolkit.hpp"
 
 namespace hilalix {
 namespace {
@@ -72,7 +74,7 @@ void WaitForMenu(Program& p) {
 
 bool AddPlace(Program& p) {
     TextScreen& s = *p.dev.screen;
-    AtlasState& atlas = p.atlas;
+    Atlas atlas = LoadedAtlas(p);  // edited as a copy, put in place when done
     StartAction(p);
     if (atlas.placeCount >= kMaxPlaces) {
         s.WriteLn("The atlas is full (" + std::to_string(kMaxPlaces) + " places): delete a place first.");
@@ -107,13 +109,14 @@ bool AddPlace(Program& p) {
     atlas.placeCount += 1;
     s.WriteLn("Town will be added to database");
     s.WriteLn();
+    ReplaceAtlas(p, std::move(atlas));
     WaitForMenu(p);
     return true;
 }
 
 bool DeletePlace(Program& p) {
     TextScreen& s = *p.dev.screen;
-    AtlasState& atlas = p.atlas;
+    Atlas atlas = LoadedAtlas(p);  // edited as a copy, put in place when done
     StartAction(p);
     const std::string name = AskName(p, "Name of town you want to delete: ");
     if (Aborted(p)) return false;
@@ -137,13 +140,14 @@ bool DeletePlace(Program& p) {
         p.shell.AbortFlag = 1;
     }
     s.WriteLn();
+    if (deleted) ReplaceAtlas(p, std::move(atlas));
     WaitForMenu(p);
     return deleted;
 }
 
 bool ChangePlace(Program& p) {
     TextScreen& s = *p.dev.screen;
-    AtlasState& atlas = p.atlas;
+    Atlas atlas = LoadedAtlas(p);  // edited as a copy, put in place when done
     StartAction(p);
     const std::string name = AskName(p, "Name of town you want to alter: ");
     if (Aborted(p)) return false;
@@ -169,6 +173,7 @@ bool ChangePlace(Program& p) {
         p.shell.AbortFlag = 1;
     }
     s.WriteLn();
+    if (changed) ReplaceAtlas(p, std::move(atlas));
     WaitForMenu(p);
     return changed;
 }

@@ -1,8 +1,8 @@
 // The atlas menu and the loop that runs its actions.
 #include "atlas/atlas.hpp"
 #include "atlas/ui/atlas_screens.hpp"
-#include "common/program.hpp"
-#include "shell/ui/menu.hpp"
+#include "program/program.hpp"
+#include "tui/menu.hpp"
 
 namespace hilalix {
 

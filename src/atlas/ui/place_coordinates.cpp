@@ -6,10 +6,10 @@
 #include <string>
 
 #include "atlas/ui/atlas_screens.hpp"
-#include "atlas/ui/proposal_box.hpp"
-#include "common/program.hpp"
+#include "tui/proposal_box.hpp"
+#include "program/program.hpp"
 #include "platform/text_screen.hpp"
-#include "shell/ui/toolkit.hpp"
+#include "tui/toolkit.hpp"
 
 namespace hilalix {
 namespace {

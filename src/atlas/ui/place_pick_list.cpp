@@ -4,7 +4,7 @@
 
 #include "atlas/atlas.hpp"
 #include "atlas/ui/atlas_screens.hpp"
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
 
@@ -12,7 +12,7 @@ namespace hilalix {
 
 void DrawPlacePickList(Program& p, int x, int y, int first, int last, const std::string& chosen) {
     TextScreen& s = *p.dev.screen;
-    const AtlasState& atlas = p.atlas;
+    const Atlas& atlas = LoadedAtlas(p);
     const bool mono = p.settings.monitorType == 'B';
     if (last < first) return;
     s.TextBackground(mono ? Black : Cyan);

@@ -1,6 +1,18 @@
-// Writing a criterion's name on the text screen and the graphics screen:
-// CriterionShortName, CriterionLongName and CriterionMenuLine, declared with
-// the texts in crescent/criterion_names.hpp.
+// Writing a criterion's name on the text screen: the short name at the text
+// cursor and the line of the criterion menu.
 #pragma once
+#include <cstdint>
 
 #include "crescent/criterion_names.hpp"
+
+namespace hilalix {
+
+struct Program;
+
+// The short name at the text cursor, no line end (Yallop with the suffix of
+// p.settings.yallopTime). Nothing for a number without a name.
+void CriterionShortName(Program& p, std::uint8_t criterion);
+// The criterion menu line followed by a line end.
+void CriterionMenuLine(Program& p, std::uint8_t criterion);
+
+}  // namespace hilalix

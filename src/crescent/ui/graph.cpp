@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "crescent/ui/graph_layout.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "crescent/ui/label_symbol.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"

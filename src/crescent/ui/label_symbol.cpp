@@ -1,6 +1,6 @@
 #include "crescent/ui/label_symbol.hpp"
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/graphics.hpp"
 
 namespace hilalix {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "crescent/criteria.hpp"
 #include "ephemeris/phases.hpp"
 #include "platform/clock.hpp"
@@ -10,6 +10,7 @@
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
+#include "scan/global_search.hpp"
 #include "scan/scan_evaluator.hpp"
 #include "scan/scan_file.hpp"
 #include "scan/scan_search.hpp"
@@ -17,8 +18,9 @@
 #include "scan/ui/map_draw.hpp"
 #include "scan/ui/map_view.hpp"
 #include "scan/ui/scan_status.hpp"
-#include "shell/ui/entry_forms.hpp"
-#include "shell/ui/toolkit.hpp"
+#include "atlas/ui/place_entry.hpp"
+#include "time/ui/date_entry.hpp"
+#include "tui/toolkit.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 #include "time/ui/writers.hpp"
@@ -79,58 +81,20 @@ private:
     ScanFileWriter& file_;
 };
 
-ScanSearchSettings SearchSettings(const Program& p) {
-    ScanSearchSettings s;
-    s.criterion = p.settings.criterion;
-    s.longitudeStep = p.settings.scanLongitudeStep;
-    s.latitudeStep = p.settings.scanLatitudeStep;
-    s.latitudeMin = p.settings.scanLatitudeMin;
-    s.latitudeMax = p.settings.scanLatitudeMax;
-    s.threads = p.run.threads;
-    return s;
-}
-
-void SetDeltaTForScanDate(Program& p) {
-    const DateTime& d = p.time.CurrentDateTime;
-    p.time.DeltaTHours = DeltaT(d.year, d.month, d.day);
-}
-
-long double ScanDayNumber(const Program& p) {
-    const DateTime& d = p.time.CurrentDateTime;
-    return DayNumberFromDate(d.year, d.month, d.day);
-}
-
 }  // namespace
-
-int SuggestStartDay(Program& p) {
-    CriterionGridEvaluator evaluator(p);
-    return SuggestStartDay(SearchSettings(p), ScanDayNumber(p), evaluator);
-}
 
 void SearchVisibleCrescent(Program& p, ScanFileWriter& file) {
     TextScreen& screen = *p.dev.screen;
     screen.ClrScr();
 
     // The new moon nearest to the entered date.
-    const DateTime entered = p.time.CurrentDateTime;
-    const long double enteredDay = DayNumberFromDate(entered.year, entered.month, entered.day);
-    const long double y = entered.year + (enteredDay - DayNumberFromDate(entered.year, 1, 0)) / 365.0L;
-    FindLunation(p, y, 1);
-    const CalendarDate conj = DateFromDayNumber(p, p.eph.NewMoonDayNumber);
+    const long double conjunctionDay = PrepareScanConjunction(p);
     ScanState& s = p.scan;
-    s.conjunctionYear = static_cast<std::int16_t>(conj.year);
-    s.conjunctionMonth = static_cast<std::int16_t>(conj.month);
-    s.conjunctionDay = conj.day;
-    s.conjunctionHoursTd = conj.fraction * 24.0L;
-
     screen.Write("Astronomical New Moon (conjunction): ");
     DateFromDayNumber(p, p.eph.NewMoonDayNumber, 1);
     screen.Write(" at ");
     WriteSexagesimal(p, s.conjunctionHoursTd, 'h', 'm', 's', 'T');
     screen.WriteLn("  TD");
-    const long double conjunctionDay = DayNumberFromDate(s.conjunctionYear, s.conjunctionMonth, s.conjunctionDay);
-    SetScanDate(p, conjunctionDay);
-
     screen.WriteLn();
     screen.WriteLn("Start searching for VISIBLE new moon");
     screen.WriteLn();
@@ -168,20 +132,14 @@ void SearchVisibleCrescent(Program& p, ScanFileWriter& file) {
         day += 1.0L;
         SetScanDate(p, day);
     }
-    SetDeltaTForScanDate(p);
 
     OpenScanFile(p, file);
-    s.youngestAgeHours = 999.0L;
     Graphics& g = *p.dev.graphics;
     g.SetColor(White);
     g.OutTextXY(5, g.GetMaxY() - 8, "Plotting in progress, please wait...");
 
-    CriterionGridEvaluator evaluator(p);
     ScreenObserver observer(p, file);
-    const ScanSearchOutcome out = RunScanPasses(s, SearchSettings(p), day, conjunctionDay, evaluator, observer);
-    // The place of the last grid point visited, as a search on this state leaves it.
-    p.CurrentPlace.latitude = out.lastLatitude;
-    p.CurrentPlace.longitude = out.lastLongitude;
+    RunGlobalSearch(p, day, conjunctionDay, observer);
 }
 
 void RunGlobalScan(Program& p) {

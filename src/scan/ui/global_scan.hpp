@@ -12,13 +12,11 @@ class ScanFileWriter;
 // user's place, time mode, summer time, height and sunset kind as they were.
 void RunGlobalScan(Program& p);
 
+// (SuggestStartDay and the search itself are in scan/global_search.hpp.)
+
 // The conjunction screen, the start-day choice and the search passes,
 // writing the visible points to file (sets AbortFlag on ESC at the choice or
 // when graphics cannot start).
 void SearchVisibleCrescent(Program& p, ScanFileWriter& file);
-
-// 1: start on the day of conjunction, 2: on the day after, from the
-// criterion along longitude -180 on the conjunction date.
-int SuggestStartDay(Program& p);
 
 }  // namespace hilalix

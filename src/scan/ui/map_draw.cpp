@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "crescent/ui/label_symbol.hpp"
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
@@ -14,7 +14,7 @@
 #include "scan/map_geometry.hpp"
 #include "scan/scan_file.hpp"
 #include "scan/world_map_file.hpp"
-#include "shell/ui/graphics_mode.hpp"
+#include "tui/graphics_mode.hpp"
 
 namespace hilalix {
 namespace {
@@ -41,7 +41,7 @@ void DrawFlatMap(Program& p) {
     g.SetLineStyle(LineStyle::Solid, 0, LineStyle::NormWidth);
     g.SetColor(White);
     FlatCoastlineWalk walk(p.scan.geometry);
-    ReadWorldMap(FindWorldMap(p), [&](const WorldMapPoint& pt) {
+    VisitWorldMap(LoadedWorldMap(p), [&](const WorldMapPoint& pt) {
         if (const auto s = walk.Add(pt)) g.Line(s->from.x, s->from.y, s->to.x, s->to.y);
     });
 }
@@ -114,7 +114,6 @@ void DrawAgeLegend(Program& p) {
 void DrawGlobeMap(Program& p, Real6 rotation, Real6 tilt) {
     Graphics& g = *p.dev.graphics;
     const long double turn = BringIntoHalfCircle(rotation);
-    const std::string path = FindWorldMap(p);
     SetMapGeometry(p);
     const MapGeometry& m = p.scan.geometry;
     g.SetColor(White);
@@ -125,10 +124,10 @@ void DrawGlobeMap(Program& p, Real6 rotation, Real6 tilt) {
     }
     g.SetLineStyle(LineStyle::Solid, 0, LineStyle::NormWidth);
     GlobeCoastlineWalk walk(m, tilt, turn);
-    const bool found = ReadWorldMap(path, [&](const WorldMapPoint& pt) {
+    VisitWorldMap(LoadedWorldMap(p), [&](const WorldMapPoint& pt) {
         if (const auto s = walk.Add(pt)) g.Line(s->from.x, s->from.y, s->to.x, s->to.y);
     });
-    if (!found) {
+    if (!WorldMapFound(p)) {
         const std::string message = "Map Data not found...";
         g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
         g.SetTextJustify(TextStyle::LeftText, TextStyle::TopText);

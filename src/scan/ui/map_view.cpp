@@ -3,14 +3,14 @@
 #include <cctype>
 #include <string>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/keyboard.hpp"
 #include "printing/ui/print_dialog.hpp"
 #include "scan/map_geometry.hpp"
 #include "scan/ui/map_draw.hpp"
 #include "scan/ui/scan_status.hpp"
-#include "shell/ui/graphics_mode.hpp"
-#include "shell/ui/toolkit.hpp"
+#include "tui/graphics_mode.hpp"
+#include "tui/toolkit.hpp"
 
 namespace hilalix {
 namespace {

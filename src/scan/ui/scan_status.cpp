@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "crescent/ui/graph.hpp"
 #include "crescent/ui/label.hpp"
 #include "platform/colors.hpp"

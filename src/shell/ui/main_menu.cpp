@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "shell/ui/menu.hpp"
+#include "tui/menu.hpp"
 #include "shell/ui/settings_file.hpp"
-#include "shell/ui/toolkit.hpp"
+#include "tui/toolkit.hpp"
 
 namespace hilalix {
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/ui/options_menu.hpp"
 
 #include "platform/colors.hpp"
-#include "shell/ui/menu.hpp"
+#include "tui/menu.hpp"
 #include "shell/ui/settings_editors.hpp"
 
 namespace hilalix {

@@ -8,14 +8,14 @@
 
 #include "atlas/atlas.hpp"
 #include "atlas/ui/atlas_screens.hpp"
-#include "common/program.hpp"
-#include "crescent/criterion_names.hpp"
+#include "program/program.hpp"
+#include "crescent/ui/criterion_name_writers.hpp"
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
 #include "shell/ui/settings_file.hpp"
-#include "shell/ui/toolkit.hpp"
+#include "tui/toolkit.hpp"
 #include "time/calendar.hpp"
 
 namespace hilalix {

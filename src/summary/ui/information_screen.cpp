@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "shell/ui/toolkit.hpp"
+#include "tui/toolkit.hpp"
 
 namespace hilalix {
 namespace {

@@ -2,7 +2,7 @@
 // the verdict (page 2) and the Sun 5 degrees down with the best time (page 3).
 #include <string>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "hijri/ui/hijri_page_screen.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"

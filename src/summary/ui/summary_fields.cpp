@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
 #include "time/ui/writers.hpp"

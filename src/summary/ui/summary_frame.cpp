@@ -2,12 +2,13 @@
 // the month's phases and apsides.
 #include <string>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "shell/ui/entry_forms.hpp"
-#include "shell/ui/key_bars.hpp"
-#include "shell/ui/toolkit.hpp"
+#include "atlas/ui/place_entry.hpp"
+#include "time/ui/date_entry.hpp"
+#include "tui/key_bars.hpp"
+#include "tui/toolkit.hpp"
 #include "summary/ui/summary_draw.hpp"
 #include "summary/ui/summary_fields.hpp"
 #include "time/ui/writers.hpp"

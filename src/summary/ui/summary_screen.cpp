@@ -3,11 +3,12 @@
 #include <cctype>
 #include <string>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "shell/ui/entry_forms.hpp"
+#include "atlas/ui/place_entry.hpp"
+#include "time/ui/date_entry.hpp"
 #include "summary/summary_page.hpp"
 #include "summary/ui/information_screen.hpp"
 #include "summary/ui/summary_draw.hpp"

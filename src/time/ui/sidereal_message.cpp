@@ -1,6 +1,6 @@
 #include "time/ui/sidereal_message.hpp"
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
 #include "time/sidereal.hpp"

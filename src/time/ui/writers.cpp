@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
 #include "platform/printer_port.hpp"

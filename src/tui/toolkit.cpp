@@ -1,4 +1,4 @@
-#include "shell/ui/toolkit.hpp"
+#include "tui/toolkit.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "shell/ui/key_bars.hpp"
+#include "tui/key_bars.hpp"
 
 namespace hilalix {
 namespace {
@@ -355,13 +355,6 @@ void ShowEntryWarning(Program& p, std::string_view line2, std::string_view line3
     s.GotoXY(2, 3);
     s.Write(line3);
     s.TextBackground(Blue);
-}
-
-void WriteKeyBar(Program& p, const std::vector<KeyBarPart>& parts) {
-    for (const KeyBarPart& part : parts) {
-        p.dev.screen->TextColor(part.color);
-        p.dev.screen->Write(part.text);
-    }
 }
 
 }  // namespace hilalix

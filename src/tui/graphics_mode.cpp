@@ -1,11 +1,11 @@
-#include "shell/ui/graphics_mode.hpp"
+#include "tui/graphics_mode.hpp"
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
 #include "platform/text_screen.hpp"
-#include "shell/ui/toolkit.hpp"
+#include "tui/toolkit.hpp"
 
 namespace hilalix {
 

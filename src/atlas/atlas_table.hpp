@@ -1,5 +1,6 @@
-// Program-wide state of the atlas: the table of places as the last load left
-// it and the name order built from it.
+// The atlas as loaded from TOWNS.DAT: the table of places, the name order
+// built from it, and where it came from. A loaded atlas is immutable and
+// shared; an edit makes a new one.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 namespace hilalix {
 
-struct AtlasState {
+struct Atlas {
     // Entry 0 is the header record, entries 1..placeCount the places in file order.
     std::array<AtlasRecord, kMaxPlaces + 1> AtlasTable{};
     // Record 0 after its count field, written back as it was read.

@@ -1,13 +1,10 @@
 // Everything the program keeps program-wide, as one value. Every operation
-// receives Program&; a copy is an independent calculator (the global scan gives
-// each worker thread its own copy).
+// receives Program&; a copy is an independent calculator that shares the
+// loaded data (the global scan gives each worker thread its own copy).
 #pragma once
 
-#include "atlas/atlas_state.hpp"
 #include "common/date_time.hpp"
-#include "common/devices.hpp"
 #include "common/place.hpp"
-#include "common/run_options.hpp"
 #include "common/settings.hpp"
 #include "crescent/crescent_state.hpp"
 #include "eclipses/eclipses_state.hpp"
@@ -15,6 +12,9 @@
 #include "hijri/hijri_state.hpp"
 #include "lunar/lunar_state.hpp"
 #include "magnetic/magnetic_state.hpp"
+#include "program/data_set.hpp"
+#include "program/devices.hpp"
+#include "program/run_options.hpp"
 #include "scan/scan_state.hpp"
 #include "shell/shell_state.hpp"
 #include "sky/sky_state.hpp"
@@ -24,22 +24,31 @@
 namespace hilalix {
 
 struct Program {
+    // Devices and screen state: where the screens draw, and what they remember
+    // between key presses. Core computation never uses the devices.
     Devices dev;
+    ShellState shell;
+
+    // This run's options and the persistent settings (DEFAULTS.HX).
     RunOptions run;
     Settings settings;
+
+    // Per-calculation state: the program-wide values the operations leave for
+    // each other, copied with every worker's Program.
     Place CurrentPlace;
-    ShellState shell;
     TimeState time;           // CurrentDateTime, TodayDateTime and the derived hours
     EphemerisState eph;
     CrescentState crescent;
     SummaryState summary;
     HijriState hijri;
     ScanState scan;
-    AtlasState atlas;
     MagneticState magnetic;
     SkyState sky;
     LunarState lunar;
     EclipsesState eclipses;
+
+    // Loaded data, shared by every copy.
+    DataSet data;
 };
 
 }  // namespace hilalix

@@ -1,4 +1,4 @@
-#include "ephemeris/numerics.hpp"
+#include "common/numerics.hpp"
 
 #include <gtest/gtest.h>
 

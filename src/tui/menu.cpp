@@ -1,10 +1,10 @@
-#include "shell/ui/menu.hpp"
+#include "tui/menu.hpp"
 
 #include <cctype>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/colors.hpp"
-#include "shell/ui/toolkit.hpp"
+#include "tui/toolkit.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
 

@@ -1,11 +1,11 @@
-#include "atlas/ui/proposal_box.hpp"
+#include "tui/proposal_box.hpp"
 
 #include <string>
 
-#include "common/program.hpp"
+#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "shell/ui/toolkit.hpp"
+#include "tui/toolkit.hpp"
 #include "time/formatting.hpp"
 
 namespace hilalix {

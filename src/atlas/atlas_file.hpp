@@ -1,0 +1,41 @@
+// Loading and saving TOWNS.DAT of the current directory, with the policy for
+// damaged and missing files. No screen: the atlas screens show the notes.
+#pragma once
+#include <string>
+
+namespace hilalix {
+
+struct Program;
+
+enum class AtlasLoadStatus {
+    Loaded,   // the whole file was read
+    Damaged,  // what could be read is loaded; the note says what was wrong
+    Missing,  // no TOWNS.DAT here: nothing loaded (see CreateAtlasFile)
+};
+
+struct AtlasFileLoad {
+    AtlasLoadStatus status = AtlasLoadStatus::Loaded;
+    std::string note;  // one line for the user when damaged
+};
+
+// Reads TOWNS.DAT (or a differently cased name already there) into
+// p.data.atlas with its name order sorted. A damaged file loads what it holds
+// (at most 1000 places) and is kept aside before the next save.
+AtlasFileLoad LoadAtlasFile(Program& p);
+
+// Writes a new TOWNS.DAT (a copy of the atlas shipped with the program when
+// one can be read whole, else the single place GREENWICH) and loads it.
+// False when it cannot be written; nothing is loaded then.
+bool CreateAtlasFile(Program& p);
+
+struct AtlasFileSave {
+    bool ok = false;
+    std::string keptAs;  // where a damaged file was kept before it was replaced
+};
+
+// Writes the loaded atlas (records 0..placeCount) through a temporary file. A
+// damaged file loaded earlier is first copied aside as TOWNS.DAT.bad (or
+// .bad2, ...); when that copy fails nothing is written.
+AtlasFileSave SaveAtlasFile(Program& p);
+
+}  // namespace hilalix

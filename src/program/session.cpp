@@ -1,0 +1,38 @@
+#include "program/session.hpp"
+
+#include "atlas/atlas.hpp"
+#include "program/program.hpp"
+#include "shell/settings_defaults.hpp"
+
+namespace hilalix {
+
+void InitialiseProgram(Program& p, const DateTime& now) {
+    p.time = TimeState{};
+    p.eph = EphemerisState{};
+    p.crescent = CrescentState{};
+    p.summary = SummaryState{};
+    p.hijri = HijriState{};
+    p.scan = ScanState{};
+    p.magnetic = MagneticState{};
+    p.sky = SkyState{};
+    p.lunar = LunarState{};
+    p.eclipses = EclipsesState{};
+    ResetBasicDefaults(p);
+    ResetAdvancedDefaults(p);
+    p.time.CurrentDateTime = now;
+    p.time.TodayDateTime = now;
+    p.settings.yearWritten = now.year;
+}
+
+SessionStart StartSession(Program& p, const DateTime& now) {
+    SessionStart start;
+    InitialiseProgram(p, now);
+    start.settings = LoadSettingsFile(p);
+    if (start.settings.status == SettingsLoadStatus::Missing) start.settingsCreated = SaveSettingsFile(p);
+    start.atlas = LoadAtlasFile(p);
+    if (start.atlas.status == AtlasLoadStatus::Missing) start.atlasCreated = CreateAtlasFile(p);
+    FindPlaceByName(p, p.CurrentPlace.name);
+    return start;
+}
+
+}  // namespace hilalix

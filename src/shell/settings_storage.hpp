@@ -1,0 +1,32 @@
+// Reading and writing DEFAULTS.HX of the current directory, with the policy
+// for missing and damaged files. No screen: the start-up screen shows the
+// messages.
+#pragma once
+#include <string>
+
+namespace hilalix {
+
+struct Program;
+
+enum class SettingsLoadStatus {
+    Loaded,   // the stored settings are in force
+    Missing,  // no DEFAULTS.HX here: the defaults stay (see SaveSettingsFile)
+    Damaged,  // kept aside when possible; the defaults stay
+};
+
+struct SettingsFileLoad {
+    SettingsLoadStatus status = SettingsLoadStatus::Loaded;
+    std::string keptAs;   // where a damaged file was moved ("" when it could not be)
+    std::string message;  // one line for the user when damaged
+};
+
+// Reads DEFAULTS.HX over the settings in force (the defaults, after
+// InitialiseProgram). yearWritten stays the system year; the current place
+// takes the stored default place name.
+SettingsFileLoad LoadSettingsFile(Program& p);
+
+// Writes p.settings to DEFAULTS.HX through a temporary file; false (and the
+// old file untouched) on any failure.
+bool SaveSettingsFile(const Program& p);
+
+}  // namespace hilalix
