@@ -3,10 +3,10 @@
 // EvaluateCriterion, under the criterion frame.
 #include <benchmark/benchmark.h>
 
-#include "program/program.hpp"
 #include "crescent/criteria.hpp"
 #include "ephemeris/phases.hpp"
 #include "ephemeris/rise_set.hpp"
+#include "program/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 #include "time/local_time.hpp"

@@ -2,13 +2,13 @@
 // the Moon's rising and setting at one place, one new-moon instant.
 #include <benchmark/benchmark.h>
 
-#include "program/program.hpp"
 #include "ephemeris/coordinates.hpp"
+#include "ephemeris/fast_math.hpp"
 #include "ephemeris/moon.hpp"
 #include "ephemeris/phases.hpp"
 #include "ephemeris/rise_set.hpp"
 #include "ephemeris/sun.hpp"
-#include "ephemeris/fast_math.hpp"
+#include "program/program.hpp"
 #include "time/local_time.hpp"
 
 namespace hilalix {

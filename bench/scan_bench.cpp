@@ -4,9 +4,9 @@
 // The counter "points/s" is grid points evaluated per second of wall time.
 #include <benchmark/benchmark.h>
 
-#include "program/program.hpp"
 #include "crescent/criteria.hpp"
 #include "ephemeris/phases.hpp"
+#include "program/program.hpp"
 #include "scan/scan_evaluator.hpp"
 #include "scan/scan_search.hpp"
 #include "time/calendar.hpp"

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "program/program.hpp"
 #include "platform/graphics.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
 #include "shell/ui/main_menu.hpp"
 #include "shell/ui/settings_file.hpp"
 

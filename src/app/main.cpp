@@ -14,7 +14,6 @@
 
 #include "app/dispatch.hpp"
 #include "atlas/ui/atlas_screens.hpp"
-#include "program/program.hpp"
 #include "platform/clock.hpp"
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
@@ -23,6 +22,7 @@
 #include "platform/printer_factory.hpp"
 #include "platform/terminal/terminal_backend.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
 #include "shell/command_line.hpp"
 #include "shell/ui/main_menu.hpp"
 #ifdef HILALIX_HAVE_WINDOW

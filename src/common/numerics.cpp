@@ -40,6 +40,11 @@ std::int32_t TruncInt(long double x) noexcept {
     return x < 0.0L ? -f : f;
 }
 
+std::int32_t NearestInt(long double x) noexcept {
+    if (std::isnan(x)) return 0;
+    return SaturatingTrunc(std::nearbyint(x));
+}
+
 long double numerics_detail::ReduceAngleByTurns(long double x, long double low, long double range) noexcept {
     if (!std::isfinite(x) || !std::isfinite(low) || !std::isfinite(range) || !(range > low)) {
         return x;

@@ -18,6 +18,10 @@ std::int32_t FloorInt(long double x) noexcept;
 // Truncation toward zero for every x (saturating like FloorInt).
 std::int32_t TruncInt(long double x) noexcept;
 
+// The nearest integer, halves to even (as every rounding of the program),
+// saturating like FloorInt: for pixel positions and grid coordinates.
+std::int32_t NearestInt(long double x) noexcept;
+
 constexpr long double Cube(long double x) noexcept { return x * x * x; }
 
 // x brought into low <= result < range by whole multiples of range, one

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <optional>
 
-#include "program/program.hpp"
+#include "common/numerics.hpp"
 #include "crescent/evening_moonset.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
-#include "common/numerics.hpp"
 #include "ephemeris/rise_set.hpp"
 #include "ephemeris/sun.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 

@@ -3,8 +3,8 @@
 // the values the program stores at that precision.
 #include <cmath>
 
-#include "crescent/criteria.hpp"
 #include "common/numerics.hpp"
+#include "crescent/criteria.hpp"
 
 namespace hilalix {
 

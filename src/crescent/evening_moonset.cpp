@@ -1,8 +1,8 @@
 #include "crescent/evening_moonset.hpp"
 
-#include "program/program.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/rise_set.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 

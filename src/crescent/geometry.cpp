@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
+#include "common/numerics.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
-#include "common/numerics.hpp"
 #include "ephemeris/rise_set.hpp"
 #include "ephemeris/sun.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
-#include "common/real6.hpp"
 #include "common/numerics.hpp"
+#include "common/real6.hpp"
 #include "ephemeris/fast_math.hpp"
+#include "program/program.hpp"
 #include "time/sidereal.hpp"
 
 namespace hilalix {

@@ -5,11 +5,11 @@
 #include <iterator>
 #include <utility>
 
-#include "program/program.hpp"
+#include "common/numerics.hpp"
 #include "common/real6.hpp"
 #include "ephemeris/coordinates.hpp"
-#include "common/numerics.hpp"
 #include "ephemeris/fast_math.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "program/program.hpp"
-#include "ephemeris/coordinates.hpp"
 #include "common/numerics.hpp"
+#include "ephemeris/coordinates.hpp"
 #include "ephemeris/fast_math.hpp"
+#include "program/program.hpp"
 #include "time/calendar.hpp"
 
 namespace hilalix {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
-#include "ephemeris/coordinates.hpp"
-#include "ephemeris/moon.hpp"
 #include "common/numerics.hpp"
+#include "ephemeris/coordinates.hpp"
 #include "ephemeris/fast_math.hpp"
+#include "ephemeris/moon.hpp"
 #include "ephemeris/sun.hpp"
+#include "program/program.hpp"
 #include "time/sidereal.hpp"
 
 namespace hilalix {

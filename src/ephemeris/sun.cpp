@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
-#include "ephemeris/coordinates.hpp"
 #include "common/numerics.hpp"
+#include "ephemeris/coordinates.hpp"
 #include "ephemeris/fast_math.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 namespace {

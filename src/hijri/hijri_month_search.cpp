@@ -1,11 +1,11 @@
 // The search for the evening on which the month containing a date began.
 #include <cmath>
 
-#include "program/program.hpp"
 #include "crescent/criteria.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/phases.hpp"
 #include "hijri/hijri_month.hpp"
+#include "program/program.hpp"
 #include "time/calendar.hpp"
 
 namespace hilalix {

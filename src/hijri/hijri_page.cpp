@@ -1,8 +1,8 @@
 #include "hijri/hijri_page.hpp"
 
-#include "program/program.hpp"
 #include "crescent/criterion_names.hpp"
 #include "hijri/hijri_month.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 

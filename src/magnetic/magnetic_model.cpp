@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/files.hpp"
+#include "common/text.hpp"
 #include "program/program.hpp"
 
 namespace hilalix {
@@ -31,8 +32,6 @@ std::string_view SkipLeadingBlanks(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     return s;
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A field read as a number after leading blanks; anything that is not wholly
 // a number (a trailing blank included) reads as 0.

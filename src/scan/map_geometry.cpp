@@ -2,22 +2,21 @@
 
 #include <cmath>
 
+#include "common/numerics.hpp"
 #include "program/program.hpp"
 
 namespace hilalix {
 namespace {
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
 constexpr long double kRadiansPerDegree = kPi / 180.0L;
 
-int Nearest(long double x) noexcept { return static_cast<int>(std::nearbyint(x)); }
 
 }  // namespace
 
 MapGeometry ComputeMapGeometry(int right, int bottom, int mapType) noexcept {
     MapGeometry g;
     if (mapType == 1 || mapType == 2) {
-        g.mapWidth = static_cast<std::int16_t>(Nearest(0.65L * right));
+        g.mapWidth = static_cast<std::int16_t>(NearestInt(0.65L * right));
         g.mapHeight = static_cast<std::int16_t>(bottom - 75);
     } else {
         g.mapWidth = static_cast<std::int16_t>(right);
@@ -37,13 +36,13 @@ void SetMapGeometry(Program& p, int right, int bottom) {
 }
 
 MapPixel FlatCoastlinePixel(const MapGeometry& g, long double longitude, long double latitude) noexcept {
-    return {g.centreX + Nearest(longitude * g.centreX / 180.0L),
-            g.centreY - Nearest(latitude * g.mapHeight / 180.0L)};
+    return {g.centreX + NearestInt(longitude * g.centreX / 180.0L),
+            g.centreY - NearestInt(latitude * g.mapHeight / 180.0L)};
 }
 
 MapPixel FlatScanPixel(const MapGeometry& g, long double longitude, long double latitude) noexcept {
-    return {Nearest(g.mapWidth * (longitude / 360.0L + 0.5L)),
-            Nearest(g.mapHeight * (0.5L - latitude / 180.0L))};
+    return {NearestInt(g.mapWidth * (longitude / 360.0L + 0.5L)),
+            NearestInt(g.mapHeight * (0.5L - latitude / 180.0L))};
 }
 
 long double BringIntoHalfCircle(long double degrees) noexcept {
@@ -66,8 +65,8 @@ GlobeProjection ProjectOntoGlobe(const MapGeometry& g, long double latitude, lon
     out.nearSide = depth >= 0.0L;
     out.drawable = out.nearSide && !(y == 0.0L && z == 0.0L);
     const long double radius = g.globeRadius;
-    out.pixel = {g.centreX + Nearest(radius * x * static_cast<long double>(g.horizontalScale)),
-                 g.centreY - Nearest(radius * tiltedY)};
+    out.pixel = {g.centreX + NearestInt(radius * x * static_cast<long double>(g.horizontalScale)),
+                 g.centreY - NearestInt(radius * tiltedY)};
     return out;
 }
 
@@ -84,9 +83,9 @@ int AgeColour(long double ageHours) noexcept {
 MapPixel DottedCirclePixel(int centreX, int centreY, long double radius, long double horizontalScale,
                            int i) noexcept {
     const long double a = i / 3.0L * kRadiansPerDegree;
-    return {Nearest(centreX + radius * std::sin(a) * horizontalScale), Nearest(centreY + radius * std::cos(a))};
+    return {NearestInt(centreX + radius * std::sin(a) * horizontalScale), NearestInt(centreY + radius * std::cos(a))};
 }
 
-int ZoneMeridian(long double longitude) noexcept { return 15 * Nearest(longitude / 15.0L); }
+int ZoneMeridian(long double longitude) noexcept { return 15 * NearestInt(longitude / 15.0L); }
 
 }  // namespace hilalix

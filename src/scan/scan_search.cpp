@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "common/numerics.hpp"
+
 namespace hilalix {
 namespace {
 
@@ -236,7 +238,6 @@ private:
     std::atomic<long long> awaited_{-1};  // the point the merge waits for
 };
 
-int Nearest(long double x) { return static_cast<int>(std::nearbyint(x)); }
 
 }  // namespace
 
@@ -320,7 +321,7 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
                         bandLow = lat;
                         firstVisibleSeen = true;
                     }
-                    s.mostEastLatitude = static_cast<std::int16_t>(Nearest((bandHigh + bandLow) / 2.0L));
+                    s.mostEastLatitude = static_cast<std::int16_t>(NearestInt((bandHigh + bandLow) / 2.0L));
                 } else {
                     s.mostEastLatitude = static_cast<std::int16_t>(lat);
                 }

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/rise_set.hpp"
+#include "program/program.hpp"
 #include "scan/map_geometry.hpp"
 #include "time/delta_t.hpp"
 

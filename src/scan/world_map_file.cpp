@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "common/files.hpp"
+#include "common/text.hpp"
 #include "program/program.hpp"
 
 namespace hilalix {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Length of the well-formed number at the start of text, 0 when there is none.
 std::size_t NumberLength(std::string_view t) {

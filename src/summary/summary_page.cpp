@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "program/program.hpp"
 #include "crescent/criteria.hpp"
 #include "crescent/criterion_names.hpp"
 #include "crescent/evening_moonset.hpp"
@@ -16,6 +15,7 @@
 #include "ephemeris/phases.hpp"
 #include "ephemeris/rise_set.hpp"
 #include "magnetic/magnetic_model.hpp"
+#include "program/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 #include "time/local_time.hpp"

@@ -45,9 +45,9 @@ int SummerRuleDay(std::int16_t year, std::uint8_t month, std::uint8_t which, con
     const bool reformMonth = year == 1582 && month == 10;
     const int firstWeekday = WeekdayIndex(1, month, year);
     const auto matches = [&](int day) {
-        const int weekday = reformMonth ? WeekdayIndex(static_cast<std::int16_t>(day), month, year)
-                                        : ((firstWeekday + day - 1) % 7 + 7) % 7;
-        return weekday == wanted;
+        const int dayOfWeek = reformMonth ? WeekdayIndex(static_cast<std::int16_t>(day), month, year)
+                                          : ((firstWeekday + day - 1) % 7 + 7) % 7;
+        return dayOfWeek == wanted;
     };
     if (which == 0) {
         for (int day = length - 6; day <= length; ++day) if (matches(day)) return day;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
 #include "common/numerics.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 namespace {

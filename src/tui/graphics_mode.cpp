@@ -1,10 +1,10 @@
 #include "tui/graphics_mode.hpp"
 
-#include "program/program.hpp"
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {

@@ -2,11 +2,11 @@
 
 #include <cctype>
 
-#include "program/program.hpp"
 #include "platform/colors.hpp"
-#include "tui/toolkit.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
+#include "tui/toolkit.hpp"
 
 namespace hilalix {
 namespace {

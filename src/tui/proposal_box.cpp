@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "tui/toolkit.hpp"
+#include "program/program.hpp"
 #include "time/formatting.hpp"
+#include "tui/toolkit.hpp"
 
 namespace hilalix {
 

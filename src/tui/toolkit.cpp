@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
 #include "tui/key_bars.hpp"
 
 namespace hilalix {

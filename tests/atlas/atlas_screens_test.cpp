@@ -6,9 +6,9 @@
 
 #include "atlas/ui/atlas_screens.hpp"
 #include "atlas_test_support.hpp"
-#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 namespace {
@@ -42,7 +42,7 @@ TEST(LoadAtlas, MissingFileWithoutShippedAtlasIsCreatedWithGreenwich) {
 
 // A clock that keeps the screen as it stood at every pause.
 struct ScreenAtEveryPause : VirtualClock {
-    explicit ScreenAtEveryPause(const HeadlessProgram& h) : h(h) {}
+    explicit ScreenAtEveryPause(const HeadlessProgram& program) : h(program) {}
     void Delay(int milliseconds) override {
         VirtualClock::Delay(milliseconds);
         shown.push_back({h.Row(1), h.Row(2), h.Row(3)});

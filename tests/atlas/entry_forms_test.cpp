@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "atlas/ui/place_entry.hpp"
 #include "atlas_test_support.hpp"
-#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
-#include "atlas/ui/place_entry.hpp"
+#include "program/program.hpp"
 #include "time/ui/date_entry.hpp"
 
 namespace hilalix {

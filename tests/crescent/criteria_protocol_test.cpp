@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "program/program.hpp"
+#include "common/numerics.hpp"
 #include "crescent/evening.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/coordinates.hpp"
-#include "common/numerics.hpp"
 #include "ephemeris/rise_set.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -8,10 +8,10 @@
 #include <erfa.h>
 #include <gtest/gtest.h>
 
-#include "program/program.hpp"
+#include "common/numerics.hpp"
 #include "crescent/evening.hpp"
 #include "crescent/geometry.hpp"
-#include "common/numerics.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -4,9 +4,9 @@
 #pragma once
 #include <cstdint>
 
-#include "program/program.hpp"
 #include "ephemeris/phases.hpp"
 #include "ephemeris/rise_set.hpp"
+#include "program/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 #include "time/local_time.hpp"

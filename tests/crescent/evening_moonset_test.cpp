@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "program/program.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/rise_set.hpp"
+#include "program/program.hpp"
 #include "time/delta_t.hpp"
 #include "time/local_time.hpp"
 

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "program/program.hpp"
+#include "common/numerics.hpp"
 #include "crescent/evening.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
-#include "common/numerics.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -21,9 +21,9 @@
 
 #include <gtest/gtest.h>
 
-#include "program/program.hpp"
 #include "crescent/criteria.hpp"
 #include "crescent/evening.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "ephemeris/moon.hpp"
 #include "common/numerics.hpp"
+#include "ephemeris/moon.hpp"
 #include "ephemeris_fixture.hpp"
 #include "time/calendar.hpp"
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "ephemeris/coordinates.hpp"
 #include "common/numerics.hpp"
+#include "ephemeris/coordinates.hpp"
 #include "ephemeris_fixture.hpp"
 #include "time/calendar.hpp"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "program/program.hpp"
 #include "ephemeris/phases.hpp"
 #include "hijri/hijri_month.hpp"
+#include "program/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 

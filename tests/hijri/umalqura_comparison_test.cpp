@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "program/program.hpp"
 #include "hijri/hijri_month.hpp"
+#include "program/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 

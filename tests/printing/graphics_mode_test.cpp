@@ -5,8 +5,8 @@
 
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
-#include "tui/graphics_mode.hpp"
 #include "support/test_program.hpp"
+#include "tui/graphics_mode.hpp"
 
 namespace hilalix {
 namespace {

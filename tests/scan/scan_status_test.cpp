@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
+#include "program/program.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix {

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "program/program.hpp"
 #include "platform/graphics.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
 
 namespace hilalix::test {
 

@@ -5,12 +5,12 @@
 
 #include "atlas/atlas.hpp"
 #include "atlas/ui/atlas_screens.hpp"
-#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "tui/toolkit.hpp"
+#include "program/program.hpp"
 #include "time/ui/writers.hpp"
+#include "tui/toolkit.hpp"
 
 namespace hilalix {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "atlas/atlas.hpp"
 #include "atlas/ui/atlas_screens.hpp"
-#include "program/program.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {

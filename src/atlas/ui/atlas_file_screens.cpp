@@ -4,10 +4,10 @@
 #include "atlas/atlas.hpp"
 #include "atlas/atlas_file.hpp"
 #include "atlas/ui/atlas_screens.hpp"
-#include "program/program.hpp"
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {

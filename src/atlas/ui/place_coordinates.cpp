@@ -6,9 +6,9 @@
 #include <string>
 
 #include "atlas/ui/atlas_screens.hpp"
-#include "tui/proposal_box.hpp"
-#include "program/program.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
+#include "tui/proposal_box.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {

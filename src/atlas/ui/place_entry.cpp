@@ -7,14 +7,14 @@
 
 #include "atlas/atlas.hpp"
 #include "atlas/ui/atlas_screens.hpp"
-#include "tui/proposal_box.hpp"
-#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "tui/toolkit.hpp"
+#include "program/program.hpp"
 #include "time/calendar.hpp"
 #include "time/ui/writers.hpp"
+#include "tui/proposal_box.hpp"
+#include "tui/toolkit.hpp"
 
 namespace hilalix {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "atlas/atlas.hpp"
 #include "atlas/ui/atlas_screens.hpp"
-#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 

@@ -1,8 +1,8 @@
 #include "crescent/ui/criterion_name_writers.hpp"
 
-#include "program/program.hpp"
 #include "crescent/criterion_names.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <string>
 
-#include "program/program.hpp"
+#include "common/numerics.hpp"
 #include "crescent/ui/graph_layout.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 namespace {
 
-int Nearest(long double x) { return static_cast<int>(std::nearbyint(x)); }
 
 // Text over a black bar of its own size.
 void CaptionOnBlack(Graphics& g, int x, int y, const std::string& text) {
@@ -38,8 +38,8 @@ void DrawCriterionGraph(Program& p, int left, int top, int width, int height, st
 
     const Real6 sx = static_cast<long double>(width) / (L.xMax - L.xMin);
     const Real6 sy = static_cast<long double>(height) / (L.yMax - L.yMin);
-    auto column = [&](long double x) { return left + Nearest(sx * x); };
-    auto row = [&](long double y) { return bottom - Nearest(sy * y); };
+    auto column = [&](long double x) { return left + NearestInt(sx * x); };
+    auto row = [&](long double y) { return bottom - NearestInt(sy * y); };
 
     // End values of the axes.
     const std::string xMax = std::to_string(L.xMax), xMin = std::to_string(L.xMin);
@@ -72,7 +72,7 @@ void DrawCriterionGraph(Program& p, int left, int top, int width, int height, st
 
     switch (criterion) {
         case 1: {  // Ibn Tariq: the line through lag 40 / 15 degrees and 48 / 11.25, then level
-            auto lag = [&](long double minutes) { return left + Nearest(sx * (minutes - 30.0L)); };
+            auto lag = [&](long double minutes) { return left + NearestInt(sx * (minutes - 30.0L)); };
             g.SetColor(curveColour);
             g.Line(lag(40), row(15), lag(48), row(11.25L));
             g.Line(lag(48), row(11.25L), lag(60), row(11.25L));

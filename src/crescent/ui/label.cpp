@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "program/program.hpp"
 #include "crescent/ui/label_symbol.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 namespace {

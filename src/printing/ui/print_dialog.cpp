@@ -3,13 +3,13 @@
 #include <cctype>
 #include <string>
 
-#include "program/program.hpp"
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/printer_port.hpp"
 #include "printing/screen_dump.hpp"
+#include "program/program.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {

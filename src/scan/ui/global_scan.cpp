@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "program/program.hpp"
+#include "atlas/ui/place_entry.hpp"
 #include "crescent/criteria.hpp"
 #include "ephemeris/phases.hpp"
 #include "platform/clock.hpp"
@@ -10,6 +10,7 @@
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
 #include "scan/global_search.hpp"
 #include "scan/scan_evaluator.hpp"
 #include "scan/scan_file.hpp"
@@ -18,12 +19,11 @@
 #include "scan/ui/map_draw.hpp"
 #include "scan/ui/map_view.hpp"
 #include "scan/ui/scan_status.hpp"
-#include "atlas/ui/place_entry.hpp"
-#include "time/ui/date_entry.hpp"
-#include "tui/toolkit.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
+#include "time/ui/date_entry.hpp"
 #include "time/ui/writers.hpp"
+#include "tui/toolkit.hpp"
 
 namespace hilalix {
 namespace {

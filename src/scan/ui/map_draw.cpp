@@ -5,11 +5,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "program/program.hpp"
+#include "common/numerics.hpp"
 #include "crescent/ui/label_symbol.hpp"
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
+#include "program/program.hpp"
 #include "scan/coastline_walk.hpp"
 #include "scan/map_geometry.hpp"
 #include "scan/scan_file.hpp"
@@ -19,7 +20,6 @@
 namespace hilalix {
 namespace {
 
-int Nearest(long double x) { return static_cast<int>(std::nearbyint(x)); }
 
 // A label over a bar of the background colour.
 void LabelOnBackground(Graphics& g, int x, int y, const std::string& text) {
@@ -56,24 +56,24 @@ void DrawFlatGraticule(Program& p, std::uint8_t shortened) {
         g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
         g.SetTextJustify(TextStyle::LeftText, TextStyle::TopText);
         g.Line(0, 0, 0, h);
-        const int cut = Nearest(static_cast<long double>(k0) * h / 6.0L);
+        const int cut = NearestInt(static_cast<long double>(k0) * h / 6.0L);
         for (int k = -12; k <= 12; ++k) {
-            const int x = m.centreX + Nearest(static_cast<long double>(w) * k / 24.0L);
+            const int x = m.centreX + NearestInt(static_cast<long double>(w) * k / 24.0L);
             g.Line(x, h - cut, x, cut);
         }
         g.Line(0, 0, w, 0);
         for (int k = k0 - 3; k <= 3 - k0; ++k) {
-            const int y = m.centreY - Nearest(static_cast<long double>(h) * k / 6.0L);
+            const int y = m.centreY - NearestInt(static_cast<long double>(h) * k / 6.0L);
             g.Line(0, y, w, y);
         }
         for (int k = -5; k <= 5; ++k) {
             const std::string text = std::to_string(std::abs(30 * k));
-            const int x = m.centreX + Nearest(static_cast<long double>(w) * k / 12.0L) - g.TextWidth(text) / 2;
+            const int x = m.centreX + NearestInt(static_cast<long double>(w) * k / 12.0L) - g.TextWidth(text) / 2;
             LabelOnBackground(g, x, h / 2, text);
         }
         for (int k : {-2, -1, 1, 2}) {
             const std::string text = std::to_string(std::abs(30 * k));
-            LabelOnBackground(g, Nearest(w / 2.0L - 8.0L), m.centreY - Nearest(static_cast<long double>(h) * k / 6.0L),
+            LabelOnBackground(g, NearestInt(w / 2.0L - 8.0L), m.centreY - NearestInt(static_cast<long double>(h) * k / 6.0L),
                               text);
         }
         g.SetLineStyle(LineStyle::Solid, 0, LineStyle::NormWidth);
@@ -118,9 +118,9 @@ void DrawGlobeMap(Program& p, Real6 rotation, Real6 tilt) {
     const MapGeometry& m = p.scan.geometry;
     g.SetColor(White);
     if (g.GetMaxX() == 639 && g.GetMaxY() == 479) {
-        g.Circle(m.centreX, m.centreY, Nearest(m.globeRadius));
+        g.Circle(m.centreX, m.centreY, NearestInt(m.globeRadius));
     } else {
-        DrawDottedCircle(p, m.centreX, m.centreY, Nearest(m.globeRadius), White);
+        DrawDottedCircle(p, m.centreX, m.centreY, NearestInt(m.globeRadius), White);
     }
     g.SetLineStyle(LineStyle::Solid, 0, LineStyle::NormWidth);
     GlobeCoastlineWalk walk(m, tilt, turn);

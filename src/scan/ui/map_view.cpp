@@ -3,9 +3,9 @@
 #include <cctype>
 #include <string>
 
-#include "program/program.hpp"
 #include "platform/keyboard.hpp"
 #include "printing/ui/print_dialog.hpp"
+#include "program/program.hpp"
 #include "scan/map_geometry.hpp"
 #include "scan/ui/map_draw.hpp"
 #include "scan/ui/scan_status.hpp"

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "program/program.hpp"
 #include "crescent/ui/graph.hpp"
 #include "crescent/ui/label.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
+#include "program/program.hpp"
 #include "scan/scan_state.hpp"
 #include "time/formatting.hpp"
 

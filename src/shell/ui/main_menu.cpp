@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "program/program.hpp"
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "tui/menu.hpp"
+#include "program/program.hpp"
 #include "shell/ui/settings_file.hpp"
+#include "tui/menu.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {

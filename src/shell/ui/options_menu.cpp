@@ -1,8 +1,8 @@
 #include "shell/ui/options_menu.hpp"
 
 #include "platform/colors.hpp"
-#include "tui/menu.hpp"
 #include "shell/ui/settings_editors.hpp"
+#include "tui/menu.hpp"
 
 namespace hilalix {
 

@@ -8,15 +8,15 @@
 
 #include "atlas/atlas.hpp"
 #include "atlas/ui/atlas_screens.hpp"
-#include "program/program.hpp"
 #include "crescent/ui/criterion_name_writers.hpp"
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
 #include "shell/ui/settings_file.hpp"
-#include "tui/toolkit.hpp"
 #include "time/calendar.hpp"
+#include "tui/toolkit.hpp"
 
 namespace hilalix {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "program/program.hpp"
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
 #include "program/session.hpp"
 #include "shell/settings_record.hpp"
 #include "tui/toolkit.hpp"

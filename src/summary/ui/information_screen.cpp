@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {

@@ -2,10 +2,10 @@
 // the verdict (page 2) and the Sun 5 degrees down with the best time (page 3).
 #include <string>
 
-#include "program/program.hpp"
 #include "hijri/ui/hijri_page_screen.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
 #include "summary/ui/summary_draw.hpp"
 #include "summary/ui/summary_fields.hpp"
 #include "time/ui/writers.hpp"

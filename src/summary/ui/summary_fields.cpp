@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
 #include "time/ui/writers.hpp"
 
 namespace hilalix {

@@ -2,16 +2,16 @@
 // the month's phases and apsides.
 #include <string>
 
-#include "program/program.hpp"
+#include "atlas/ui/place_entry.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "atlas/ui/place_entry.hpp"
-#include "time/ui/date_entry.hpp"
-#include "tui/key_bars.hpp"
-#include "tui/toolkit.hpp"
+#include "program/program.hpp"
 #include "summary/ui/summary_draw.hpp"
 #include "summary/ui/summary_fields.hpp"
+#include "time/ui/date_entry.hpp"
 #include "time/ui/writers.hpp"
+#include "tui/key_bars.hpp"
+#include "tui/toolkit.hpp"
 
 namespace hilalix {
 namespace {

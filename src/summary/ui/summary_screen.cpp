@@ -3,16 +3,16 @@
 #include <cctype>
 #include <string>
 
-#include "program/program.hpp"
+#include "atlas/ui/place_entry.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "atlas/ui/place_entry.hpp"
-#include "time/ui/date_entry.hpp"
+#include "program/program.hpp"
 #include "summary/summary_page.hpp"
 #include "summary/ui/information_screen.hpp"
 #include "summary/ui/summary_draw.hpp"
 #include "time/local_time.hpp"
+#include "time/ui/date_entry.hpp"
 
 namespace hilalix {
 namespace {

@@ -1,8 +1,8 @@
 #include "time/ui/sidereal_message.hpp"
 
-#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
 #include "time/sidereal.hpp"
 
 namespace hilalix {

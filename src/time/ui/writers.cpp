@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "program/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
 #include "platform/printer_port.hpp"
 #include "platform/text_screen.hpp"
+#include "program/program.hpp"
 
 namespace hilalix {
 namespace {
