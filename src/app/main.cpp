@@ -51,14 +51,15 @@ bool DisplayAvailable() {
     return (x && *x) || (w && *w);
 }
 
-struct Devices {
+// The devices this run owns; Program::dev points at them.
+struct OwnedDevices {
     TextScreen screen;
     Graphics graphics;
     std::unique_ptr<PrinterPort> printer;
 };
 
 // Batch runs: keys from standard input, the last screen to standard output.
-int RunHeadless(Program& p, Devices& d) {
+int RunHeadless(Program& p, OwnedDevices& d) {
     ScriptedKeyboard keys;
     VirtualClock clock;
     std::string script((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
@@ -83,7 +84,7 @@ int RunHeadless(Program& p, Devices& d) {
 }
 
 int Run(const CommandLine& cl) {
-    Devices d;
+    OwnedDevices d;
     Program p;
     p.run = cl.run;
     p.run.dataDirectory = DataDirectory();

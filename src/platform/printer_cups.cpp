@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -31,20 +32,26 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 // Starts program with args; its stdin is stdinFd (or /dev/null), its stdout
 // goes to stdoutFd (or /dev/null), stderr always to /dev/null. -1 on failure.
+// posix_spawnp rather than fork: the window backend runs threads, and a
+// forked child of a threaded process may only call async-signal-safe
+// functions before exec.
 pid_t Spawn(std::vector<std::string> args, int stdinFd, int stdoutFd, int closeInChild) {
     std::vector<std::string> env = PlainLocaleEnvironment();
     std::vector<char*> argv = Pointers(args), envp = Pointers(env);
     const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     if (devNull < 0) return -1;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (closeInChild >= 0) ::close(closeInChild);
-        ::dup2(stdinFd >= 0 ? stdinFd : devNull, 0);
-        ::dup2(stdoutFd >= 0 ? stdoutFd : devNull, 1);
-        ::dup2(devNull, 2);
-        ::execvpe(argv[0], argv.data(), envp.data());
-        ::_exit(127);
+    posix_spawn_file_actions_t actions;
+    if (::posix_spawn_file_actions_init(&actions) != 0) {
+        ::close(devNull);
+        return -1;
     }
+    if (closeInChild >= 0) ::posix_spawn_file_actions_addclose(&actions, closeInChild);
+    ::posix_spawn_file_actions_adddup2(&actions, stdinFd >= 0 ? stdinFd : devNull, 0);
+    ::posix_spawn_file_actions_adddup2(&actions, stdoutFd >= 0 ? stdoutFd : devNull, 1);
+    ::posix_spawn_file_actions_adddup2(&actions, devNull, 2);
+    pid_t pid = -1;
+    if (::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    ::posix_spawn_file_actions_destroy(&actions);
     ::close(devNull);
     return pid;
 }

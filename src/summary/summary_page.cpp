@@ -51,7 +51,8 @@ EventText EventTextOf(std::int16_t status, bool nextDay) {
     return nextDay ? EventText::NextDay : EventText::Time;
 }
 
-// Steps 4 and 5 of the entered-time conversion and the remembered time.
+// The entered time made current: summer time for its month, the universal
+// and local hours, the day number of its midnight, and the remembered time.
 void RefreshTimes(Program& p) {
     DateTime& dt = p.time.CurrentDateTime;
     UpdateSummerTime(p, dt.month);

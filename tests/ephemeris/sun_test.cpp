@@ -21,8 +21,8 @@ TEST(SunPosition, WorkedValueAtJ2000) {
 }
 
 TEST(SunPosition, LongitudeStaysInOneTurn) {
-    // Before 1900 (negative T) and across many years, step 10's reduction
-    // must keep the longitude in [0, 2 pi).
+    // Before 1900 (negative T) and across many years, the reduction of the
+    // longitude must keep it in [0, 2 pi).
     for (long double dn = -150000.0L; dn < 75000.0L; dn += 997.37L) {
         for (long double hours : {0.0L, 7.5L, 23.99L}) {
             const SunPositionResult s = SunPosition(dn, hours);
