@@ -19,7 +19,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# HILALIX_WERROR=1 (set by CI) turns warnings into errors.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHILALIX_WERROR="${HILALIX_WERROR:-0}" >/dev/null
 cmake --build build -j "$jobs"
 
 case "${1:-run}" in

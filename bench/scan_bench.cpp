@@ -74,6 +74,8 @@ void Scan(benchmark::State& state, int step, bool fullCourse) {
         const ScanSearchOutcome out = RunScanPasses(s, settings, c.day, c.day, evaluator, quiet);
         points += out.pointsVisited;
     }
+    // What every worker copies: the state, with the loaded data shared.
+    state.counters["sizeof(Program)"] = static_cast<double>(sizeof(Program));
     state.counters["points/s"] = benchmark::Counter(static_cast<double>(points), benchmark::Counter::kIsRate);
     state.counters["points"] = static_cast<double>(points) / static_cast<double>(state.iterations());
 }

@@ -12,6 +12,7 @@
 #include "program/program.hpp"
 #include "program/session.hpp"
 #include "scan/global_search.hpp"
+#include "scan/world_map_file.hpp"
 #include "scan/sighting.hpp"
 #include "shell/settings_record.hpp"
 #include "summary/summary_page.hpp"
@@ -107,6 +108,34 @@ TEST(CoreSession, CopiesShareTheLoadedData) {
     const Program copy = p;
     EXPECT_EQ(copy.data.atlas.get(), p.data.atlas.get());
     EXPECT_LT(sizeof(Program), 16u * 1024u);
+}
+
+// The data files are read once per run: after the first summary and the first
+// map, removing them changes nothing, and the loaded values stay the same.
+TEST(CoreSession, DataFilesAreReadOncePerRun) {
+    InScratchDirectory dir;
+    const fs::path data = fs::current_path() / "data";
+    fs::create_directories(data);
+    for (const char* name : {"magmodel.dat", "worldmap.dat", "TOWNS.DAT"})
+        fs::copy_file(fs::path(HILALIX_SOURCE_DATA_DIR) / name, data / name);
+    Program p;
+    p.run.dataDirectory = data.string();
+    StartSession(p, DateTime{2024, 3, 11, 19, 0, 0});
+    const SummaryPage first = RecomputeSummary(p);
+    const auto* magnetic = p.data.magneticModel.get();
+    const auto* map = &LoadedWorldMap(p);
+    ASSERT_FALSE(map->points.empty());
+
+    fs::remove_all(data);
+    for (int press = 0; press < 3; ++press) {
+        p.time.CurrentDateTime.minute = static_cast<std::int16_t>(press);
+        const SummaryPage page = RecomputeSummary(p);
+        EXPECT_EQ(page.frame.magnetic, SummaryFrame::Magnetic::Value);
+        EXPECT_EQ(page.frame.magneticDeclination, first.frame.magneticDeclination);
+    }
+    EXPECT_EQ(p.data.magneticModel.get(), magnetic);
+    EXPECT_EQ(&LoadedWorldMap(p), map);
+    EXPECT_TRUE(WorldMapFound(p));
 }
 
 }  // namespace

@@ -123,23 +123,29 @@ TEST(GlobalScan, RamadanCrescentOf2024IsFirstSeenInTheAmericas) {
     }
 }
 
-TEST(GlobalScan, OneThreadAndAllThreadsWriteTheSameFile) {
-    std::vector<std::uint8_t> files[2];
-    ScanState states[2];
-    for (int i = 0; i < 2; ++i) {
-        ScanRunner r;
-        r.p.run.threads = i == 0 ? 1 : 0;
-        r.Run('2');
-        files[i] = r.ScanFileBytes();
-        states[i] = r.p.scan;
+TEST(GlobalScan, OneThreadAndSevenThreadsWriteTheSameFile) {
+    // A fixed count, so the comparison means something on a one-core machine
+    // too; Yallop and a criterion that needs the moonset lag (Babylonian).
+    for (int criterion : {12, 0}) {
+        SCOPED_TRACE(criterion);
+        std::vector<std::uint8_t> files[2];
+        ScanState states[2];
+        for (int i = 0; i < 2; ++i) {
+            ScanRunner r;
+            r.p.settings.criterion = static_cast<std::uint8_t>(criterion);
+            r.p.run.threads = i == 0 ? 1 : 7;
+            r.Run('2');
+            files[i] = r.ScanFileBytes();
+            states[i] = r.p.scan;
+        }
+        ASSERT_FALSE(files[0].empty());
+        EXPECT_EQ(files[0], files[1]);
+        EXPECT_EQ(states[0].mostEastLatitude, states[1].mostEastLatitude);
+        EXPECT_EQ(states[0].mostEastLongitude, states[1].mostEastLongitude);
+        EXPECT_EQ(states[0].youngestLatitude, states[1].youngestLatitude);
+        EXPECT_EQ(static_cast<long double>(states[0].youngestDetails.ageDays),
+                  static_cast<long double>(states[1].youngestDetails.ageDays));
     }
-    ASSERT_FALSE(files[0].empty());
-    EXPECT_EQ(files[0], files[1]);
-    EXPECT_EQ(states[0].mostEastLatitude, states[1].mostEastLatitude);
-    EXPECT_EQ(states[0].mostEastLongitude, states[1].mostEastLongitude);
-    EXPECT_EQ(states[0].youngestLatitude, states[1].youngestLatitude);
-    EXPECT_EQ(static_cast<long double>(states[0].youngestDetails.ageDays),
-              static_cast<long double>(states[1].youngestDetails.ageDays));
 }
 
 TEST(GlobalScan, EnterTakesTheSuggestedDay) {
