@@ -39,9 +39,10 @@ Lunation LunationNumbered(long double k) noexcept {
 
 // The new moons: from the one nearest the start of the year (the next one
 // when it falls in the year before), each next one looked up a calendar month
-// after the last. In 1582 the month after a new moon of September ends ten
-// days early, nearer that new moon than the next: the next lunation is then
-// taken, or the walk would stay on it to the end of the year.
+// after the last. In 1582, which lost ten days in October, a calendar month
+// after the new moon of September 16 is only twenty days on and still finds
+// that new moon: the next lunation is then taken, or the walk would stay on
+// it to the end of the year.
 void CollectSolarEclipses(int year, std::vector<SolarEclipse>& out) {
     const auto y = static_cast<std::int16_t>(year);
     const long double jan0 = DayNumberFromDate(y, 1, 0);
