@@ -2,6 +2,7 @@
 
 #include "atlas/ui/atlas_screens.hpp"
 #include "program/program.hpp"
+#include "eclipses/ui/eclipses_screen.hpp"
 #include "scan/ui/global_scan.hpp"
 #include "shell/ui/options_menu.hpp"
 #include "summary/ui/summary_screen.hpp"
@@ -19,7 +20,7 @@ void RunMenuChoice(Program& p, int choice) {
         case 5: RunGlobalScan(p); break;  // global crescent scan
         case 6: break;   // Hijri calendar menu
         case 7: break;   // libration graph
-        case 8: break;   // eclipses
+        case 8: ShowEclipsesOfYear(p); break;  // eclipses of a year
         case 9: RunAtlas(p, 0); break;  // atlas maintenance
         case 10: RunOptionsMenu(p); break;  // options menu
         default: break;

@@ -357,4 +357,11 @@ void ShowEntryWarning(Program& p, std::string_view line2, std::string_view line3
     s.TextBackground(Blue);
 }
 
+void WriteKeyBar(Program& p, const std::vector<KeyBarPart>& parts) {
+    for (const KeyBarPart& part : parts) {
+        p.dev.screen->TextColor(part.color);
+        p.dev.screen->Write(part.text);
+    }
+}
+
 }  // namespace hilalix

@@ -62,4 +62,8 @@ std::string SqueezeSpaces(std::string_view s);
 // The WARNING box of the entry routines, at (1, 1), 52 wide, 3 high.
 void ShowEntryWarning(Program& p, std::string_view line2, std::string_view line3);
 
+// Writes the parts of a coloured key bar at the cursor.
+struct KeyBarPart;
+void WriteKeyBar(Program& p, const std::vector<KeyBarPart>& parts);
+
 }  // namespace hilalix
