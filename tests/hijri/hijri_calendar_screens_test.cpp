@@ -49,10 +49,21 @@ struct Screen {
     std::string Text(int row, int column, int length) const {
         return h.screen.RowText(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
     }
-    // The text stands at the screen row from the screen column.
-    std::string Shown(int row, int column, const std::string& text) const { return Text(row, column, static_cast<int>(text.size())); }
     int Colour(int column, int row) const { return h.screen.At(column, row).attr & 0x0F; }
 };
+
+// The text stands on the screen row from the screen column.
+void ExpectText(const Screen& s, int row, int column, const std::string& text) {
+    EXPECT_EQ(s.Text(row, column, static_cast<int>(text.size())), text) << "row " << row << ", column " << column;
+}
+
+void ExpectSamePlace(const Place& a, const Place& b) {
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.latitude, b.latitude);
+    EXPECT_EQ(a.longitude, b.longitude);
+    EXPECT_EQ(a.zone, b.zone);
+    EXPECT_EQ(a.height, b.height);
+}
 
 // Runs a screen until the key script runs out while it waits for a key.
 template <typename F>
@@ -64,33 +75,33 @@ TEST(LocalCalendarScreen, HeadingRowsAndFooter) {
     Screen s;
     RunUntilKeysRunOut([&] { ShowLocalCalendar(s.p); });
     EXPECT_EQ(s.h.screen.At(1, 1).ch, 176);  // the summary's frame
-    EXPECT_EQ(s.Shown(2, 2, " MAKKAH "), " MAKKAH ");
-    EXPECT_EQ(s.Shown(3, 2, " LOCAL HIJRI CALENDAR BASED ON PREDICTED CRESCENT VISIBILITY"), " LOCAL HIJRI CALENDAR BASED ON PREDICTED CRESCENT VISIBILITY");
-    EXPECT_EQ(s.Shown(5, 2, " Hijri month              Greogorian date   Hijri Day   Islamic Lunation "), " Hijri month              Greogorian date   Hijri Day   Islamic Lunation ");
+    ExpectText(s, 2, 2, " MAKKAH ");
+    ExpectText(s, 3, 2, " LOCAL HIJRI CALENDAR BASED ON PREDICTED CRESCENT VISIBILITY");
+    ExpectText(s, 5, 2, " Hijri month              Greogorian date   Hijri Day   Islamic Lunation ");
     EXPECT_EQ(s.Colour(3, 3), LightGreen);
 
     // Window columns start at screen column 2.
-    EXPECT_EQ(s.Shown(7, 2, " 1 Muharram 1445 AH         20 July 2023      511707      17329"), " 1 Muharram 1445 AH         20 July 2023      511707      17329");
-    EXPECT_EQ(s.Shown(18, 2, " 1 Zul-Hijja 1445 AH        8  June 2024      512031      17340"), " 1 Zul-Hijja 1445 AH        8  June 2024      512031      17340");
+    ExpectText(s, 7, 2, " 1 Muharram 1445 AH         20 July 2023      511707      17329");
+    ExpectText(s, 18, 2, " 1 Zul-Hijja 1445 AH        8  June 2024      512031      17340");
     EXPECT_EQ(s.Colour(4, 7), LightRed);
     EXPECT_EQ(s.Colour(30, 7), Yellow);
     EXPECT_EQ(s.Colour(49, 7), White);
     EXPECT_EQ(s.Text(19, 2, 20), std::string(20, ' '));
 
-    EXPECT_EQ(s.Shown(20, 2, " 1st day of Hijri months end at sunset on Gregorian dates shown."), " 1st day of Hijri months end at sunset on Gregorian dates shown.");
-    EXPECT_EQ(s.Shown(21, 2, " Criterion: Yallop/-5 [A or B]"), " Criterion: Yallop/-5 [A or B]");
+    ExpectText(s, 20, 2, " 1st day of Hijri months end at sunset on Gregorian dates shown.");
+    ExpectText(s, 21, 2, " Criterion: Yallop/-5 [A or B]");
     EXPECT_EQ(s.Colour(3, 21), LightGray);
-    EXPECT_EQ(s.Shown(24, 2, " [M]ore, Space: Menu"), " [M]ore, Space: Menu");
+    ExpectText(s, 24, 2, " [M]ore, Space: Menu");
     EXPECT_EQ(s.Colour(3, 24), Red);
     EXPECT_EQ(s.Colour(12, 24), Green);
-    EXPECT_EQ(s.Text(24, 38, 33), "Data from " + s.p.shell.ScreenCreditLine);
+    ExpectText(s, 24, 38, "Data from " + s.p.shell.ScreenCreditLine);
 }
 
 TEST(LocalCalendarScreen, CriterionWithoutYallopsSuffix) {
     Screen s;
     s.p.settings.criterion = 8;
     RunUntilKeysRunOut([&] { ShowLocalCalendar(s.p); });
-    EXPECT_EQ(s.Shown(21, 2, " Criterion: "), " Criterion: ");
+    ExpectText(s, 21, 2, " Criterion: ");
     EXPECT_EQ(s.h.screen.RowText(21).find("[A or B]"), std::string::npos);
 }
 
@@ -98,8 +109,8 @@ TEST(LocalCalendarScreen, MoreShowsTheTwelveMonthsThatFollow) {
     Screen s;
     s.h.keys.Type("m");
     RunUntilKeysRunOut([&] { ShowLocalCalendar(s.p); });
-    EXPECT_EQ(s.Shown(7, 2, " 1 Muharram 1446 AH         8  July 2024"), " 1 Muharram 1446 AH         8  July 2024");
-    EXPECT_EQ(s.Shown(18, 2, " 1 Zul-Hijja 1446 AH        29 May  2025"), " 1 Zul-Hijja 1446 AH        29 May  2025");
+    ExpectText(s, 7, 2, " 1 Muharram 1446 AH         8  July 2024");
+    ExpectText(s, 18, 2, " 1 Zul-Hijja 1446 AH        29 May  2025");
 }
 
 TEST(LocalCalendarScreen, OtherKeysAreIgnored) {
@@ -107,7 +118,7 @@ TEST(LocalCalendarScreen, OtherKeysAreIgnored) {
     s.h.keys.Type("x\r");
     s.h.keys.PressExtended(Key::Right);  // scan code 77 is the code of "M"
     RunUntilKeysRunOut([&] { ShowLocalCalendar(s.p); });
-    EXPECT_EQ(s.Shown(7, 2, " 1 Muharram 1445 AH "), " 1 Muharram 1445 AH ");
+    ExpectText(s, 7, 2, " 1 Muharram 1445 AH ");
 }
 
 // The date comes back; MidnightDayNumber stays at the last date searched, a
@@ -128,27 +139,23 @@ TEST(LocalCalendarScreen, LeavingPutsTheDateBackAndKeepsTheLastDateSearched) {
         EXPECT_EQ(s.p.time.CurrentDateTime, (DateTime{2023, 7, 20, 18, 30, 0})) << c.keys;
         EXPECT_EQ(s.p.time.TodayDateTime, (DateTime{2023, 7, 20, 18, 30, 0})) << c.keys;
         EXPECT_EQ(s.p.time.MidnightDayNumber, expected) << c.keys;
-        EXPECT_EQ(s.p.CurrentPlace.name, place.name);
-        EXPECT_EQ(s.p.CurrentPlace.latitude, place.latitude);
-        EXPECT_EQ(s.p.CurrentPlace.longitude, place.longitude);
-        EXPECT_EQ(s.p.CurrentPlace.zone, place.zone);
-        EXPECT_EQ(s.p.CurrentPlace.height, place.height);
+        ExpectSamePlace(s.p.CurrentPlace, place);
     }
 }
 
 TEST(TrizonalCalendarScreen, HeadingAndColumns) {
     Screen s;
     RunUntilKeysRunOut([&] { ShowTrizonalCalendar(s.p, 0); });
-    EXPECT_EQ(s.Shown(2, 2, " TRIZONAL HIJRI CALENDAR BASED ON PREDICTED CRESCENT VISIBILITY"), " TRIZONAL HIJRI CALENDAR BASED ON PREDICTED CRESCENT VISIBILITY");
-    EXPECT_EQ(s.Shown(4, 2, " Hijri month                    Zone A           Zone B          Zone C"), " Hijri month                    Zone A           Zone B          Zone C");
-    EXPECT_EQ(s.Shown(5, 2, "                                (West)          (Central)        (East)"), "                                (West)          (Central)        (East)");
-    EXPECT_EQ(s.Shown(7, 2, " 1 Muharram 1445 AH           19 July 2023    19 July 2023    20 July 2023"), " 1 Muharram 1445 AH           19 July 2023    19 July 2023    20 July 2023");
-    EXPECT_EQ(s.Shown(18, 2, " 1 Zul-Hijja 1445 AH          8  June 2024    8  June 2024    8  June 2024"), " 1 Zul-Hijja 1445 AH          8  June 2024    8  June 2024    8  June 2024");
+    ExpectText(s, 2, 2, " TRIZONAL HIJRI CALENDAR BASED ON PREDICTED CRESCENT VISIBILITY");
+    ExpectText(s, 4, 2, " Hijri month                    Zone A           Zone B          Zone C");
+    ExpectText(s, 5, 2, "                                (West)          (Central)        (East)");
+    ExpectText(s, 7, 2, " 1 Muharram 1445 AH           19 July 2023    19 July 2023    20 July 2023");
+    ExpectText(s, 18, 2, " 1 Zul-Hijja 1445 AH          8  June 2024    8  June 2024    8  June 2024");
     EXPECT_EQ(s.Colour(3, 7), LightRed);
     EXPECT_EQ(s.Colour(64, 7), Yellow);
-    EXPECT_EQ(s.Shown(20, 2, " 1st day of Hijri months end at sunset on Gregorian dates shown."), " 1st day of Hijri months end at sunset on Gregorian dates shown.");
-    EXPECT_EQ(s.Shown(21, 2, " Criterion: Yallop/-5 [A or B]"), " Criterion: Yallop/-5 [A or B]");
-    EXPECT_EQ(s.Shown(24, 2, " [M]ore, Space: Menu"), " [M]ore, Space: Menu");
+    ExpectText(s, 20, 2, " 1st day of Hijri months end at sunset on Gregorian dates shown.");
+    ExpectText(s, 21, 2, " Criterion: Yallop/-5 [A or B]");
+    ExpectText(s, 24, 2, " [M]ore, Space: Menu");
 }
 
 TEST(TrizonalCalendarScreen, MoreAndLeavingPutEverythingBack) {
@@ -162,15 +169,12 @@ TEST(TrizonalCalendarScreen, MoreAndLeavingPutEverythingBack) {
         EXPECT_EQ(s.p.time.CurrentDateTime, (DateTime{2023, 7, 20, 18, 30, 0})) << keys;
         EXPECT_EQ(s.p.time.TodayDateTime, (DateTime{2023, 7, 20, 18, 30, 0})) << keys;
         EXPECT_EQ(s.p.time.MidnightDayNumber, midnight) << keys;
-        EXPECT_EQ(s.p.CurrentPlace.latitude, place.latitude);
-        EXPECT_EQ(s.p.CurrentPlace.longitude, place.longitude);
-        EXPECT_EQ(s.p.CurrentPlace.zone, place.zone);
-        EXPECT_EQ(s.p.CurrentPlace.height, place.height);
+        ExpectSamePlace(s.p.CurrentPlace, place);
     }
     Screen s;
     s.h.keys.Type("M");
     RunUntilKeysRunOut([&] { ShowTrizonalCalendar(s.p, 0); });
-    EXPECT_EQ(s.Shown(7, 2, " 1 Muharram 1446 AH           7  July 2024    7  July 2024    8  July 2024"), " 1 Muharram 1446 AH           7  July 2024    7  July 2024    8  July 2024");
+    ExpectText(s, 7, 2, " 1 Muharram 1446 AH           7  July 2024    7  July 2024    8  July 2024");
 }
 
 TEST(TrizonalCalendarScreen, AbortFlagReturnsAtOnce) {
@@ -332,8 +336,8 @@ TEST(HijriMenu, LocalCalendarForTheEnteredPlaceAndDate) {
     Screen s;
     s.h.keys.Type("1MAKKAH\r2023\r7\r20\r");
     RunUntilKeysRunOut([&] { ShowHijriMenu(s.p); });
-    EXPECT_EQ(s.Shown(3, 2, " LOCAL HIJRI CALENDAR "), " LOCAL HIJRI CALENDAR ");
-    EXPECT_EQ(s.Shown(7, 2, " 1 Muharram 1445 AH         20 July 2023"), " 1 Muharram 1445 AH         20 July 2023");
+    ExpectText(s, 3, 2, " LOCAL HIJRI CALENDAR ");
+    ExpectText(s, 7, 2, " 1 Muharram 1445 AH         20 July 2023");
 
     Screen again;
     again.h.keys.Type("1MAKKAH\r2023\r7\r20\r X");
