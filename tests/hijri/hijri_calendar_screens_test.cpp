@@ -25,10 +25,6 @@
 namespace hilalix::test {
 namespace {
 
-long double Day(int y, int m, int d) {
-    return DayNumberFromDate(static_cast<std::int16_t>(y), static_cast<std::int16_t>(m), static_cast<long double>(d));
-}
-
 struct Screen {
     HeadlessProgram h;
     ScratchDirectory dir;
