@@ -376,6 +376,18 @@ TEST(HijriMenu, MapCalendarClosesGraphicsAndPutsTheMapTypeBack) {
     EXPECT_EQ(t.p.settings.mapType, 2);
 }
 
+TEST(HijriMenu, MapCalendarWithoutGraphicsReturnsToTheSubMenu) {
+    Screen s;
+    s.p.settings.mapType = 1;
+    s.h.graphics.SetHardwareAvailable(false);
+    s.h.keys.Type("3\r\r\rX");
+    ShowHijriMenu(s.p);
+    EXPECT_EQ(s.h.keys.Remaining(), 0u);
+    EXPECT_EQ(s.p.shell.subMenuChoice, 4);
+    EXPECT_FALSE(s.h.graphics.Active());
+    EXPECT_EQ(s.p.settings.mapType, 1);
+}
+
 // The clock time proposed for the next entry comes back unchanged, also when
 // an earlier summary in summer time left SummerTimeInForce set: the
 // calendars put TodayDateTime back as the summary does, summer hour added.
