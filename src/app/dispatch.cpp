@@ -1,8 +1,9 @@
 #include "app/dispatch.hpp"
 
 #include "atlas/ui/atlas_screens.hpp"
-#include "program/program.hpp"
 #include "eclipses/ui/eclipses_screen.hpp"
+#include "hijri/ui/hijri_calendar_screens.hpp"
+#include "program/program.hpp"
 #include "scan/ui/global_scan.hpp"
 #include "shell/ui/options_menu.hpp"
 #include "summary/ui/summary_screen.hpp"
@@ -18,7 +19,7 @@ void RunMenuChoice(Program& p, int choice) {
         case 3: break;   // local sky
         case 4: break;   // Moon close-up
         case 5: RunGlobalScan(p); break;  // global crescent scan
-        case 6: break;   // Hijri calendar menu
+        case 6: ShowHijriMenu(p); break;  // Hijri calendar menu
         case 7: break;   // libration graph
         case 8: ShowEclipsesOfYear(p); break;  // eclipses of a year
         case 9: RunAtlas(p, 0); break;  // atlas maintenance

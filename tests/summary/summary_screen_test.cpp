@@ -468,7 +468,7 @@ TEST(SummaryKeys, EnterTurnsThePagesAndOtherKeysOnlyRedraw) {
         const char* keys;
         const char* page;
     } cases[] = {{"", "1 of 4"},       {"\r", "2 of 4"}, {"\r\r\r", "4 of 4"}, {"\r\r\r\r", "1 of 4"},
-                 {"\rL", "2 of 4"},    {"\r\rt", "3 of 4"}, {"\r\r\rL", "4 of 4"}, {"\r\r\rT", "4 of 4"},
+                 {"\rL", "2 of 4"},    {"\r\rt", "3 of 4"}, {"\r\r\rL ", "4 of 4"}, {"\r\r\rT\x1b", "4 of 4"},
                  {"x?\r", "2 of 4"}};
     for (const Case& c : cases) {
         HeadlessProgram h;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "atlas/ui/place_entry.hpp"
+#include "hijri/ui/hijri_calendar_screens.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
@@ -93,8 +94,11 @@ void ShowSummary(Program& p) {
         const SummaryState& st = p.summary;
         if (st.lastKey == Key::Escape || st.lastKey == Key::Space) return;
         if (const char code = SteppingCode(st)) StepCurrentTime(p, code);
-        // L and T on page 4 will open the local and trizonal calendars here;
-        // every other ending key recomputes and redraws.
+        // L and T open the calendars from page 4 only; every ending key then
+        // recomputes and redraws.
+        const char letter = static_cast<char>(std::toupper(st.lastKey));
+        if (st.page == 4 && letter == 'L') ShowLocalCalendar(p);
+        if (st.page == 4 && letter == 'T') ShowTrizonalCalendar(p, 0);
     }
 }
 

@@ -1,0 +1,39 @@
+#include "program/program.hpp"
+#include "hijri/hijri_calendar.hpp"
+#include "hijri/ui/calendar_screen_parts.hpp"
+#include "hijri/ui/hijri_calendar_screens.hpp"
+#include "hijri/ui/trizonal_calendar_draw.hpp"
+#include "printing/ui/print_dialog.hpp"
+#include "tui/graphics_mode.hpp"
+#include "tui/key_bars.hpp"
+
+namespace hilalix {
+
+void ShowTrizonalCalendar(Program& p, int mode) {
+    const DateTime saved = p.time.CurrentDateTime;
+    const long double savedMidnight = p.time.MidnightDayNumber;
+    if (p.shell.AbortFlag == 1) return;
+    const bool map = mode == 1;
+
+    DateTime pageStart = saved;
+    for (;;) {
+        // The zone places live only in the copy of the program the page is computed on.
+        const TrizonalCalendarPage page = ComputeTrizonalCalendarPage(p, pageStart);
+        if (map)
+            DrawTrizonalCalendarMap(p, page);
+        else
+            DrawTrizonalCalendarText(p, page);
+        char key = ReadCalendarKey(p, map ? "MP" : "M");
+        while (key == 'P') {
+            PrintScreenDialog(p, true);
+            DrawGraphicsKeyBar(p, TrizonalMapKeyBar());
+            key = ReadCalendarKey(p, "MP");
+        }
+        pageStart = page.nextStartDate;
+        if (key != 'M') break;
+    }
+    RestoreCalendarDate(p, saved);
+    p.time.MidnightDayNumber = savedMidnight;
+}
+
+}  // namespace hilalix
