@@ -100,19 +100,9 @@ LibrationTrack ComputeLibrationTrack(const LibrationTrackRequest& request) noexc
             const Real6 ut = request.timeMode == 1 ? Real6(h) : Real6(h - c.zoneHours);
             const Real6 local = request.timeMode == 1 ? Real6(h + c.zoneHours) : Real6(h);
             const MoonPositionResult moon = MoonPosition(c.dn, ut);
-            const EquatorialResult eq = EclipticToEquatorial(moon.MoonLongitude, moon.MoonLatitude, c.obliquity);
-            LunarEphemerisInputs in;
-            in.dayNumber = c.dn;
-            in.universalHours = ut;
-            in.moonLongitude = moon.MoonLongitude;
-            in.moonLatitude = moon.MoonLatitude;
-            in.moonParallax = moon.MoonParallax;
-            in.nutationLongitude = c.nutationLongitude;
-            in.obliquity = c.obliquity;
-            in.moonRightAscension = eq.RightAscension;
-            in.moonDeclination = eq.Declination;
-            in.hourAngle = 15.0L * HourAngleAt(c, eq.RightAscension, local) * kDegree;
-            in.latitude = request.latitude;
+            const LunarEphemerisInputs in = LunarEphemerisInputsFrom(
+                moon, c.dn, ut, local, c.nutationLongitude, c.obliquity, request.latitude, request.longitude,
+                request.zoneDegrees, request.year);
             const LunarPhysicalEphemeris e =
                 ComputeLunarPhysicalEphemeris(in, request.topocentric == 1, false).ephemeris;
             LibrationSample& s = day.samples[h];

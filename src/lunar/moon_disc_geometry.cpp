@@ -69,8 +69,8 @@ CraterOutline CraterOutlinePoints(int cx, int cy, int R, long double phiC, long 
     CraterOutline o;
     const int n = size < 40.0L ? 4 : size < 150.0L ? 8 : size < 400.0L ? 16 : 32;
     const long double cr = std::cos(rot), sr = std::sin(rot);
-    auto project = [&](long double phi, long double lambda) {
-        const long double px = std::cos(phi) * std::sin(lambda), py = std::sin(phi);
+    // Orthographic: px east and py north on the disc, then turned by rot.
+    auto pixel = [&](long double px, long double py) {
         return PixelPoint{cx + RoundPixel(R * (px * cr + py * sr)), cy - RoundPixel(R * (py * cr - px * sr))};
     };
     for (int i = 1; i <= 2 * n; ++i) {
@@ -88,9 +88,9 @@ CraterOutline CraterOutlinePoints(int cx, int cy, int R, long double phiC, long 
             o.abandoned = true;
             return o;
         }
-        o.points[o.count++] = project(phi, lambda);
+        o.points[o.count++] = pixel(px, py);
     }
-    o.centre = project(phiC, lambdaC);
+    o.centre = pixel(std::cos(phiC) * std::sin(lambdaC), std::sin(phiC));
     return o;
 }
 

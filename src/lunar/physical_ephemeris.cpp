@@ -169,6 +169,42 @@ SelenographicSunResult ComputeSelenographicSun(const LunarArguments& a, const Ph
     return r;
 }
 
+void StorePhysicalLibration(LunarPhysicalEphemeris& e, const PhysicalLibrationResult& r) noexcept {
+    e.rho = r.rho;
+    e.sigma = r.sigma;
+    e.tau = r.tau;
+    e.lDoublePrime = r.lDoublePrime;
+    e.bDoublePrime = r.bDoublePrime;
+}
+
+void StoreSelenographicSun(LunarPhysicalEphemeris& e, const SelenographicSunResult& r) noexcept {
+    e.A = r.A;
+    e.l0Prime = r.l0Prime;
+    e.b0Prime = r.b0Prime;
+    e.l0DoublePrime = r.l0DoublePrime;
+    e.b0DoublePrime = r.b0DoublePrime;
+    e.l0 = r.l0;
+    e.b0 = r.b0;
+    e.c0 = r.c0;
+}
+
+void ApplyTopocentricLibration(LunarPhysicalEphemeris& e, const TopocentricLibrationResult& t) noexcept {
+    e.deltaL = t.deltaL;
+    e.deltaB = t.deltaB;
+    e.deltaP = t.deltaP;
+    e.lPrime += t.deltaL;
+    e.bPrime += t.deltaB;
+    e.P += t.deltaP;
+}
+
+PhysicalLibrationResult StoredLibrationSeries(const LunarPhysicalEphemeris& e) noexcept {
+    PhysicalLibrationResult r;
+    r.rho = e.rho;
+    r.sigma = e.sigma;
+    r.tau = e.tau;
+    return r;
+}
+
 LunarEphemerisResult ComputeLunarPhysicalEphemeris(const LunarEphemerisInputs& in, bool topocentric,
                                                    bool withSun) noexcept {
     LunarEphemerisResult out;
@@ -182,56 +218,38 @@ LunarEphemerisResult ComputeLunarPhysicalEphemeris(const LunarEphemerisInputs& i
     e.bPrime = o.bPrime;
     e.A = o.A;
     const PhysicalLibrationResult ph = ComputePhysicalLibration(a, e.A, e.bPrime);
-    e.rho = ph.rho;
-    e.sigma = ph.sigma;
-    e.tau = ph.tau;
-    e.lDoublePrime = ph.lDoublePrime;
-    e.bDoublePrime = ph.bDoublePrime;
+    StorePhysicalLibration(e, ph);
     e.P = ComputeAxisPositionAngle(a, ph, in.nutationLongitude, in.obliquity, in.moonRightAscension,
                                    e.bPrime + e.bDoublePrime)
               .P;
     // The corrections need the geocentric P, so they come after it.
     if (topocentric) {
-        const TopocentricLibrationResult t = TopocentricLibrationCorrection(
-            in.latitude, in.moonDeclination, in.hourAngle, in.moonParallax, e.P, e.bPrime);
-        e.deltaL = t.deltaL;
-        e.deltaB = t.deltaB;
-        e.deltaP = t.deltaP;
-        e.lPrime += t.deltaL;
-        e.bPrime += t.deltaB;
-        e.P += t.deltaP;
+        ApplyTopocentricLibration(e, TopocentricLibrationCorrection(in.latitude, in.moonDeclination, in.hourAngle,
+                                                                    in.moonParallax, e.P, e.bPrime));
     }
     if (withSun) {
-        const SelenographicSunResult s =
-            ComputeSelenographicSun(a, ph, in.moonLongitude, in.nutationLongitude, in.moonLatitude,
-                                    in.moonParallax, in.sunDistance, in.sunLongitude);
-        e.A = s.A;
-        e.l0Prime = s.l0Prime;
-        e.b0Prime = s.b0Prime;
-        e.l0DoublePrime = s.l0DoublePrime;
-        e.b0DoublePrime = s.b0DoublePrime;
-        e.l0 = s.l0;
-        e.b0 = s.b0;
-        e.c0 = s.c0;
+        StoreSelenographicSun(e, ComputeSelenographicSun(a, ph, in.moonLongitude, in.nutationLongitude,
+                                                         in.moonLatitude, in.moonParallax, in.sunDistance,
+                                                         in.sunLongitude));
     }
     return out;
 }
 
-LunarEphemerisInputs LunarEphemerisInputsAt(long double dayNumber, long double universalHours,
-                                            long double localHours, long double latitudeDegrees,
-                                            long double longitudeDegrees, long double zoneDegrees,
-                                            std::int16_t year) noexcept {
+LunarEphemerisInputs LunarEphemerisInputsFrom(const MoonPositionResult& moon, long double dayNumber,
+                                              long double universalHours, long double localHours,
+                                              long double nutationLongitude, long double obliquity,
+                                              long double latitudeDegrees, long double longitudeDegrees,
+                                              long double zoneDegrees, std::int16_t year) noexcept {
     LunarEphemerisInputs in;
     in.dayNumber = dayNumber;
     in.universalHours = universalHours;
-    const MoonPositionResult moon = MoonPosition(dayNumber, universalHours);
     in.moonLongitude = moon.MoonLongitude;
     in.moonLatitude = moon.MoonLatitude;
     in.moonParallax = moon.MoonParallax;
-    const NutationResult nutation = Nutation(dayNumber);
-    in.nutationLongitude = nutation.NutationLongitude;
-    in.obliquity = MeanObliquity(dayNumber) + nutation.NutationObliquity;
-    const EquatorialResult eq = EclipticToEquatorial(in.moonLongitude, in.moonLatitude, in.obliquity);
+    in.nutationLongitude = nutationLongitude;
+    in.obliquity = obliquity;
+    // Geocentric and without nutation, as the optical libration works.
+    const EquatorialResult eq = EclipticToEquatorial(in.moonLongitude, in.moonLatitude, obliquity);
     in.moonRightAscension = eq.RightAscension;
     in.moonDeclination = eq.Declination;
     const SiderealResult sidereal =
@@ -240,6 +258,18 @@ LunarEphemerisInputs LunarEphemerisInputsAt(long double dayNumber, long double u
     if (hourAngle < 0.0L) hourAngle += 24.0L;
     in.hourAngle = 15.0L * hourAngle * kDegree;
     in.latitude = latitudeDegrees;
+    return in;
+}
+
+LunarEphemerisInputs LunarEphemerisInputsAt(long double dayNumber, long double universalHours,
+                                            long double localHours, long double latitudeDegrees,
+                                            long double longitudeDegrees, long double zoneDegrees,
+                                            std::int16_t year) noexcept {
+    const NutationResult nutation = Nutation(dayNumber);
+    LunarEphemerisInputs in = LunarEphemerisInputsFrom(
+        MoonPosition(dayNumber, universalHours), dayNumber, universalHours, localHours,
+        nutation.NutationLongitude, MeanObliquity(dayNumber) + nutation.NutationObliquity, latitudeDegrees,
+        longitudeDegrees, zoneDegrees, year);
     const SunPositionResult sun = SunPosition(dayNumber, universalHours);
     in.sunDistance = sun.SunDistance;
     in.sunLongitude = sun.SunLongitude;

@@ -9,6 +9,7 @@
 #pragma once
 #include <cstdint>
 
+#include "ephemeris/moon.hpp"
 #include "lunar/lunar_ephemeris_types.hpp"
 
 namespace hilalix {
@@ -94,6 +95,15 @@ SelenographicSunResult ComputeSelenographicSun(const LunarArguments& a, const Ph
 // Colongitude (degrees, 0 <= c0 < 360) of a selenographic Sun longitude l0 in degrees.
 long double SunColongitude(long double l0Degrees) noexcept;
 
+// Copying a step's results into the record: the physical libration (rho,
+// sigma, tau, l'', b''); the Sun's place (A, l0', b0', l0'', b0'', l0, b0,
+// c0); and the topocentric corrections, kept and added to l', b' and P.
+void StorePhysicalLibration(LunarPhysicalEphemeris& e, const PhysicalLibrationResult& r) noexcept;
+void StoreSelenographicSun(LunarPhysicalEphemeris& e, const SelenographicSunResult& r) noexcept;
+void ApplyTopocentricLibration(LunarPhysicalEphemeris& e, const TopocentricLibrationResult& t) noexcept;
+// rho, sigma and tau of the record, for the steps that reuse them.
+PhysicalLibrationResult StoredLibrationSeries(const LunarPhysicalEphemeris& e) noexcept;
+
 // Everything the physical ephemeris of one instant is computed from.
 struct LunarEphemerisInputs {
     long double dayNumber = 0, universalHours = 0;
@@ -127,6 +137,13 @@ LunarEphemerisInputs LunarEphemerisInputsAt(long double dayNumber, long double u
                                             long double localHours, long double latitudeDegrees,
                                             long double longitudeDegrees, long double zoneDegrees,
                                             std::int16_t year) noexcept;
+// The same from a Moon position and the day's nutation (degrees) and true
+// obliquity already at hand; the Sun is left out (sunDistance 0).
+LunarEphemerisInputs LunarEphemerisInputsFrom(const MoonPositionResult& moon, long double dayNumber,
+                                              long double universalHours, long double localHours,
+                                              long double nutationLongitude, long double obliquity,
+                                              long double latitudeDegrees, long double longitudeDegrees,
+                                              long double zoneDegrees, std::int16_t year) noexcept;
 
 // ---- Operations on the program state ------------------------------------------
 

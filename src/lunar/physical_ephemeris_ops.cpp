@@ -36,12 +36,7 @@ void ComputeOpticalLibration(Program& p, long double lambda, long double beta, l
 
 void ComputePhysicalLibration(Program& p) noexcept {
     LunarPhysicalEphemeris& e = p.lunar.PhysicalEphemeris;
-    const PhysicalLibrationResult r = ComputePhysicalLibration(p.lunar.Arguments, e.A, e.bPrime);
-    e.rho = r.rho;
-    e.sigma = r.sigma;
-    e.tau = r.tau;
-    e.lDoublePrime = r.lDoublePrime;
-    e.bDoublePrime = r.bDoublePrime;
+    StorePhysicalLibration(e, ComputePhysicalLibration(p.lunar.Arguments, e.A, e.bPrime));
 }
 
 void ComputeAxisPositionAngle(Program& p, long double lambda, long double beta, long double nutationDegrees,
@@ -49,10 +44,7 @@ void ComputeAxisPositionAngle(Program& p, long double lambda, long double beta, 
     (void)lambda;
     (void)beta;
     LunarPhysicalEphemeris& e = p.lunar.PhysicalEphemeris;
-    PhysicalLibrationResult series;
-    series.rho = e.rho;
-    series.sigma = e.sigma;
-    e.P = ComputeAxisPositionAngle(p.lunar.Arguments, series, nutationDegrees, obliquityDegrees, alpha,
+    e.P = ComputeAxisPositionAngle(p.lunar.Arguments, StoredLibrationSeries(e), nutationDegrees, obliquityDegrees, alpha,
                                    e.bPrime + e.bDoublePrime)
               .P;
 }
@@ -61,36 +53,20 @@ void ComputeTopocentricLibration(Program& p) noexcept {
     if (p.settings.topocentric != 1) return;
     LunarState& s = p.lunar;
     LunarPhysicalEphemeris& e = s.PhysicalEphemeris;
-    const TopocentricLibrationResult t = TopocentricLibrationCorrection(
-        s.TopocentricLatitude, s.MoonDeclination, s.MoonHourAngle, s.MoonParallax, e.P, e.bPrime);
-    e.deltaL = t.deltaL;
-    e.deltaB = t.deltaB;
-    e.deltaP = t.deltaP;
-    e.lPrime += t.deltaL;
-    e.bPrime += t.deltaB;
-    e.P += t.deltaP;
+    ApplyTopocentricLibration(e, TopocentricLibrationCorrection(s.TopocentricLatitude, s.MoonDeclination,
+                                                                s.MoonHourAngle, s.MoonParallax, e.P, e.bPrime));
 }
 
 void ComputeSelenographicSun(Program& p, long double lambda, long double nutationDegrees, long double beta,
                              long double parallax, long double sunDistance, long double sunLongitude) noexcept {
     LunarState& s = p.lunar;
     LunarPhysicalEphemeris& e = s.PhysicalEphemeris;
-    PhysicalLibrationResult series;
-    series.rho = e.rho;
-    series.sigma = e.sigma;
-    series.tau = e.tau;
-    const SelenographicSunResult r = ComputeSelenographicSun(s.Arguments, series, lambda, nutationDegrees, beta,
-                                                             parallax, sunDistance, sunLongitude);
+    const SelenographicSunResult r = ComputeSelenographicSun(s.Arguments, StoredLibrationSeries(e), lambda,
+                                                             nutationDegrees, beta, parallax, sunDistance,
+                                                             sunLongitude);
     s.SunWorkingLongitude = r.lambdaH;
     s.SunWorkingLatitude = r.betaH;
-    e.A = r.A;
-    e.l0Prime = r.l0Prime;
-    e.b0Prime = r.b0Prime;
-    e.l0DoublePrime = r.l0DoublePrime;
-    e.b0DoublePrime = r.b0DoublePrime;
-    e.l0 = r.l0;
-    e.b0 = r.b0;
-    e.c0 = r.c0;
+    StoreSelenographicSun(e, r);
 }
 
 void ComputeLunarPhysicalEphemeris(Program& p) {
