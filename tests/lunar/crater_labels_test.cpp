@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/program.hpp"
+#include "lunar/crater_overlay.hpp"
 #include "lunar/moonface_file.hpp"
 
 namespace hilalix {
@@ -50,6 +52,33 @@ TEST(CraterLabels, NamesAreCutToTwentyCharacters) {
     EXPECT_EQ(CraterLabelName("Tycho"), "Tycho");
     EXPECT_EQ(CraterLabelName("Esnault-Pelterie Crater X"), "Esnault-Pelterie Cra");
     EXPECT_EQ(CraterLabelName("").size(), 0u);
+}
+
+TEST(CraterOverlay, OutlinesAndTheLargestNames) {
+    std::vector<Crater> craters;
+    for (int i = 0; i < 30; ++i) {
+        craters.push_back({"Crater number " + std::to_string(i) + " long", 0, 2.0L * i - 30, 201.0L + i});
+    }
+    craters.push_back({"Small", 10, 10, 30});
+    const CraterOverlay named = ComputeCraterOverlay(craters, 320, 240, 160, 0, 0, 0, true);
+    EXPECT_EQ(named.pixels.size(), 30u * 32u + 8u);
+    ASSERT_EQ(named.labelCount, kCraterLabelCapacity);
+    EXPECT_EQ(named.labels[0].name, "Crater number 9 long");  // 9 smallest left unnamed
+    EXPECT_EQ(named.labels[0].y, 240);
+    EXPECT_LT(named.labels[0].x, 320);  // 12 degrees west
+    EXPECT_EQ(ComputeCraterOverlay(craters, 320, 240, 160, 0, 0, 0, false).labelCount, 0);
+
+    // The operation takes the librations and the names switch from the program.
+    Program p;
+    p.lunar.ShowCraterNames = 1;
+    p.lunar.PhysicalEphemeris.lPrime = 0.1L;
+    const CraterOverlay shifted = PlotCratersGeometry(p, craters, 320, 240, 160, 0);
+    EXPECT_EQ(p.lunar.CraterLabelCount, kCraterLabelCapacity);
+    EXPECT_EQ(p.lunar.CraterLabels[0].name, named.labels[0].name);
+    EXPECT_LT(shifted.labels[0].x, named.labels[0].x);  // the libration turns the craters west
+    p.lunar.ShowCraterNames = -1;
+    PlotCratersGeometry(p, craters, 320, 240, 160, 0);
+    EXPECT_EQ(p.lunar.CraterLabelCount, 0);
 }
 
 }  // namespace
