@@ -1,8 +1,9 @@
-// Cost of the lunar screens' computations: one physical ephemeris, and the
+// Cost of the lunar screens' computations: one physical ephemeris, the
 // libration graph's whole month (31 days x 25 hours), which every key on the
-// graph recomputes.
+// graph recomputes, and the close-up's crater overlay from moonface.dat.
 #include <benchmark/benchmark.h>
 
+#include "lunar/crater_overlay.hpp"
 #include "lunar/libration_track.hpp"
 #include "lunar/physical_ephemeris.hpp"
 
@@ -34,6 +35,14 @@ void BM_LibrationTrackMonth(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LibrationTrackMonth)->Unit(benchmark::kMillisecond);
+
+void BM_CraterOverlay(benchmark::State& state) {
+    const CraterFileResult file = ReadMoonFace(std::string(HILALIX_SOURCE_DATA_DIR) + "/moonface.dat");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ComputeCraterOverlay(file.craters, 319, 239, 159, 0.05L, -0.1L, 0.3L, true));
+    }
+}
+BENCHMARK(BM_CraterOverlay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hilalix
