@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ephemeris/fast_math.hpp"
 #include "ephemeris/numerics.hpp"
 
 namespace hilalix {
@@ -9,7 +10,14 @@ namespace {
 
 constexpr long double kDegreeRad = kPi / 180.0L;
 
-int RoundPixel(long double v) noexcept { return static_cast<int>(std::nearbyint(v)); }
+// Nearest integer, halves to even: the library's long double nearbyint is
+// slow here, the 64-bit-significand trick gives the same result for any
+// pixel coordinate. Values beyond a billion pixels (and NaN) land far off
+// screen, where clipping drops them.
+int RoundPixel(long double v) noexcept {
+    if (std::fabs(v) < 1e9L) return static_cast<int>(fast_math_detail::Nearest(v));
+    return v > 0.0L ? 1000000000 : -1000000000;
+}
 
 }  // namespace
 
@@ -68,29 +76,32 @@ CraterOutline CraterOutlinePoints(int cx, int cy, int R, long double phiC, long 
                                   long double diameter, long double rot) noexcept {
     CraterOutline o;
     const int n = size < 40.0L ? 4 : size < 150.0L ? 8 : size < 400.0L ? 16 : 32;
-    const long double cr = std::cos(rot), sr = std::sin(rot);
+    // The overlay projects some 20,000 points a redraw: the ephemeris's fast
+    // sine and cosine (double precision, far below a pixel) keep it quick.
+    const SinCosValue r = SinCos(rot);
     // Orthographic: px east and py north on the disc, then turned by rot.
     auto pixel = [&](long double px, long double py) {
-        return PixelPoint{cx + RoundPixel(R * (px * cr + py * sr)), cy - RoundPixel(R * (py * cr - px * sr))};
+        return PixelPoint{cx + RoundPixel(R * (px * r.cos + py * r.sin)),
+                          cy - RoundPixel(R * (py * r.cos - px * r.sin))};
     };
     for (int i = 1; i <= 2 * n; ++i) {
-        const long double a = i * kPi / n;
-        const long double phi = phiC + size * std::sin(a) / diameter;
-        const long double cosPhi = std::cos(phi);
+        const SinCosValue a = SinCos(i * kPi / n);
+        const SinCosValue phi = SinCos(phiC + size * a.sin / diameter);
         // At a pole of the sphere the longitude offset has no meaning.
-        if (std::fabs(cosPhi) <= 1e-10L) {
+        if (std::fabs(phi.cos) <= 1e-10L) {
             o.abandoned = true;
             return o;
         }
-        const long double lambda = lambdaC + size * std::cos(a) / (diameter * cosPhi);
-        const long double px = cosPhi * std::sin(lambda), py = std::sin(phi);
+        const long double lambda = lambdaC + size * a.cos / (diameter * phi.cos);
+        const long double px = phi.cos * Sin(lambda), py = phi.sin;
         if (px * px + py * py <= 1e-20L) {
             o.abandoned = true;
             return o;
         }
         o.points[o.count++] = pixel(px, py);
     }
-    o.centre = pixel(std::cos(phiC) * std::sin(lambdaC), std::sin(phiC));
+    const SinCosValue phi = SinCos(phiC);
+    o.centre = pixel(phi.cos * Sin(lambdaC), phi.sin);
     return o;
 }
 
