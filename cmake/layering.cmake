@@ -15,7 +15,7 @@ set(HX_CORE_INCLUDE ${CMAKE_BINARY_DIR}/core_include)
 # picked up because the globs are CONFIGURE_DEPENDS).
 file(REMOVE_RECURSE ${HX_CORE_INCLUDE})
 foreach(folder IN LISTS HX_CORE_FOLDERS)
-  file(GLOB headers CONFIGURE_DEPENDS ${HX_SRC}/${folder}/*.hpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${HX_SRC}/${folder}/*.hpp ${HX_SRC}/${folder}/*.inc)
   foreach(header IN LISTS headers)
     get_filename_component(leaf ${header} NAME)
     file(MAKE_DIRECTORY ${HX_CORE_INCLUDE}/${folder})
