@@ -8,6 +8,7 @@
 #include "ephemeris/moon.hpp"
 #include "ephemeris/numerics.hpp"
 #include "ephemeris/sun.hpp"
+#include "sky/chart_projection.hpp"
 #include "sky/planets.hpp"
 #include "time/sidereal.hpp"
 
@@ -47,12 +48,9 @@ public:
     }
 
     // Altitude and azimuth at the chart's local time, the poles moved off by 1e-7 degrees.
-    void Horizon(SkyBodyPosition& b, bool refract) const noexcept {
-        long double lat = in_.latitude;
-        if (lat == 90.0L) lat = 89.9999999L;
-        if (lat == -90.0L) lat = -89.9999999L;
-        const HorizontalResult h =
-            EquatorialToHorizontal(b.declination, HourAngle(b.rightAscension * 15.0L, in_.localHours), lat);
+    void Horizon(SkyBodyPosition& b, long double raDegrees, bool refract) const noexcept {
+        const HorizontalResult h = EquatorialToHorizontal(b.declination, HourAngle(raDegrees, in_.localHours),
+                                                          PoleSafeLatitude(in_.latitude));
         b.azimuth = h.Azimuth;
         b.altitude = refract ? RefractAltitude(h.Altitude, in_.temperatureC, in_.pressureMb) : h.Altitude;
     }
@@ -104,8 +102,8 @@ ChartBodies ComputeChartBodies(const ChartInstant& in) noexcept {
                                                moon.MoonLatitude, obliquity, 'm', moon.MoonParallax);
     out.sun = FromRadians(se);
     out.moon = FromRadians(me);
-    sky.Horizon(out.sun, in.refraction);
-    sky.Horizon(out.moon, in.refraction);
+    sky.Horizon(out.sun, se.RightAscension / kDegree, in.refraction);
+    sky.Horizon(out.moon, me.RightAscension / kDegree, in.refraction);
 
     // The phase angle is kept as a 6-byte real before the fraction is taken, as the summary keeps it.
     const long double phase = RoundToReal6(PhaseAngle(moon.MoonLongitude, moon.MoonLatitude, sun.SunLongitude,
@@ -121,7 +119,7 @@ ChartBodies ComputeChartBodies(const ChartInstant& in) noexcept {
         SkyBodyPosition& b = out.planets[planet];
         b.rightAscension = r.PlanetRightAscension;
         b.declination = r.PlanetDeclination;
-        if (planet != 3) sky.Horizon(b, true);
+        if (planet != 3) sky.Horizon(b, 15.0L * b.rightAscension, true);
     }
     return out;
 }

@@ -20,15 +20,19 @@ int RoundPixel(long double v) noexcept {
 
 }  // namespace
 
+long double PoleSafeLatitude(long double latitude) noexcept {
+    if (latitude == 90.0L) return RoundToReal6(89.9999999L);
+    if (latitude == -90.0L) return RoundToReal6(-89.9999999L);
+    return latitude;
+}
+
 SkyView SkyViewAt(const Program& p, long double localHours, std::int16_t refractionMode) {
     SkyView v;
     const long double zoneHours = p.CurrentPlace.zone / 15.0L;
     v.localSiderealTime = ClockToSidereal(p.time.MidnightDayNumber, localHours, zoneHours,
                                           p.CurrentPlace.longitude / 15.0L, p.time.CurrentDateTime.year)
                               .third;
-    v.latitude = p.CurrentPlace.latitude;
-    if (v.latitude == 90.0L) v.latitude = 89.9999999L;
-    if (v.latitude == -90.0L) v.latitude = -89.9999999L;
+    v.latitude = PoleSafeLatitude(p.CurrentPlace.latitude);
     v.refraction = refractionMode == 1 || (refractionMode != -1 && p.settings.refraction == 1);
     v.temperatureC = p.settings.temperatureC;
     v.pressureMb = p.settings.pressureMb;

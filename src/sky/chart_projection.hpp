@@ -49,6 +49,10 @@ struct ChartPoint {
     long double azimuth = 0;   // degrees from north through east
 };
 
+// The latitude the horizon conversion works with: a place exactly at a pole
+// moved off it by 1e-7 degrees (as a 6-byte real, as the place holds it).
+long double PoleSafeLatitude(long double latitudeDegrees) noexcept;
+
 // The view at local standard time localHours (hours from 0h of the entered
 // date) at the current place. refractionMode 1 always refracts, -1 never,
 // anything else follows the refraction setting. The disc is left 0: the
