@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/program.hpp"
+#include "ephemeris/fast_math.hpp"
 #include "time/sidereal.hpp"
 
 namespace hilalix {
@@ -10,12 +11,13 @@ namespace {
 
 constexpr long double kPixelLimit = 32767.0L;
 
-// Half to even, held within the 16-bit range of screen coordinates.
+// Half to even, held within the 16-bit range of screen coordinates (the
+// library's nearbyint costs more than the rest of a star's projection).
 int RoundPixel(long double v) noexcept {
-    const long double r = std::nearbyint(v);
-    if (r > kPixelLimit) return static_cast<int>(kPixelLimit);
-    if (r < -kPixelLimit) return static_cast<int>(-kPixelLimit);
-    return static_cast<int>(r);
+    if (v >= kPixelLimit) return static_cast<int>(kPixelLimit);
+    if (v <= -kPixelLimit) return static_cast<int>(-kPixelLimit);
+    if (v != v) return 0;
+    return static_cast<int>(fast_math_detail::Nearest(v));
 }
 
 }  // namespace
@@ -68,16 +70,17 @@ ChartPoint ProjectToChart(const ChartFrame& frame, const SkyView& view, long dou
     const HorizontalResult hz = HorizonPosition(view, raHours * 15.0L, decDegrees);
     pt.altitude = hz.Altitude;
     pt.azimuth = hz.Azimuth;
-    const long double h = hz.Altitude * kDegree;
+    const SinCosValue h = SinCos(hz.Altitude * kDegree);
     if (frame.projection == ChartProjection::HorizonPanel) {
-        const long double a = (hz.Azimuth - frame.centreAzimuth) * kDegree;
-        pt.x = RoundPixel(std::cos(h) * std::sin(a) * halfW * kx) + halfW;
-        pt.y = frame.height - RoundPixel(std::sin(h) * frame.height * ky);
+        const SinCosValue a = SinCos((hz.Azimuth - frame.centreAzimuth) * kDegree);
+        pt.x = RoundPixel(h.cos * a.sin * halfW * kx) + halfW;
+        pt.y = frame.height - RoundPixel(h.sin * frame.height * ky);
         pt.inWindow = InAzimuthWindow(hz.Azimuth, frame, view.viewDirection);
     } else {
-        const long double A = hz.Azimuth * kDegree, r = view.discRadius;
-        pt.x = view.discCentreX - RoundPixel(r * kx * std::cos(h) * std::sin(A));
-        pt.y = view.discCentreY - RoundPixel(r * ky * std::cos(h) * std::cos(A));
+        const SinCosValue A = SinCos(hz.Azimuth * kDegree);
+        const long double r = view.discRadius;
+        pt.x = view.discCentreX - RoundPixel(r * kx * h.cos * A.sin);
+        pt.y = view.discCentreY - RoundPixel(r * ky * h.cos * A.cos);
         pt.inWindow = true;
     }
     return pt;

@@ -143,7 +143,7 @@ EclipticPosition EvaluateSeries(const SeriesMember& m, long double T) noexcept {
         acc.DR += d.drc * acc.u + d.drs * acc.v;
         acc.DB += d.dbc * acc.u + d.dbs * acc.v;
     }
-    for (const LongPeriodicTerm& lp : m.longPeriodic) acc.DL += lp.amplitude * std::sin(kTwoPi * (lp.a + lp.b * T));
+    for (const LongPeriodicTerm& lp : m.longPeriodic) acc.DL += lp.amplitude * Sin(kTwoPi * (lp.a + lp.b * T));
     acc.DL += m.polynomial[0] + (m.polynomial[1] + m.polynomial[2] * T) * T;
 
     const SeriesClosing& c = m.closing;
@@ -173,10 +173,11 @@ void PrecessFromB1950(long double T, long double& L, long double& B) noexcept {
     const long double t = T + 0.5L;
     const long double l = L * kTwoPi / 360.0L, b = B * kTwoPi / 360.0L;
     const long double bigPi = 3.044L, smallPi = 0.000228L * t, p = (0.0243764L + 0.00000539L * t) * t;
-    const long double cb = std::cos(b), sb = std::sin(b), cp = std::cos(smallPi), sp = std::sin(smallPi);
-    const long double x = cb * std::cos(bigPi - l);
-    const long double y = cp * cb * std::sin(bigPi - l) - sp * sb;
-    const long double z = sp * cb * std::sin(bigPi - l) + cp * sb;
+    const SinCosValue bv = SinCos(b), pv = SinCos(smallPi), lv = SinCos(bigPi - l);
+    const long double cb = bv.cos, sb = bv.sin, cp = pv.cos, sp = pv.sin;
+    const long double x = cb * lv.cos;
+    const long double y = cp * cb * lv.sin - sp * sb;
+    const long double z = sp * cb * lv.sin + cp * sb;
     // arcsin z as an arctangent; rounding cannot make the root imaginary.
     B = std::atan(z / std::sqrt(std::fmax(0.0L, (1.0L - z) * (1.0L + z)))) * 360.0L / kTwoPi;
     const long double turn = (bigPi + p - std::atan(y / x)) / kTwoPi;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/program.hpp"
+#include "ephemeris/fast_math.hpp"
 #include "ephemeris/numerics.hpp"
 #include "sky/planet_series.hpp"
 
@@ -22,10 +23,9 @@ struct PlanetRates {
 
 // The planet's approximate heliocentric motion from its mean anomaly M.
 PlanetRates PlanetMotion(int planet, long double M) noexcept {
-    const long double c1 = std::cos(M), s1 = std::sin(M);
-    const long double c2 = std::cos(2 * M), s2 = std::sin(2 * M);
-    const long double c3 = std::cos(3 * M), s3 = std::sin(3 * M);
-    const long double c4 = std::cos(4 * M), s4 = std::sin(4 * M);
+    const SinCosValue m1 = SinCos(M), m2 = SinCos(2 * M), m3 = SinCos(3 * M), m4 = SinCos(4 * M);
+    const long double c1 = m1.cos, s1 = m1.sin, c2 = m2.cos, s2 = m2.sin;
+    const long double c3 = m3.cos, s3 = m3.sin, c4 = m4.cos, s4 = m4.sin;
     switch (planet) {
     case 1:
         return {714.00L + 292.66L * c1 + 71.96L * c2 + 18.16L * c3 + 4.61L * c4 + 3.81L * s2 + 2.43L * s3 +
@@ -86,8 +86,8 @@ long double Atan2Degrees(long double y, long double x) noexcept {
 
 PositionVelocity PositionAndVelocity(long double L, long double B, long double R, long double dl,
                                      long double db, long double dr) noexcept {
-    const long double cl = std::cos(L / kRadian), sl = std::sin(L / kRadian);
-    const long double cb = std::cos(B / kRadian), sb = std::sin(B / kRadian);
+    const SinCosValue l = SinCos(L / kRadian), b = SinCos(B / kRadian);
+    const long double cl = l.cos, sl = l.sin, cb = b.cos, sb = b.sin;
     PositionVelocity pv;
     pv.position = {R * cl * cb, R * sl * cb, R * sb};
     pv.velocity = {dr * cl * cb - dl * R * sl * cb - db * R * cl * sb,
@@ -100,7 +100,8 @@ Vector3 GeocentricPosition(long double T, long double L, long double B, long dou
     if (planet == 3) return {};
     // The Sun's apparent motion.
     const long double M3 = MeanAnomalyAt(PlanetSeriesMember(0).anomalies[0], T);
-    const long double dls = 172.00L + 5.75L * std::sin(M3), drs = 2.87L * std::cos(M3), dbs = 0.0L;
+    const SinCosValue m3 = SinCos(M3);
+    const long double dls = 172.00L + 5.75L * m3.sin, drs = 2.87L * m3.cos, dbs = 0.0L;
     const PositionVelocity sun = PositionAndVelocity(LS, BS, RS, dls, dbs, drs);
     PlanetRates rates;
     if (planet != 0) rates = PlanetMotion(planet, MeanAnomalyAt(PlanetSeriesMember(planet).anomalies[0], T));
@@ -118,8 +119,8 @@ Vector3 GeocentricPosition(long double T, long double L, long double B, long dou
 
 void PlanetEclipticToEquatorial(long double T, Vector3& v) noexcept {
     const long double eps = (23.43929111L - (46.8150L + (0.00059L - 0.001813L * T) * T) * T / 3600.0L) / kRadian;
-    const long double c = std::cos(eps), s = std::sin(eps);
-    const long double y = v.y * c - v.z * s, z = v.y * s + v.z * c;
+    const SinCosValue e = SinCos(eps);
+    const long double y = v.y * e.cos - v.z * e.sin, z = v.y * e.sin + v.z * e.cos;
     v.y = y;
     v.z = z;
 }
@@ -130,13 +131,14 @@ void PlanetNutation(long double T, Vector3& v) noexcept {
     const long double F = kTwoPi * FracTrunc(0.259089L + 1342.227826L * T);
     const long double N = kTwoPi * FracTrunc(0.347346L - 5.372447L * T);
     const long double eps = 0.4090928L - 0.00022696L * T;
-    const long double dpsi = (-17.200L * std::sin(N) - 1.319L * std::sin(2 * (F - D + N)) -
-                              0.227L * std::sin(2 * (F + N)) + 0.206L * std::sin(2 * N) + 0.143L * std::sin(ls)) /
+    const SinCosValue n1 = SinCos(N), a = SinCos(2 * (F - D + N)), b = SinCos(2 * (F + N)), n2 = SinCos(2 * N);
+    const long double dpsi =
+        (-17.200L * n1.sin - 1.319L * a.sin - 0.227L * b.sin + 0.206L * n2.sin + 0.143L * Sin(ls)) /
+        kArcSecondsPerRadian;
+    const long double deps = (9.203L * n1.cos + 0.574L * a.cos + 0.098L * b.cos - 0.090L * n2.cos) /
                              kArcSecondsPerRadian;
-    const long double deps = (9.203L * std::cos(N) + 0.574L * std::cos(2 * (F - D + N)) +
-                              0.098L * std::cos(2 * (F + N)) - 0.090L * std::cos(2 * N)) /
-                             kArcSecondsPerRadian;
-    const long double c = dpsi * std::cos(eps), s = dpsi * std::sin(eps);
+    const SinCosValue e = SinCos(eps);
+    const long double c = dpsi * e.cos, s = dpsi * e.sin;
     const long double dx = -(c * v.y + s * v.z), dy = c * v.x - deps * v.z, dz = s * v.x + deps * v.y;
     v.x += dx;
     v.y += dy;
