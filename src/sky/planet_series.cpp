@@ -97,11 +97,14 @@ MultipleTable BuildMultiples(CosSin angle, int lowest, int highest) noexcept {
     return t;
 }
 
-void AddTerm(SeriesAccumulator& acc, const SeriesTerm& t, const MultipleTable& own,
-             const MultipleTable& disturber, CosSin phase, long double T) noexcept {
+namespace {
+
+// One term into the sums: a new argument, or (it > 0) the previous one once
+// more times T; the six coefficients of a series or a direct term.
+template <class Term, class Argument>
+void Accumulate(SeriesAccumulator& acc, const Term& t, long double T, Argument&& argument) noexcept {
     if (t.it == 0) {
-        CosSin a = AddAngles(own.C(t.i1), own.S(t.i1), disturber.C(t.i), disturber.S(t.i));
-        a = AddAngles(a.c, a.s, phase.c, phase.s);
+        const CosSin a = argument();
         acc.u = a.c;
         acc.v = a.s;
     } else {
@@ -111,6 +114,16 @@ void AddTerm(SeriesAccumulator& acc, const SeriesTerm& t, const MultipleTable& o
     acc.DL += t.dlc * acc.u + t.dls * acc.v;
     acc.DR += t.drc * acc.u + t.drs * acc.v;
     acc.DB += t.dbc * acc.u + t.dbs * acc.v;
+}
+
+}  // namespace
+
+void AddTerm(SeriesAccumulator& acc, const SeriesTerm& t, const MultipleTable& own,
+             const MultipleTable& disturber, CosSin phase, long double T) noexcept {
+    Accumulate(acc, t, T, [&] {
+        const CosSin a = AddAngles(own.C(t.i1), own.S(t.i1), disturber.C(t.i), disturber.S(t.i));
+        return AddAngles(a.c, a.s, phase.c, phase.s);
+    });
 }
 
 EclipticPosition EvaluateSeries(const SeriesMember& m, long double T) noexcept {
@@ -130,19 +143,7 @@ EclipticPosition EvaluateSeries(const SeriesMember& m, long double T) noexcept {
         const CosSin phase = Combination(g.phase, used);
         for (const SeriesTerm& t : g.terms) AddTerm(acc, t, own, disturber, phase, T);
     }
-    for (const DirectTerm& d : m.direct) {
-        if (d.it == 0) {
-            const CosSin a = Combination(d.multiples, used);
-            acc.u = a.c;
-            acc.v = a.s;
-        } else {
-            acc.u *= T;
-            acc.v *= T;
-        }
-        acc.DL += d.dlc * acc.u + d.dls * acc.v;
-        acc.DR += d.drc * acc.u + d.drs * acc.v;
-        acc.DB += d.dbc * acc.u + d.dbs * acc.v;
-    }
+    for (const DirectTerm& d : m.direct) Accumulate(acc, d, T, [&] { return Combination(d.multiples, used); });
     for (const LongPeriodicTerm& lp : m.longPeriodic) acc.DL += lp.amplitude * Sin(kTwoPi * (lp.a + lp.b * T));
     acc.DL += m.polynomial[0] + (m.polynomial[1] + m.polynomial[2] * T) * T;
 

@@ -6,6 +6,7 @@
 
 #include "common/program.hpp"
 #include "ephemeris/coordinates.hpp"
+#include "sky/chart_rules.hpp"
 #include "time/local_time.hpp"
 
 namespace hilalix {
@@ -23,12 +24,10 @@ ChartFrame PanelFrame(char direction) {
     f.width = 595;   // GetMaxX - 44, GetMaxY - 50
     f.height = 429;
     f.projection = ChartProjection::HorizonPanel;
-    switch (direction) {
-    case 'N': f.centreAzimuth = 0, f.leftAzimuth = 270, f.rightAzimuth = 90; break;
-    case 'E': f.centreAzimuth = 90, f.leftAzimuth = 0, f.rightAzimuth = 180; break;
-    case 'S': f.centreAzimuth = 180, f.leftAzimuth = 90, f.rightAzimuth = 270; break;
-    default: f.centreAzimuth = 270, f.leftAzimuth = 180, f.rightAzimuth = 360; break;
-    }
+    const PanelWindow w = HorizonPanelWindow(direction);
+    f.centreAzimuth = w.centreAzimuth;
+    f.leftAzimuth = w.leftAzimuth;
+    f.rightAzimuth = w.rightAzimuth;
     return f;
 }
 
