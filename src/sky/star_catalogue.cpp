@@ -60,7 +60,7 @@ StarCatalogueLoad ParseStarCatalogue(std::span<const std::uint8_t> bytes, bool t
             damage.Note(i + 1);
         }
     }
-    // A part record at the end: the file was cut short.
+    // A partial record at the end: the file was cut short.
     if (bytes.size() % kStarRecordSize != 0) damage.Note(whole + 1);
     load.status = damage.Status();
     load.message = damage.Message(kStarDataFileName, "record");
@@ -74,7 +74,7 @@ StarCatalogueLoad LoadStarCatalogue(const std::string& path) {
         load.message = std::string(kStarDataMissingText);
         return load;
     }
-    // Cut at a whole record so the size limit alone is not counted as a part record.
+    // Cut at a whole record so the size limit alone is not counted as a partial record.
     std::span<const std::uint8_t> bytes(f.bytes);
     if (f.truncated) bytes = bytes.first(bytes.size() - bytes.size() % kStarRecordSize);
     return ParseStarCatalogue(bytes, f.truncated);

@@ -63,7 +63,7 @@ struct StarCatalogueLoad {
 };
 
 // The valid records of a file image, in file order. Invalid records and a
-// trailing part record are left out and make the result Damaged; so does
+// trailing partial record are left out and make the result Damaged; so does
 // truncated, which tells that the image is only the start of a longer file.
 StarCatalogueLoad ParseStarCatalogue(std::span<const std::uint8_t> bytes, bool truncated = false);
 

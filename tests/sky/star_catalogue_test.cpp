@@ -76,7 +76,7 @@ TEST(StarCatalogue, KeepsValidRecordsInFileOrder) {
 TEST(StarCatalogue, DamagedRecordsAndAPartRecordAreLeftOut) {
     std::vector<std::uint8_t> bytes =
         Records({{1, 2, 3, ' ', 4, 5, ' ', 100}, {99, 2, 3, ' ', 4, 5, ' ', 100}, {2, 2, 3, ' ', 4, 5, ' ', 100}});
-    bytes.push_back(7);  // a part record: the file was cut short
+    bytes.push_back(7);  // a partial record: the file was cut short
     const StarCatalogueLoad load = ParseStarCatalogue(bytes);
     EXPECT_EQ(load.status, SkyFileStatus::Damaged);
     ASSERT_EQ(load.catalogue.stars.size(), 2u);
