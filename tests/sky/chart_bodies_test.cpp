@@ -3,45 +3,39 @@
 #include <gtest/gtest.h>
 
 #include "common/program.hpp"
+#include "ephemeris/ephemeris_fixture.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
 #include "ephemeris/numerics.hpp"
 #include "sky/planets.hpp"
-#include "time/local_time.hpp"
 
 namespace hilalix {
 namespace {
 
 struct Case {
     const char* name;
-    long double latitude, longitude, zoneHours;
-    std::int16_t height;
-    DateTime entered;  // local civil time
+    test::Site site;
+    DateTime entered;  // Universal Time
     std::uint8_t topocentric, refraction;
 };
 
 Program ProgramFor(const Case& c) {
-    Program p;
-    p.CurrentPlace.latitude = c.latitude;
-    p.CurrentPlace.longitude = c.longitude;
-    p.CurrentPlace.zone = c.zoneHours * 15.0L;
-    p.CurrentPlace.height = c.height;
-    p.CurrentPlace.summerTime = 0;
-    p.settings.timeMode = 0;
+    Program p = test::ProgramAt(c.site, c.entered.year, c.entered.month, c.entered.day, c.entered.hour,
+                                c.entered.minute);
     p.settings.topocentric = c.topocentric;
     p.settings.refraction = c.refraction;
-    p.time.CurrentDateTime = c.entered;
-    ConvertEnteredTime(p);
     return p;
 }
 
+constexpr test::Site kMakkah{21.4225L, 39.8262L, 3, 277};
+
 TEST(ComputeChartBodies, SameNumbersAsTheSunAndMoonOperations) {
     const Case cases[] = {
-        {"Makkah, topocentric, refracted", 21.4225L, 39.8262L, 3, 277, {2024, 3, 10, 18, 45, 0}, 1, 1},
-        {"Greenwich, geocentric, airless", 51.4772L, 0.0L, 0, 46, {1987, 8, 24, 5, 10, 0}, 0, 0},
-        {"Wellington at the day's edge", -41.2865L, 174.7762L, 12, 20, {2031, 12, 31, 23, 59, 0}, 1, 0},
-        {"North Pole", 90.0L, 0.0L, 0, 0, {2010, 6, 21, 12, 0, 0}, 1, 1},
+        {"Makkah, topocentric, refracted", kMakkah, {2024, 3, 10, 15, 45, 0}, 1, 1},
+        {"Greenwich, geocentric, airless", test::kGreenwich, {1987, 8, 24, 5, 10, 0}, 0, 0},
+        {"Wellington, local time past midnight", {-41.2865L, 174.7762L, 12, 20}, {2031, 12, 31, 12, 30, 0}, 1, 0},
+        {"North Pole", {90.0L, 0.0L, 0, 0}, {2010, 6, 21, 12, 0, 0}, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,7 +80,7 @@ TEST(ComputeChartBodies, SameNumbersAsTheSunAndMoonOperations) {
 }
 
 TEST(ComputeChartBodies, RangesAndTheEarth) {
-    Program p = ProgramFor({"Makkah", 21.4225L, 39.8262L, 3, 277, {2024, 3, 10, 18, 45, 0}, 1, 1});
+    Program p = ProgramFor({"Makkah", kMakkah, {2024, 3, 10, 15, 45, 0}, 1, 1});
     const ChartBodies b = ComputeChartBodies(ChartInstantOf(p));
     EXPECT_EQ(b.planets[3].rightAscension, 0.0L);
     EXPECT_EQ(b.planets[3].declination, 0.0L);
@@ -99,7 +93,7 @@ TEST(ComputeChartBodies, RangesAndTheEarth) {
     }
     // Two days after the new moon of 2024 March 10: a thin evening crescent.
     const ChartBodies later = ComputeChartBodies(
-        ChartInstantOf(ProgramFor({"Makkah", 21.4225L, 39.8262L, 3, 277, {2024, 3, 12, 18, 45, 0}, 1, 1})));
+        ChartInstantOf(ProgramFor({"Makkah", kMakkah, {2024, 3, 12, 15, 45, 0}, 1, 1})));
     EXPECT_LT(later.moonIlluminatedFraction, 0.1L);
     EXPECT_GT(later.moonIlluminatedFraction, b.moonIlluminatedFraction);
 }
