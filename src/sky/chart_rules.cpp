@@ -1,0 +1,41 @@
+#include "sky/chart_rules.hpp"
+
+#include <cmath>
+
+namespace hilalix {
+
+bool StarWithinMagnitudeLimit(const StarRecord& r, std::int16_t maxStarMagnitude) noexcept {
+    return r.magnitudeHundredths < maxStarMagnitude * 100;
+}
+
+bool StarChartReadsRecord(const StarRecord& r) noexcept { return r.decDegrees <= 65; }
+
+bool OnEquatorialChart(long double precessedDecDegrees) noexcept { return std::fabs(precessedDecDegrees) < 55.0L; }
+
+bool FigurePointOnEquatorialChart(long double decDegrees) noexcept {
+    return -52.0L < decDegrees && decDegrees <= 60.0L;
+}
+
+std::string BrightStarLabel(std::string_view name, std::uint8_t labelLength) {
+    if (labelLength == 0) return {};
+    if (labelLength >= 2) name = name.substr(0, labelLength);
+    return std::string(name);
+}
+
+char ViewDirectionOfAzimuth(long double a) noexcept {
+    if (45.0L < a && a <= 135.0L) return 'E';
+    if (135.0L < a && a <= 225.0L) return 'S';
+    if (225.0L < a && a <= 315.0L) return 'W';
+    return 'N';
+}
+
+PanelWindow HorizonPanelWindow(char viewDirection) noexcept {
+    switch (viewDirection) {
+    case 'E': return {90, 0, 180, "<N", "S>"};
+    case 'S': return {180, 90, 270, "<E", "W>"};
+    case 'W': return {270, 180, 360, "<S", "N>"};
+    default: return {0, 270, 90, "<W", "E>"};
+    }
+}
+
+}  // namespace hilalix
