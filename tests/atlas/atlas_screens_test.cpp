@@ -9,6 +9,7 @@
 #include "common/program.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
+#include "support/full_disk.hpp"
 
 namespace hilalix {
 namespace {
@@ -106,7 +107,7 @@ TEST(LoadAtlas, DamagedFilesLoadWhatIsThereAndAreKeptAsideOnSaving) {
 TEST(LoadAtlas, HaltsWhenNoAtlasCanBeCreated) {
     ScratchDirectory dir;
     HeadlessProgram h;
-    std::filesystem::create_directory("TOWNS.DAT.tmp");  // the temporary file cannot be made
+    test::FullDisk full;  // the new file cannot be written
     EXPECT_THROW(LoadAtlas(h.p), AtlasHalt);
     EXPECT_EQ(h.clock.Milliseconds(), 6000u);
     EXPECT_FALSE(std::filesystem::exists("TOWNS.DAT"));
@@ -119,8 +120,10 @@ TEST(SaveAtlas, FailedSaveWarnsAndLeavesTheFileAlone) {
     const auto before = ReadWholeFile("TOWNS.DAT");
     LoadAtlas(h.p);
     h.p.atlas.placeCount = 1;
-    std::filesystem::create_directory("TOWNS.DAT.tmp");
-    SaveAtlas(h.p);
+    {
+        test::FullDisk full;
+        SaveAtlas(h.p);
+    }
     EXPECT_TRUE(h.ScreenContains("Unable to write data to disk"));
     EXPECT_EQ(h.clock.Milliseconds(), 3000u);
     EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), before);

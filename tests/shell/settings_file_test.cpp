@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "common/files.hpp"
 #include "shell/settings_record.hpp"
+#include "support/full_disk.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix {
@@ -19,6 +21,14 @@ using test::ScratchDirectory;
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
+}
+
+// The names in the current directory.
+std::vector<std::string> Entries() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::vector<std::uint8_t> Record(const Settings& s) {
@@ -45,7 +55,7 @@ TEST(LoadSettings, MissingFileIsCreatedWithDefaults) {
     EXPECT_EQ(h.p.time.CurrentDateTime, h.clock.systemDateTime);
     EXPECT_EQ(h.p.time.TodayDateTime, h.clock.systemDateTime);
     EXPECT_EQ(h.p.shell.mainMenuItem, 1);
-    EXPECT_FALSE(fs::exists("DEFAULTS.HX.tmp"));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"DEFAULTS.HX"});  // no temporary file left
 }
 
 TEST(LoadSettings, ReadsEveryStoredField) {
@@ -106,10 +116,12 @@ TEST(LoadSettings, SecondDamagedFileKeepsTheFirstCopy) {
 
 TEST(LoadSettings, UnwritableDirectoryKeepsDefaults) {
     ScratchDirectory dir;
-    fs::create_directory("DEFAULTS.HX.tmp");  // the temporary file cannot be made
     HeadlessProgram h;
-    LoadSettings(h.p);
-    EXPECT_FALSE(fs::exists("DEFAULTS.HX"));
+    {
+        test::FullDisk full;  // the new file cannot be written
+        LoadSettings(h.p);
+    }
+    EXPECT_TRUE(Entries().empty());
     EXPECT_EQ(h.p.settings.criterion, 12);
     EXPECT_EQ(h.clock.Milliseconds(), 5000u);
 }
@@ -149,14 +161,17 @@ TEST(SaveSettings, FailedWriteKeepsTheOldFile) {
     ScratchDirectory dir;
     const std::vector<std::uint8_t> old = Record(Settings{});
     WriteBytes("DEFAULTS.HX", old);
-    fs::create_directory("DEFAULTS.HX.tmp");
     HeadlessProgram h;
     h.p.settings.criterion = 9;
     h.keys.Type("Y");
-    SaveSettings(h.p);
+    {
+        test::FullDisk full;
+        SaveSettings(h.p);
+    }
     EXPECT_TRUE(h.ScreenContains("WARNING !"));
     EXPECT_TRUE(h.ScreenContains("Unable to write to disk"));
     EXPECT_EQ(ReadWholeFile("DEFAULTS.HX"), old);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"DEFAULTS.HX"});
     EXPECT_EQ(h.clock.Milliseconds(), 3000u);
 }
 
