@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,26 @@ TEST(LoadAtlas, DamagedFilesLoadWhatIsThereAndAreKeptAsideOnSaving) {
         EXPECT_EQ(ReadAtlasOnDisk().placeCount, c.loaded - 1);
         EXPECT_FALSE(h.p.atlas.loadedDamaged);
     }
+}
+
+TEST(LoadAtlas, PlaceWithImpossibleValuesIsSkippedAndTheFileKeptAsideOnSaving) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    auto bytes = AtlasBytes(NumberedNames(3));
+    AtlasRecord bad = test::TestTown("PBAD");
+    bad.zone = std::numeric_limits<float>::quiet_NaN();
+    const AtlasRecordBytes b = EncodeAtlasRecord(bad);
+    bytes.insert(bytes.end(), b.begin(), b.end());
+    bytes[0] = 4;
+    WriteFileAtomically("TOWNS.DAT", bytes);
+    LoadAtlas(h.p);
+    EXPECT_EQ(h.p.atlas.placeCount, 3);
+    EXPECT_TRUE(h.ScreenContains("TOWNS.DAT: skipped PBAD (zone)."));
+    EXPECT_TRUE(h.p.atlas.loadedDamaged);
+
+    RunAtlasWith(h, "2paab\r X");  // a deletion saves
+    EXPECT_EQ(ReadWholeFile("TOWNS.DAT.bad"), bytes);
+    EXPECT_EQ(ReadAtlasOnDisk().placeCount, 2);
 }
 
 TEST(LoadAtlas, HaltsWhenNoAtlasCanBeCreated) {
