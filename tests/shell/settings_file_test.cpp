@@ -103,6 +103,72 @@ TEST(LoadSettings, DamagedFileIsKeptAsideAndDefaultsUsed) {
     }
 }
 
+TEST(LoadSettings, FieldOutsideItsRangeIsDamage) {
+    struct Case {
+        const char* field;
+        std::size_t at;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"summerStartMonth", 18, {0}},
+        {"summerStartMonth", 18, {13}},
+        {"summerEndMonth", 19, {200}},
+        {"summerStartWhich", 20, {5}},  // a weekday rule counts occurrences 0..4
+        {"summerEndWhich", 21, {32}},   // a date rule: 32 with "Day" below
+        {"summerStartWeekday", 22, {6, 'F', 'u', 'n', 'd', 'a', 'y'}},
+        {"timeMode", 42, {2}},
+        {"monitorType", 43, {'X'}},
+        {"criterionParameter", 44, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},  // the largest 6-byte real
+        {"rgoMinMoonAltitude", 50, {0, 0, 0, 0, 0, 0}},
+        {"rgoMaxRelativeAzimuth", 58, {0x81, 0, 0, 0, 0, 0x80}},            // -1
+        {"criterion", 64, {13}},
+        {"criterion", 64, {200}},
+        {"scanLongitudeStep", 65, {0}},
+        {"scanLongitudeStep", 65, {6}},
+        {"scanLatitudeStep", 66, {0}},
+        {"scanLatitudeMin", 67, {0xFF, 0x7F}},  // above the maximum
+        {"scanLatitudeMin", 67, {0x00, 0x80}},
+        {"scanLatitudeMin", 67, {0xE3, 0xFF}},  // -29
+        {"scanLatitudeMax", 69, {29, 0}},
+        {"scanLatitudeMax", 69, {91, 0}},
+        {"topocentric", 71, {2}},
+        {"refraction", 72, {255}},
+        {"mapType", 73, {3}},
+        {"sunsetKind", 74, {'G'}},
+        {"temperatureC", 75, {0xFF, 0xFF}},
+        {"temperatureC", 75, {51, 0}},
+        {"pressureMb", 77, {0xF3, 0x01}},  // 499
+        {"pressureMb", 77, {0xD1, 0x07}},  // 2001
+        {"yallopTime", 79, {2}},
+        {"yallopTime", 79, {200}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " at " + std::to_string(c.at));
+        Settings base;
+        base.defaultPlaceName = "LONDON";
+        if (c.at == 21) base.summerEndWeekday = "Day";
+        std::vector<std::uint8_t> bytes = Record(base);
+        std::copy(c.bytes.begin(), c.bytes.end(), bytes.begin() + static_cast<std::ptrdiff_t>(c.at));
+
+        Settings decoded;
+        decoded.criterion = 7;
+        std::string problem;
+        EXPECT_EQ(DecodeSettingsRecord(bytes, decoded, problem), SettingsDecodeStatus::OutOfRange);
+        EXPECT_EQ(problem.rfind(std::string(c.field) + " is ", 0), 0u) << problem;
+        EXPECT_EQ(decoded.criterion, 7);  // left alone
+
+        ScratchDirectory dir;
+        WriteBytes("DEFAULTS.HX", bytes);
+        HeadlessProgram h;
+        LoadSettings(h.p);
+        EXPECT_EQ(h.p.settings.defaultPlaceName, "MAKKAH");  // the defaults, not LONDON
+        EXPECT_EQ(h.p.settings.criterion, 12);
+        EXPECT_EQ(h.p.settings.scanLatitudeMin, -60);
+        EXPECT_FALSE(fs::exists("DEFAULTS.HX"));
+        EXPECT_EQ(ReadWholeFile("DEFAULTS.HX.bad"), bytes);  // kept aside for inspection
+    }
+}
+
 TEST(LoadSettings, SecondDamagedFileKeepsTheFirstCopy) {
     ScratchDirectory dir;
     const std::vector<std::uint8_t> first(10, 1), second(20, 2);
