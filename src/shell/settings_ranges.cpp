@@ -136,18 +136,15 @@ SettingsCheck ValidateSettings(const Settings& s) {
     for (const SettingRange& r : kRanges) {
         if (r.field == F::yearWritten) continue;
         const long double value = SettingValue(s, r.field);
-        bool ok = r.Allows(value);
-        std::string allowed = AllowedText(r);
         const std::string* weekday = r.field == F::summerStartWhich ? &s.summerStartWeekday
                                      : r.field == F::summerEndWhich ? &s.summerEndWeekday
                                                                     : nullptr;
         if (weekday && WeekdayIndex(*weekday) < 0) continue;  // the weekday text itself is reported
-        if (weekday && *weekday == kWeekdayTexts[0]) {         // a rule by date holds a day of the month
-            ok = value >= kRuleDayMin && value <= kRuleDayMax;
-            allowed = Number(kRuleDayMin) + " to " + Number(kRuleDayMax) + " with Day";
-        }
-        if (!ok)
-            return {false, r.field, std::string(r.name) + " is " + ValueText(s, r.field, value) + ", allowed " + allowed};
+        const bool byDate = weekday && *weekday == kWeekdayTexts[0];  // the which holds a day of the month
+        if (byDate ? value >= kRuleDayMin && value <= kRuleDayMax : r.Allows(value)) continue;
+        const std::string allowed =
+            byDate ? Number(kRuleDayMin) + " to " + Number(kRuleDayMax) + " with Day" : AllowedText(r);
+        return {false, r.field, std::string(r.name) + " is " + ValueText(s, r.field, value) + ", allowed " + allowed};
     }
     return {};
 }
