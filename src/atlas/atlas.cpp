@@ -3,11 +3,44 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "program/program.hpp"
 
 namespace hilalix {
+namespace {
+
+// A place as the note names it: its name, with control characters shown as
+// "?", or its record number when it has none.
+std::string RecordLabel(const AtlasRecord& r, int record) {
+    if (r.name.empty()) return "record " + std::to_string(record);
+    std::string label = r.name;
+    for (auto& c : label)
+        if (static_cast<unsigned char>(c) < 32) c = '?';
+    return label;
+}
+
+// lead + " PARIS (latitude), ROME (zone) and 3 more." within one screen line,
+// or lead + " 5." when not even one name fits.
+std::string SkippedNote(std::string text, const std::vector<std::string>& items) {
+    constexpr std::size_t kWidth = 79;
+    std::size_t shown = 0;
+    for (; shown < items.size(); ++shown) {
+        const std::size_t rest = items.size() - shown - 1;
+        const std::string separator = shown == 0 ? " " : ", ";
+        const std::string tail = rest > 0 ? " and " + std::to_string(rest) + " more." : ".";
+        if (text.size() + separator.size() + items[shown].size() + tail.size() > kWidth) break;
+        text += separator + items[shown];
+    }
+    if (shown == items.size()) return text + ".";
+    if (shown == 0) return text + " " + std::to_string(items.size()) + ".";
+    return text + " and " + std::to_string(items.size() - shown) + " more.";
+}
+
+}  // namespace
 
 AtlasParseResult ParseAtlasFile(Atlas& atlas, const std::vector<std::uint8_t>& bytes) {
     AtlasParseResult result;
@@ -24,9 +57,17 @@ AtlasParseResult ParseAtlasFile(Atlas& atlas, const std::vector<std::uint8_t>& b
     const int listed = atlas.AtlasTable[0].count;
     const int present = static_cast<int>(bytes.size() / kAtlasRecordSize) - 1;
     const int loaded = std::clamp(listed, 0, std::min(present, kMaxPlaces));
-    for (int i = 1; i <= loaded; ++i)
-        atlas.AtlasTable[i] = DecodeAtlasRecord(bytes.data() + static_cast<std::size_t>(i) * kAtlasRecordSize);
-    atlas.placeCount = static_cast<std::int16_t>(loaded);
+    std::vector<std::string> skipped;  // "NAME (field)" of each record left out
+    int kept = 0;
+    for (int i = 1; i <= loaded; ++i) {
+        AtlasRecord r = DecodeAtlasRecord(bytes.data() + static_cast<std::size_t>(i) * kAtlasRecordSize);
+        if (const std::string_view fault = AtlasRecordFault(r); !fault.empty()) {
+            skipped.push_back(RecordLabel(r, i) + " (" + std::string(fault) + ")");
+            continue;
+        }
+        atlas.AtlasTable[++kept] = std::move(r);
+    }
+    atlas.placeCount = static_cast<std::int16_t>(kept);
     atlas.AtlasTable[0].count = atlas.placeCount;
 
     const std::string file(kAtlasFileName);
@@ -48,6 +89,12 @@ AtlasParseResult ParseAtlasFile(Atlas& atlas, const std::vector<std::uint8_t>& b
         result.damaged = true;
         result.note = file + " holds more than the " + std::to_string(listed) + " places it lists: " +
                       std::to_string(loaded) + " loaded.";
+    }
+    if (!skipped.empty()) {
+        // A record with an impossible coordinate, zone or height is left out;
+        // the file is kept aside before a save drops it for good.
+        result.damaged = true;
+        result.note = SkippedNote(result.note.empty() ? file + ": skipped" : result.note + " Skipped", skipped);
     }
     return result;
 }

@@ -17,12 +17,14 @@ struct Place;
 inline constexpr std::string_view kAtlasFileName = "TOWNS.DAT";
 
 struct AtlasParseResult {
-    bool damaged = false;  // shorter than its count says, count outside 0..1000, or no header
+    bool damaged = false;  // shorter than its count says, count outside 0..1000, no header, or bad places
     std::string note;      // one line for the user when damaged
 };
 
 // Fills table, header and placeCount from the bytes of a file. A damaged file
-// yields the whole records it holds (at most 1000) and a note.
+// yields the whole records it holds (at most 1000) and a note. Places with a
+// latitude, longitude, zone or height that AtlasRecordFault refuses are left
+// out and named in the note.
 AtlasParseResult ParseAtlasFile(Atlas& atlas, const std::vector<std::uint8_t>& bytes);
 
 // Records 0..placeCount, record 0 carrying placeCount.

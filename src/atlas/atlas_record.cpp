@@ -39,6 +39,16 @@ void PutShortString(std::uint8_t* b, const std::string& s) {
 
 }  // namespace
 
+std::string_view AtlasRecordFault(const AtlasRecord& r) noexcept {
+    // Written so that NaN fails every test.
+    const auto within = [](float v, float limit) { return v >= -limit && v <= limit; };
+    if (!within(r.latitude, kAtlasMaxLatitude)) return "latitude";
+    if (!within(r.longitude, kAtlasMaxLongitude)) return "longitude";
+    if (!within(r.zone, kAtlasMaxZone)) return "zone";
+    if (r.height < kAtlasMinHeight || r.height > kAtlasMaxHeight) return "height";
+    return {};
+}
+
 AtlasRecord DecodeAtlasRecord(const std::uint8_t* b) noexcept {
     AtlasRecord r;
     r.count = static_cast<std::int16_t>(Get16(b));

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace hilalix {
 
@@ -26,6 +27,22 @@ struct AtlasRecord {
     std::int16_t height = 0;      // metres
     friend bool operator==(const AtlasRecord&, const AtlasRecord&) = default;
 };
+
+// The values a sound place record holds: latitude and longitude as the
+// coordinate entry takes them; zones from 14 hours west to 14 hours east (the
+// entry asks -12..12, but zones reach +14 and the shipped atlas holds +13);
+// heights up to the entry's 9999 m and down to -500 m, below the lowest dry
+// land (the Dead Sea shore, about -430 m), where the horizon dip is simply 0.
+inline constexpr float kAtlasMaxLatitude = 90.0f;
+inline constexpr float kAtlasMaxLongitude = 180.0f;
+inline constexpr float kAtlasMaxZone = 14.0f * 15.0f;
+inline constexpr int kAtlasMinHeight = -500;
+inline constexpr int kAtlasMaxHeight = 9999;
+
+// The first of latitude, longitude, zone and height that is not a finite
+// number within those limits, as "latitude", "longitude", "zone" or
+// "height"; empty for a sound record.
+std::string_view AtlasRecordFault(const AtlasRecord& r) noexcept;
 
 // A length byte above 15 (a damaged record) reads as 15 characters.
 AtlasRecord DecodeAtlasRecord(const std::uint8_t* bytes) noexcept;

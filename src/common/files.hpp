@@ -16,9 +16,11 @@ std::string FindDataFile(const std::string& dataDirectory, std::string_view name
 // Reads a whole file; nullopt when it cannot be opened or read.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
 
-// Writes bytes to a temporary file beside path, flushes it and renames it over
-// path, so a crash or a full disk never leaves a half-written file. Returns
-// false (and leaves the old file untouched) on any failure.
+// Writes bytes to a uniquely named temporary file beside path (so that two
+// running programs never share one), syncs it to disk and renames it over
+// path, then syncs the directory; a crash or a full disk never leaves a
+// half-written file. A replaced file keeps its permission bits. Returns false
+// (leaving the old file untouched and no temporary file behind) on any failure.
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // A name for keeping a damaged file aside that no file has yet: path.bad,

@@ -13,8 +13,13 @@ constexpr int kFractionBits = 39;
 
 Real6Bytes EncodeReal6(long double x) noexcept {
     Real6Bytes b{};
-    if (!(x == x) || x == 0.0L) return b;  // NaN and zero store as zero
+    if (std::isnan(x) || x == 0.0L) return b;  // NaN and zero store as zero
     const bool negative = std::signbit(x);
+    if (std::isinf(x)) {  // saturates like any value too large for the format
+        b = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F};
+        if (negative) b[5] |= 0x80;
+        return b;
+    }
     long double m = std::fabs(x);
     int e2 = 0;
     m = std::frexp(m, &e2);  // m in [0.5, 1): value = m * 2^e2 = (2m) * 2^(e2-1)

@@ -11,7 +11,9 @@ namespace hilalix {
 using Real6Bytes = std::array<std::uint8_t, 6>;
 
 // Encodes x (rounded to 39 fraction bits). Values too small for the format
-// become 0; values too large saturate at the largest finite magnitude.
+// become 0; values too large, infinities included, saturate at the largest
+// finite magnitude with their sign; NaN, which the format cannot hold, stores
+// as 0.
 Real6Bytes EncodeReal6(long double x) noexcept;
 long double DecodeReal6(const Real6Bytes& b) noexcept;
 

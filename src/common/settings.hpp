@@ -1,5 +1,7 @@
 // The persistent options (the 80-byte DEFAULTS.HX record) and the few
 // program-wide options the reset operations also set but the file does not hold.
+// The member initialisers are the built-in defaults: the reset operations and
+// the settings range table take them from a default-constructed Settings.
 #pragma once
 #include <cstdint>
 #include <string>

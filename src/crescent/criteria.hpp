@@ -41,6 +41,10 @@ enum : CriterionId {
 
 inline constexpr long double kYallopQNotComputed = -999.0L;
 
+// False for the numbers whose verdict is always 0: Schaefer (listed, no test)
+// and every number outside the table.
+constexpr bool CriterionHasTest(int c) noexcept { return (c >= kBabylonian && c <= kYallop) || c == RgoAltitudeOnly; }
+
 // True when the verdict counts as a sighting (1 or 2: "[A or B]").
 constexpr bool VerdictSeen(Verdict v) noexcept { return v == 1 || v == 2; }
 

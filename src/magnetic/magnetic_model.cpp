@@ -56,6 +56,19 @@ long double RealField(std::string_view line, std::size_t first, std::size_t last
     return std::strtold(std::string(s).c_str(), nullptr);
 }
 
+// A field that holds a number outside +-limit (an overflow to infinity
+// included) reads as 0, like one that holds no number: the model is then
+// missing a term, never made of values no field can have.
+long double BoundedField(std::string_view line, std::size_t first, std::size_t last, long double limit) {
+    const long double v = RealField(line, first, last);
+    return std::fabs(v) <= limit ? v : 0.0L;
+}
+
+// The epoch is a year; the main field is below 70000 nT and changes by less
+// than 200 nT a year, so these limits leave every real model untouched.
+constexpr long double kMaxEpoch = 9999.0L;
+constexpr long double kMaxCoefficient = 1.0e6L;  // nT, and nT a year
+
 int IntegerField(std::string_view line, std::size_t first, std::size_t last) {
     const std::string_view s = SkipLeadingBlanks(Columns(line, first, last));
     std::size_t i = 0;
@@ -103,7 +116,7 @@ void SetUpMagneticFactors(MagneticModel& m) noexcept {
 }
 
 void ReadMagneticCoefficients(MagneticModel& m, std::string_view text) {
-    m.magEpoch = static_cast<double>(RealField(NextLine(text), 5, 10));
+    m.magEpoch = static_cast<double>(BoundedField(NextLine(text), 5, 10, kMaxEpoch));
     while (!text.empty()) {
         const std::string_view line = NextLine(text);
         if (line.substr(0, 4) == "9999") continue;
@@ -114,10 +127,10 @@ void ReadMagneticCoefficients(MagneticModel& m, std::string_view text) {
         // reading as degree 0) is skipped rather than written past it.
         if (n < 1 || n > kMagneticMaxDegree || k < 0 || k > n) continue;
         const long double s = m.S[n][k];
-        m.g[n][k] = RealField(line, 9, 16) * s;
-        m.h[n][k] = RealField(line, 20, 26) * s;
-        m.gDot[n][k] = RealField(line, 33, 37) * s;
-        m.hDot[n][k] = RealField(line, 43, 49) * s;
+        m.g[n][k] = BoundedField(line, 9, 16, kMaxCoefficient) * s;
+        m.h[n][k] = BoundedField(line, 20, 26, kMaxCoefficient) * s;
+        m.gDot[n][k] = BoundedField(line, 33, 37, kMaxCoefficient) * s;
+        m.hDot[n][k] = BoundedField(line, 43, 49, kMaxCoefficient) * s;
         if (n > m.N) m.N = n;
     }
     m.timeValid = false;

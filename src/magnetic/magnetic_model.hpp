@@ -45,7 +45,10 @@ struct MagneticModel {
 void SetUpMagneticFactors(MagneticModel& model) noexcept;
 
 // Reads the magmodel.dat text into model (after SetUpMagneticFactors):
-// the epoch from the first line, then every coefficient line.
+// the epoch from the first line, then every coefficient line. A field that is
+// not wholly a number reads as 0, and so does an epoch beyond +-9999 or a
+// coefficient beyond +-1e6 nT (nT a year for the rates); a line whose degree
+// or order lies outside the model is skipped.
 void ReadMagneticCoefficients(MagneticModel& model, std::string_view text);
 
 // A complete model from the text of magmodel.dat.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/numerics.hpp"
+#include "crescent/criteria.hpp"
 
 namespace hilalix {
 namespace {
@@ -239,6 +240,18 @@ private:
 };
 
 
+// Steps below 1 (from a damaged settings file) would divide by zero: take 1.
+// Latitudes beyond the poles are no grid points: the band is cut to them,
+// which keeps every real band as it is and the work bounded.
+ScanSearchSettings SaneSettings(const ScanSearchSettings& given) {
+    ScanSearchSettings s = given;
+    s.longitudeStep = std::max(1, s.longitudeStep);
+    s.latitudeStep = std::max(1, s.latitudeStep);
+    s.latitudeMin = std::max(-90, s.latitudeMin);
+    s.latitudeMax = std::min(90, s.latitudeMax);
+    return s;
+}
+
 }  // namespace
 
 int ScanThreadCount(int requested) {
@@ -259,10 +272,7 @@ void ResetScanResults(ScanState& s) {
 
 ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, long double startDay,
                                 long double conjunctionDay, GridEvaluator& evaluator, ScanObserver& observer) {
-    // A step of 0 (from a damaged settings file) would divide by zero: take 1.
-    ScanSearchSettings settings = given;
-    settings.longitudeStep = std::max(1, settings.longitudeStep);
-    settings.latitudeStep = std::max(1, settings.latitudeStep);
+    const ScanSearchSettings settings = SaneSettings(given);
     const int threads = ScanThreadCount(settings.threads);
     std::unique_ptr<PointSource> source;
     if (threads <= 1) {
@@ -274,6 +284,9 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
     ScanSearchOutcome out;
     long double day = startDay;
     int finalPass = (settings.longitudeStep == 1 && settings.latitudeStep == 1) ? 2 : 1;
+    // A criterion without a test never sees the crescent: its search keeps to
+    // the three-day limit of 1-degree steps, whatever the steps.
+    const bool threeDayLimit = finalPass == 2 || !CriterionHasTest(settings.criterion);
     s.youngestAgeHours = 999.0L;
 
     for (;;) {
@@ -294,6 +307,7 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
         }
 
         const std::vector<int> columns = GridValues(lonFrom, lonTo, lonStep);
+        const long long pointsBefore = out.pointsVisited;
         source->BeginPass(day, columns, latStep);
         for (std::size_t k = 0; k < columns.size(); ++k) {
             const int lon = columns[k];
@@ -345,13 +359,22 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
             }
         }
         source->EndPass();
+        // A pass without a single grid point (an empty latitude band) polls
+        // the keyboard too, so that no search runs on deaf to the user.
+        if (out.pointsVisited == pointsBefore && observer.KeyWaiting()) {
+            out.dayNumber = day;
+            out.stoppedByKey = true;
+            return out;  // scanInProgress stays 1
+        }
 
         if (s.anyVisible == 0) {
             day += 1.0L;
             observer.DayAdvanced(day);
         }
-        if (finalPass == 1) continue;
-        if (std::fabs(day - conjunctionDay) > 2.0L || s.anyVisible == 1) {
+        const long double daysOn = std::fabs(day - conjunctionDay);
+        const bool limitReached = (threeDayLimit && daysOn > 2.0L) || daysOn > kMaxScanEvenings;
+        if (finalPass == 1 && !limitReached) continue;
+        if (limitReached || s.anyVisible == 1) {
             s.scanInProgress = 0;
             out.dayNumber = day;
             return out;
@@ -359,7 +382,8 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
     }
 }
 
-int SuggestStartDay(const ScanSearchSettings& settings, long double conjunctionDay, GridEvaluator& evaluator) {
+int SuggestStartDay(const ScanSearchSettings& given, long double conjunctionDay, GridEvaluator& evaluator) {
+    const ScanSearchSettings settings = SaneSettings(given);
     for (int lat = settings.latitudeMin; lat <= settings.latitudeMax; ++lat) {
         if (evaluator.Evaluate(conjunctionDay, lat, -180, false).verdict != 0) return 1;
     }

@@ -75,8 +75,16 @@ struct ScanSearchOutcome {
 // 0, most easterly position, age and elongation 0.
 void ResetScanResults(ScanState& s);
 
+// With coarse steps the search walks on evening after evening until it sees
+// the crescent; two lunations after the conjunction it gives up all the same,
+// so that no search runs for ever (an RGO 67 search on a coarse grid may need
+// a month before a grid point meets its narrow window; none needs two).
+inline constexpr long double kMaxScanEvenings = 60.0L;
+
 // The pass loop, from the first pass on startDay (0 h) until visibility, the
-// day limit of 1-degree steps, or a key. Sets youngestAgeHours to 999 first.
+// day limit, or a key. The day limit is three evenings from the conjunction
+// date for 1-degree steps and for a criterion without a test (whose verdict
+// is always 0), kMaxScanEvenings otherwise. Sets youngestAgeHours to 999 first.
 ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& settings, long double startDay,
                                 long double conjunctionDay, GridEvaluator& evaluator, ScanObserver& observer);
 

@@ -1,6 +1,7 @@
 #include "scan/world_map_file.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -46,7 +47,7 @@ bool ParseMapNumber(std::string_view text, long double& value) noexcept {
     }
     long double v = 0.0L;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return false;
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v)) return false;
     value = negative ? -v : v;
     return true;
 }
@@ -72,6 +73,7 @@ void ParseWorldMapLine(std::string_view line, int& count, const WorldMapVisitor&
         WorldMapPoint pt;
         if (!ParseMapNumber(line.substr(pos + 1, y - pos - 1), pt.longitude)) return;
         if (!ParseMapNumber(line.substr(y + 1, end - y - 1), pt.latitude)) return;
+        if (std::fabs(pt.longitude) > kMapMaxLongitude || std::fabs(pt.latitude) > kMapMaxLatitude) return;
         points.push_back(pt);
         pos = end;
     }
@@ -92,17 +94,23 @@ bool ReadWorldMap(const std::string& path, const WorldMapVisitor& visit) {
     char buffer[4096];
     std::size_t n;
     // Split into lines by hand: a final line without a line end counts too.
+    // A line longer than kMapMaxLineLength is ignored whole, so that a file
+    // without line ends never fills the memory.
+    bool tooLong = false;
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
         for (std::size_t i = 0; i < n; ++i) {
             if (buffer[i] == '\n') {
-                ParseWorldMapLine(line, count, visit);
+                if (!tooLong) ParseWorldMapLine(line, count, visit);
                 line.clear();
-            } else {
+                tooLong = false;
+            } else if (line.size() < kMapMaxLineLength) {
                 line.push_back(buffer[i]);
+            } else {
+                tooLong = true;
             }
         }
     }
-    if (!line.empty()) ParseWorldMapLine(line, count, visit);
+    if (!line.empty() && !tooLong) ParseWorldMapLine(line, count, visit);
     std::fclose(f);
     return true;
 }

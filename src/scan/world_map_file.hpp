@@ -20,15 +20,23 @@ struct WorldMapPoint {
 };
 using WorldMapVisitor = std::function<void(const WorldMapPoint&)>;
 
+// Points beyond these are not on the Earth (longitudes up to 360 let a coast
+// run on past the date line); a line holding one gives no points. Lines are
+// at most 255 characters; one of more than kMapMaxLineLength is ignored.
+inline constexpr long double kMapMaxLongitude = 360.0L;
+inline constexpr long double kMapMaxLatitude = 90.0L;
+inline constexpr std::size_t kMapMaxLineLength = 4096;
+
 // A decimal number as the map file writes it: optional sign, digits,
-// optional point and fraction, optional exponent, and nothing else.
+// optional point and fraction, optional exponent, and nothing else; false
+// also for a number too large for a long double.
 bool ParseMapNumber(std::string_view text, long double& value) noexcept;
 
 // Feeds the points of one line to the visitor, counting on from count (which
 // a "*" line sets back to 0). A malformed "x" line (a point without its y
-// part, or text that is not a number) gives no points at all and leaves the
-// polyline going on: one bad line costs a gap in the coast, never a stray
-// segment to a wrong place.
+// part, text that is not a number, or a point off the Earth) gives no points
+// at all and leaves the polyline going on: one bad line costs a gap in the
+// coast, never a stray segment to a wrong place.
 void ParseWorldMapLine(std::string_view line, int& count, const WorldMapVisitor& visit);
 
 // The path of worldmap.dat (current directory, then the data directory);

@@ -5,47 +5,52 @@
 
 namespace hilalix {
 
+// The values come from a default-constructed Settings, so that each default
+// is written once, beside its field.
+
 void ResetBasicDefaults(Program& p) {
+    const Settings d;
     Settings& s = p.settings;
-    s.timeMode = 0;
+    s.timeMode = d.timeMode;
     p.time.CurrentDateTime.year = 2001;
     p.time.SummerTimeInForce = 0;
-    s.summerStartMonth = 3;
-    s.summerEndMonth = 10;
-    s.summerStartWhich = 4;
-    s.summerEndWhich = 4;
-    s.summerStartWeekday = "Sunday";
-    s.summerEndWeekday = "Sunday";
+    s.summerStartMonth = d.summerStartMonth;
+    s.summerEndMonth = d.summerEndMonth;
+    s.summerStartWhich = d.summerStartWhich;
+    s.summerEndWhich = d.summerEndWhich;
+    s.summerStartWeekday = d.summerStartWeekday;
+    s.summerEndWeekday = d.summerEndWeekday;
     // The built-in place brings its own summer-time flag along with its
     // coordinates.
     const Place home = BuiltInDefaultPlace();
     p.CurrentPlace = home;
     s.defaultPlaceName = home.name;
-    s.skyViewDirection = 'N';
-    s.maxStarMagnitude = 5;
-    s.skyZoomX = 1.0L;
-    s.skyZoomY = 1.0L;
-    s.monitorType = 'C';
-    s.mapType = 0;
+    s.skyViewDirection = d.skyViewDirection;
+    s.maxStarMagnitude = d.maxStarMagnitude;
+    s.skyZoomX = d.skyZoomX;
+    s.skyZoomY = d.skyZoomY;
+    s.monitorType = d.monitorType;
+    s.mapType = d.mapType;
 }
 
 void ResetAdvancedDefaults(Program& p) {
+    const Settings d;
     Settings& s = p.settings;
-    s.criterion = 12;
-    s.scanLongitudeStep = 2;
-    s.scanLatitudeStep = 2;
-    s.scanLatitudeMin = -60;
-    s.scanLatitudeMax = 60;
-    s.topocentric = 1;
-    s.refraction = 1;
-    s.criterionParameter = 10.0L;
-    s.rgoMinMoonAltitude = 10.0L;
-    s.reservedInteger = 10;
-    s.rgoMaxRelativeAzimuth = 0.2L;
-    s.sunsetKind = 'A';
-    s.temperatureC = 25;
-    s.pressureMb = 1010;
-    s.yallopTime = 5;
+    s.criterion = d.criterion;
+    s.scanLongitudeStep = d.scanLongitudeStep;
+    s.scanLatitudeStep = d.scanLatitudeStep;
+    s.scanLatitudeMin = d.scanLatitudeMin;
+    s.scanLatitudeMax = d.scanLatitudeMax;
+    s.topocentric = d.topocentric;
+    s.refraction = d.refraction;
+    s.criterionParameter = d.criterionParameter;
+    s.rgoMinMoonAltitude = d.rgoMinMoonAltitude;
+    s.reservedInteger = d.reservedInteger;
+    s.rgoMaxRelativeAzimuth = d.rgoMaxRelativeAzimuth;
+    s.sunsetKind = d.sunsetKind;
+    s.temperatureC = d.temperatureC;
+    s.pressureMb = d.pressureMb;
+    s.yallopTime = d.yallopTime;
 }
 
 }  // namespace hilalix

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
+
+#include "shell/settings_ranges.hpp"
 
 namespace hilalix {
 namespace {
@@ -87,12 +91,23 @@ SettingsRecord EncodeSettingsRecord(const Settings& s) {
 }
 
 SettingsDecodeStatus DecodeSettingsRecord(std::span<const std::uint8_t> b, Settings& out) {
-    if (b.size() < kSettingsRecordSize) return SettingsDecodeStatus::TooShort;
+    std::string problem;
+    return DecodeSettingsRecord(b, out, problem);
+}
+
+SettingsDecodeStatus DecodeSettingsRecord(std::span<const std::uint8_t> b, Settings& out, std::string& problem) {
+    problem.clear();
+    if (b.size() < kSettingsRecordSize) {
+        problem = "shorter than " + std::to_string(kSettingsRecordSize) + " bytes";
+        return SettingsDecodeStatus::TooShort;
+    }
     Settings s = out;
     if (!GetString(b, kPlaceName, kPlaceNameCapacity, s.defaultPlaceName) ||
         !GetString(b, kSummerStartWeekday, kWeekdayCapacity, s.summerStartWeekday) ||
-        !GetString(b, kSummerEndWeekday, kWeekdayCapacity, s.summerEndWeekday))
+        !GetString(b, kSummerEndWeekday, kWeekdayCapacity, s.summerEndWeekday)) {
+        problem = "a text longer than its field";
         return SettingsDecodeStatus::BadString;
+    }
     s.summerStartMonth = b[kSummerStartMonth];
     s.summerEndMonth = b[kSummerEndMonth];
     s.summerStartWhich = b[kSummerStartWhich];
@@ -115,6 +130,10 @@ SettingsDecodeStatus DecodeSettingsRecord(std::span<const std::uint8_t> b, Setti
     s.temperatureC = GetInt16(b, kTemperatureC);
     s.pressureMb = GetInt16(b, kPressureMb);
     s.yallopTime = b[kYallopTime];
+    if (SettingsCheck check = ValidateSettings(s); !check.ok) {
+        problem = std::move(check.message);
+        return SettingsDecodeStatus::OutOfRange;
+    }
     out = s;
     return SettingsDecodeStatus::Ok;
 }

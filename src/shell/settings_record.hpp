@@ -18,10 +18,14 @@ using SettingsRecord = std::array<std::uint8_t, kSettingsRecordSize>;
 
 SettingsRecord EncodeSettingsRecord(const Settings& s);
 
-enum class SettingsDecodeStatus { Ok, TooShort, BadString };
+// OutOfRange: a field holds a value outside the settings range table.
+enum class SettingsDecodeStatus { Ok, TooShort, BadString, OutOfRange };
 
 // Copies every stored field except yearWritten into `s`. On any status but
 // Ok, `s` is left unchanged.
 SettingsDecodeStatus DecodeSettingsRecord(std::span<const std::uint8_t> bytes, Settings& s);
+// The same, with one line saying what is wrong (empty when Ok), e.g.
+// "scanLatitudeMin is 32767, allowed -90 to -30".
+SettingsDecodeStatus DecodeSettingsRecord(std::span<const std::uint8_t> bytes, Settings& s, std::string& problem);
 
 }  // namespace hilalix

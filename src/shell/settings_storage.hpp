@@ -18,6 +18,7 @@ struct SettingsFileLoad {
     SettingsLoadStatus status = SettingsLoadStatus::Loaded;
     std::string keptAs;   // where a damaged file was moved ("" when it could not be)
     std::string message;  // one line for the user when damaged
+    std::string detail;   // what was wrong, e.g. "criterion is 200, allowed 0 to 13"
 };
 
 // Reads DEFAULTS.HX over the settings in force (the defaults, after

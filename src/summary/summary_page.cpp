@@ -70,7 +70,7 @@ void ComputeMagnetic(Program& p, long double decimalYear, SummaryFrame& f) {
     f.magneticApprox = p.magnetic.MagModelApprox;
     if (p.magnetic.MagModelMissing)
         f.magnetic = SummaryFrame::Magnetic::FileMissing;
-    else if (std::abs(p.time.CurrentDateTime.year - static_cast<int>(p.data.magneticModel->magEpoch)) >= 10)
+    else if (!(std::fabs(p.time.CurrentDateTime.year - std::trunc(p.data.magneticModel->magEpoch)) < 10.0))  // any epoch, no overflow
         f.magnetic = SummaryFrame::Magnetic::NotValid;
     else
         f.magnetic = SummaryFrame::Magnetic::Value;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "atlas/atlas.hpp"
@@ -60,6 +61,108 @@ TEST(AtlasRecord, OverlongLengthByteReadsFifteenCharacters) {
     AtlasRecordBytes b = EncodeAtlasRecord(Town("ABCDEFGHIJKLMNO"));
     b[2] = 200;
     EXPECT_EQ(DecodeAtlasRecord(b.data()).name, "ABCDEFGHIJKLMNO");
+}
+
+TEST(AtlasRecord, FaultNamesTheFirstImpossibleField) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float latitude, longitude, zone;
+        int height;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {90, 180, 210, 9999, ""},  // the limits themselves are sound
+        {-90, -180, -210, -500, ""},
+        {51.5f, 0, 195, 110, ""},  // a zone of 13 hours, as the shipped atlas holds
+        {nan, 0, 0, 0, "latitude"},
+        {inf, 0, 0, 0, "latitude"},
+        {1e30f, 0, 0, 0, "latitude"},
+        {90.01f, 0, 0, 0, "latitude"},
+        {0, -inf, 0, 0, "longitude"},
+        {0, nan, 0, 0, "longitude"},
+        {0, 180.5f, 0, 0, "longitude"},
+        {0, 0, 1e30f, 0, "zone"},
+        {0, 0, nan, 0, "zone"},
+        {0, 0, -211, 0, "zone"},
+        {0, 0, 0, 10000, "height"},
+        {0, 0, 0, -501, "height"},
+        {0, 0, 0, -32768, "height"},
+        {nan, nan, nan, 32767, "latitude"},  // the first one is named
+    };
+    for (const auto& c : cases) {
+        AtlasRecord r = Town("X");
+        r.latitude = c.latitude;
+        r.longitude = c.longitude;
+        r.zone = c.zone;
+        r.height = static_cast<std::int16_t>(c.height);
+        EXPECT_EQ(AtlasRecordFault(r), c.fault) << c.latitude << " " << c.longitude << " " << c.zone << " " << c.height;
+    }
+}
+
+TEST(AtlasFile, PlacesWithImpossibleValuesAreSkippedAndNamed) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        std::vector<AtlasRecord> places;
+        std::vector<std::string> kept;
+        std::string note;
+    };
+    auto with = [](std::string name, float lat, float lon, float zone, int height) {
+        AtlasRecord r = Town(std::move(name));
+        r.latitude = lat;
+        r.longitude = lon;
+        r.zone = zone;
+        r.height = static_cast<std::int16_t>(height);
+        return r;
+    };
+    const AtlasRecord aden = with("ADEN", 12.8f, 45.0f, 45, 6), baku = with("BAKU", 40.4f, 49.9f, 60, -28);
+    const Case cases[] = {
+        {{aden, with("PARIS", nan, 2.3f, 15, 35), baku}, {"ADEN", "BAKU"}, "TOWNS.DAT: skipped PARIS (latitude)."},
+        {{with("A", 0, inf, 0, 0), aden, with("B", 0, 0, 1e30f, 0), with("", 0, 0, 0, 20000)},
+         {"ADEN"},
+         "TOWNS.DAT: skipped A (longitude), B (zone), record 4 (height)."},
+        {{with("OSLO\x07", 95, 0, 0, 0)}, {}, "TOWNS.DAT: skipped OSLO? (latitude)."},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> bytes(kAtlasRecordSize, 0);
+        bytes[0] = static_cast<std::uint8_t>(c.places.size());
+        for (const auto& r : c.places) {
+            const auto b = EncodeAtlasRecord(r);
+            bytes.insert(bytes.end(), b.begin(), b.end());
+        }
+        Atlas back;
+        const auto result = ParseAtlasFile(back, bytes);
+        EXPECT_TRUE(result.damaged);
+        EXPECT_EQ(result.note, c.note);
+        ASSERT_EQ(back.placeCount, static_cast<int>(c.kept.size()));
+        for (std::size_t i = 0; i < c.kept.size(); ++i) EXPECT_EQ(back.AtlasTable[i + 1].name, c.kept[i]);
+        EXPECT_EQ(back.AtlasTable[0].count, back.placeCount);
+    }
+}
+
+TEST(AtlasFile, ManySkippedPlacesKeepTheNoteOnOneLine) {
+    std::vector<std::uint8_t> bytes(kAtlasRecordSize, 0);
+    const int count = 40;
+    bytes[0] = count;
+    for (int i = 0; i < count; ++i) {
+        AtlasRecord r = Town("BADPLACE" + std::to_string(i));
+        r.zone = std::numeric_limits<float>::infinity();
+        const auto b = EncodeAtlasRecord(r);
+        bytes.insert(bytes.end(), b.begin(), b.end());
+    }
+    struct Case { int listed; const char* note; };
+    const Case cases[] = {
+        {count, "TOWNS.DAT: skipped BADPLACE0 (zone), BADPLACE1 (zone) and 38 more."},
+        {count + 5, "TOWNS.DAT is cut short: it lists 45 places, 40 found and loaded. Skipped 40."},
+    };
+    for (const auto& c : cases) {
+        bytes[0] = static_cast<std::uint8_t>(c.listed);
+        Atlas back;
+        const auto result = ParseAtlasFile(back, bytes);
+        EXPECT_TRUE(result.damaged);
+        EXPECT_EQ(back.placeCount, 0);
+        EXPECT_EQ(result.note, c.note);
+        EXPECT_LE(result.note.size(), 79u) << result.note;
+    }
 }
 
 TEST(AtlasSort, CompareNames) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "program/program.hpp"
+#include "support/full_disk.hpp"
 
 namespace hilalix {
 namespace {
@@ -103,10 +105,30 @@ TEST(LoadAtlas, DamagedFilesLoadWhatIsThereAndAreKeptAsideOnSaving) {
     }
 }
 
+TEST(LoadAtlas, PlaceWithImpossibleValuesIsSkippedAndTheFileKeptAsideOnSaving) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    auto bytes = AtlasBytes(NumberedNames(3));
+    AtlasRecord bad = test::TestTown("PBAD");
+    bad.zone = std::numeric_limits<float>::quiet_NaN();
+    const AtlasRecordBytes b = EncodeAtlasRecord(bad);
+    bytes.insert(bytes.end(), b.begin(), b.end());
+    bytes[0] = 4;
+    WriteFileAtomically("TOWNS.DAT", bytes);
+    LoadAtlas(h.p);
+    EXPECT_EQ(LoadedAtlas(h.p).placeCount, 3);
+    EXPECT_TRUE(h.ScreenContains("TOWNS.DAT: skipped PBAD (zone)."));
+    EXPECT_TRUE(LoadedAtlas(h.p).loadedDamaged);
+
+    RunAtlasWith(h, "2paab\r X");  // a deletion saves
+    EXPECT_EQ(ReadWholeFile("TOWNS.DAT.bad"), bytes);
+    EXPECT_EQ(ReadAtlasOnDisk().placeCount, 2);
+}
+
 TEST(LoadAtlas, HaltsWhenNoAtlasCanBeCreated) {
     ScratchDirectory dir;
     HeadlessProgram h;
-    std::filesystem::create_directory("TOWNS.DAT.tmp");  // the temporary file cannot be made
+    test::FullDisk full;  // the new file cannot be written
     EXPECT_THROW(LoadAtlas(h.p), AtlasHalt);
     EXPECT_EQ(h.clock.Milliseconds(), 6000u);
     EXPECT_FALSE(std::filesystem::exists("TOWNS.DAT"));
@@ -121,8 +143,10 @@ TEST(SaveAtlas, FailedSaveWarnsAndLeavesTheFileAlone) {
     Atlas shorter = LoadedAtlas(h.p);
     shorter.placeCount = 1;
     ReplaceAtlas(h.p, shorter);
-    std::filesystem::create_directory("TOWNS.DAT.tmp");
-    SaveAtlas(h.p);
+    {
+        test::FullDisk full;
+        SaveAtlas(h.p);
+    }
     EXPECT_TRUE(h.ScreenContains("Unable to write data to disk"));
     EXPECT_EQ(h.clock.Milliseconds(), 3000u);
     EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), before);

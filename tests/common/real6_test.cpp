@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace hilalix {
 namespace {
@@ -39,6 +40,33 @@ TEST(Real6, OutOfRangeValuesSaturateOrVanish) {
     EXPECT_EQ(RoundToReal6(1e-60L), 0.0L);
     EXPECT_GT(RoundToReal6(1e60L), 1e38L);
     EXPECT_EQ(EncodeReal6(1e60L)[0], 255);
+}
+
+TEST(Real6, InfinitiesSaturateAndNaNStoresAsZero) {
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const Real6Bytes largest = EncodeReal6(1e60L);
+    struct Case {
+        const char* name;
+        long double x;
+        Real6Bytes bytes;
+    };
+    Real6Bytes negativeLargest = largest;
+    negativeLargest[5] |= 0x80;
+    const Case cases[] = {
+        {"+inf", inf, largest},
+        {"-inf", -inf, negativeLargest},
+        {"NaN", std::numeric_limits<long double>::quiet_NaN(), Real6Bytes{}},
+        {"-NaN", -std::numeric_limits<long double>::quiet_NaN(), Real6Bytes{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EncodeReal6(c.x), c.bytes);
+        EXPECT_EQ(RoundToReal6(c.x), DecodeReal6(c.bytes));
+        EXPECT_EQ(Real6(c.x).Value(), DecodeReal6(c.bytes));
+    }
+    EXPECT_TRUE(std::isfinite(RoundToReal6(inf)));
+    EXPECT_GT(RoundToReal6(inf), 1.7e38L);
+    EXPECT_LT(RoundToReal6(-inf), -1.7e38L);
 }
 
 }  // namespace

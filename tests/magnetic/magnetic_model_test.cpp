@@ -24,6 +24,13 @@ std::string CoefficientLine(int n, int m, double g, double h, double gd = 0, dou
     return buf;
 }
 
+// The same with the six fields given as text, right-aligned in their columns.
+std::string TextLine(const char* n, const char* m, const char* g, const char* h, const char* gd, const char* hd) {
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "%3s %2s  %8s   %7s      %5s     %7s\n", n, m, g, h, gd, hd);
+    return buf;
+}
+
 long double Declination(MagneticModel& m, double h, double lat, double lon, double t) {
     return EvaluateDeclination(m, h, lat, lon, t).declination;
 }
@@ -115,6 +122,43 @@ TEST(MagneticModel, FileReadingRules) {
     MagneticModel shortLine = MagneticModelFromText(std::string(kEpochLine) + "  1  1   -1500.0    4500.0        9.0      -20.0\n");
     EXPECT_NEAR(shortLine.hDot[1][1], -20.0, 1e-12);
     EXPECT_NEAR(shortLine.h[1][1], 4500.0, 1e-12);
+}
+
+TEST(MagneticModel, NumbersNoFieldCanHoldReadAsZero) {
+    const std::string coefficients = CoefficientLine(1, 0, -29000, 0, 10, 0) + CoefficientLine(1, 1, -1500, 4500, 9, -20);
+    const MagneticModel reference = MagneticModelFromText(std::string(kEpochLine) + coefficients);
+    struct Case {
+        const char* what;
+        std::string text;
+        double epoch;
+    } cases[] = {
+        {"epoch -1e300", "    -1e300\n" + coefficients, 0.0},
+        {"epoch overflowing to infinity", "    1e9999\n" + coefficients, 0.0},
+        {"epoch beyond four digits", "    123456\n" + coefficients, 0.0},
+        {"the largest epoch", "    9999.0\n" + coefficients, 9999.0},
+        // Columns: n 1-3, m 5-6, g 9-16, h 20-26, g-dot 33-37, h-dot 43-49.
+        {"g of 1e300", std::string(kEpochLine) + coefficients + TextLine("2", "0", "1e300", "0", "0", "0"), 2025.0},
+        {"h overflowing", std::string(kEpochLine) + coefficients + TextLine("2", "1", "0", "1e9999", "0", "0"), 2025.0},
+        {"rates of 1e300", std::string(kEpochLine) + coefficients + TextLine("2", "2", "0", "0", "1e300", "1e300"), 2025.0},
+        {"g just above 1e6", std::string(kEpochLine) + coefficients + TextLine("2", "0", "1000001", "0", "0", "0"), 2025.0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MagneticModel m = MagneticModelFromText(c.text);
+        EXPECT_EQ(m.magEpoch, c.epoch);
+        for (int n = 0; n <= kMagneticMaxDegree; ++n)
+            for (int k = 0; k <= n; ++k) {
+                EXPECT_EQ(m.g[n][k], reference.g[n][k]);
+                EXPECT_EQ(m.h[n][k], reference.h[n][k]);
+                EXPECT_EQ(m.gDot[n][k], reference.gDot[n][k]);
+                EXPECT_EQ(m.hDot[n][k], reference.hDot[n][k]);
+            }
+        EXPECT_TRUE(std::isfinite(static_cast<double>(Declination(m, 0, 50, 20, 2027))));
+    }
+    // A coefficient of exactly 1e6 nT is still a number of the field.
+    const MagneticModel large =
+        MagneticModelFromText(std::string(kEpochLine) + TextLine("1", "0", "1000000", "0", "0", "0"));
+    EXPECT_EQ(large.g[1][0], 1.0e6);
 }
 
 TEST(MagneticModel, RepeatedEvaluationUsesTheCaches) {

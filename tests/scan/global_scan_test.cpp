@@ -177,6 +177,33 @@ TEST(GlobalScan, AKeyStopsTheSearchAndClosesTheView) {
     }
 }
 
+TEST(GlobalScan, SearchesThatCannotSeeTheCrescentEndByThemselves) {
+    struct Case {
+        const char* what;
+        int criterion, latitudeMin, latitudeMax, passes;
+    };
+    const Case cases[] = {
+        {"Schaefer, which has no test", 13, -20, 20, 3},
+        {"a number outside the table", 200, -20, 20, 3},
+        {"an empty latitude band", 12, 10, -10, 61},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScanRunner r;
+        r.p.settings.criterion = static_cast<std::uint8_t>(c.criterion);
+        r.p.settings.scanLatitudeMin = static_cast<std::int16_t>(c.latitudeMin);
+        r.p.settings.scanLatitudeMax = static_cast<std::int16_t>(c.latitudeMax);
+        r.keys.arriveAfterPolls = 200000;  // only a runaway search gets the SPACE, and then fails
+        r.Run('1');
+        EXPECT_EQ(r.p.scan.scanInProgress, 0);
+        EXPECT_EQ(r.p.scan.anyVisible, 0);
+        EXPECT_EQ(r.p.scan.passNumber, c.passes);
+        EXPECT_TRUE(r.ScanFileBytes().empty());
+        EXPECT_TRUE(r.keys.keys.empty());  // the map view read the SPACE
+        EXPECT_FALSE(r.h.graphics.Active());
+    }
+}
+
 TEST(GlobalScan, EscapeLeavesTheSettingsAsTheyWere) {
     struct Case {
         const char* keys;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <vector>
 
 namespace hilalix {
@@ -46,6 +47,8 @@ public:
         return stopAfterPoints >= 0 && static_cast<int>(dotLongitudes.size()) >= stopAfterPoints;
     }
     void PassStarted(int pass, long double day) override {
+        // A search that would run for ever fails instead of hanging the test.
+        if (passes.size() >= 100) throw std::runtime_error("the search does not end");
         passes.push_back(pass);
         passDays.push_back(day - kConjunction);
     }
@@ -144,6 +147,63 @@ TEST(ScanSearch, CoarseStepsRefineAroundTheEasternTip) {
     int oddLatitudes = 0;
     for (const auto& rec : r.seen.records) oddLatitudes += rec.latitude % 2 != 0;
     EXPECT_GT(oddLatitudes, 0);  // only the refinement visits odd latitudes
+}
+
+TEST(ScanSearch, CoarseStepsWalkOnUntilTheCrescentIsSeen) {
+    // A late zone (an RGO 67 window on a coarse grid can take a month) is
+    // still found, with its refinement on the same evening.
+    const Zone late = [](int day, int lat, int lon) {
+        return std::pair<int, long double>{day == 32 && lat == 0 && lon == 40 ? 1 : 0, 20.0L};
+    };
+    ScanRun found = Scan(late, Steps(2, 2));
+    EXPECT_EQ(found.state.anyVisible, 1);
+    EXPECT_EQ(found.seen.passDays.back(), 32.0L);
+    EXPECT_EQ(found.state.passNumber, 34);  // evenings 0 to 32 and the refinement
+    EXPECT_EQ(found.state.scanInProgress, 0);
+
+    // Never seen: the search gives up two lunations after the conjunction.
+    ScanRun never = Scan(kNothing, Steps(2, 2));
+    EXPECT_EQ(never.state.anyVisible, 0);
+    EXPECT_EQ(never.state.scanInProgress, 0);
+    EXPECT_EQ(never.seen.passDays.size(), 61u);
+    EXPECT_EQ(never.seen.passDays.back(), 60.0L);
+    EXPECT_FALSE(never.outcome.stoppedByKey);
+}
+
+TEST(ScanSearch, CriterionWithoutATestKeepsToThreeEvenings) {
+    const Zone nothing = kNothing;
+    for (int criterion : {13, 14, 90 + 1, 255, -1}) {
+        SCOPED_TRACE(criterion);
+        ScanRun r = Scan(nothing, Steps(2, 2, criterion));
+        EXPECT_EQ(r.seen.passDays, (std::vector<long double>{0, 1, 2}));
+        EXPECT_EQ(r.state.scanInProgress, 0);
+        EXPECT_FALSE(r.outcome.stoppedByKey);
+    }
+}
+
+TEST(ScanSearch, EmptyLatitudeBandEndsAndHearsTheKeyboard) {
+    ScanSearchSettings inverted = Steps(2, 2);
+    inverted.latitudeMin = 32767;  // above the maximum: no grid point at all
+    inverted.latitudeMax = 60;
+    ScanRun quiet = Scan(kNothing, inverted);
+    EXPECT_EQ(quiet.outcome.pointsVisited, 0);
+    EXPECT_EQ(quiet.state.scanInProgress, 0);
+    EXPECT_EQ(quiet.seen.passDays.size(), 61u);
+
+    ScanRun stopped = Scan(kNothing, inverted, 0, 0);  // a key is waiting from the start
+    EXPECT_TRUE(stopped.outcome.stoppedByKey);
+    EXPECT_EQ(stopped.state.scanInProgress, 1);
+    EXPECT_EQ(stopped.seen.passDays.size(), 1u);  // heard at the end of the first pass
+}
+
+TEST(ScanSearch, LatitudesBeyondThePolesAreNoGridPoints) {
+    ScanSearchSettings wide = Steps(1, 1);
+    wide.latitudeMin = -32768;
+    wide.latitudeMax = 32767;
+    ScanRun r = Scan(kNothing, wide);
+    EXPECT_EQ(r.outcome.pointsVisited, 3LL * 361 * 181);
+    FakeEvaluator none(kNothing);
+    EXPECT_EQ(SuggestStartDay(wide, kConjunction, none), 2);
 }
 
 TEST(ScanSearch, RefinementStartsWestOfMinus180) {

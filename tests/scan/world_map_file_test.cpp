@@ -27,6 +27,9 @@ TEST(WorldMapFile, Numbers) {
         {"2.5E-1", true, 0.25L}, {"3.", true, 3.0L}, {"", false, 0},        {"-", false, 0},
         {".5", false, 0},      {"1.2.3", false, 0},  {"12a", false, 0},     {"1e", false, 0},
         {" 5", false, 0},
+        {"1e300", true, 1e300L},  // a number still; the line check refuses it as a point
+        {"1e99999", false, 0},    // beyond a long double
+        {"-1e99999", false, 0},   {"inf", false, 0},  {"nan", false, 0},
     };
     for (const auto& c : cases) {
         long double v = 0;
@@ -56,6 +59,12 @@ TEST(WorldMapFile, Lines) {
         {"x1y2xay3", 2, 2, {}},                       // not a number: line skipped
         {"x1y2 x3y4", 2, 2, {}},                      // stray blank
         {"xy2", 0, 0, {}},
+        // Points off the Earth, or numbers no float holds: the line is skipped.
+        {"x1e300y1e300", 2, 2, {}},
+        {"x1y2x1e99999y0", 2, 2, {}},
+        {"x0y90.5", 2, 2, {}},
+        {"x-360.5y0", 2, 2, {}},
+        {"x360y-90x-360y90", 2, 4, {{360, -90}, {-360, 90}}},  // the limits themselves
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -87,6 +96,20 @@ TEST(WorldMapFile, StreamsAFileAndReportsAMissingOne) {
     EXPECT_EQ(got.points[3].longitude, 3.0L);
     EXPECT_FALSE(ReadWorldMap("nothing.dat", got.Visitor()));
     EXPECT_FALSE(ReadWorldMap("", got.Visitor()));
+}
+
+TEST(WorldMapFile, OverlongLinesAreIgnoredWhole) {
+    test::ScratchDirectory dir;
+    {
+        std::ofstream f("worldmap.dat", std::ios::binary);
+        f << "x0y0\n" << "x5y5" << std::string(kMapMaxLineLength, '5') << "\nx1y1\n";
+        f << "x2y2" << std::string(3 * kMapMaxLineLength, '7');  // the last line, without a line end
+    }
+    Collected got;
+    ASSERT_TRUE(ReadWorldMap("worldmap.dat", got.Visitor()));
+    ASSERT_EQ(got.points.size(), 2u);
+    EXPECT_EQ(got.points[1].longitude, 1.0L);
+    EXPECT_EQ(got.points[1].count, 2);
 }
 
 TEST(WorldMapFile, ShippedMapIsWellFormed) {

@@ -433,6 +433,53 @@ TEST(AdvancedSettingsEditor, AnswersAreStoredAndSaved) {
     EXPECT_TRUE(r.SettingsFileWritten());
 }
 
+TEST(AdvancedSettingsEditor, EveryLimitItTakesIsReadBackFromTheFile) {
+    struct Case {
+        const char* keys;
+        int criterion, longitudeStep, latitudeMin, latitudeMax, temperature, pressure;
+    };
+    const Case cases[] = {
+        {" 9\r1\r0.001\r" "5\r5\r-90\r90\r" "tya" "50\r2000\r" "Y", 9, 5, -90, 90, 50, 2000},
+        {" 9\r25\r30\r" "1\r1\r-30\r30\r" "gng" "0\r500\r" "Y", 9, 1, -30, 30, 0, 500},
+        {" 0\r" "1\r1\r-30\r30\r" "gng" "0\r500\r" "Y", 0, 1, -30, 30, 0, 500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        EditorRun r;
+        ASSERT_TRUE(r.Run(EditAdvancedSettings, c.keys));
+        const auto bytes = ReadWholeFile(kSettingsFileName);
+        ASSERT_TRUE(bytes);
+        Settings back;
+        std::string problem;
+        ASSERT_EQ(DecodeSettingsRecord(*bytes, back, problem), SettingsDecodeStatus::Ok) << problem;
+        EXPECT_EQ(back.criterion, c.criterion);
+        EXPECT_EQ(back.scanLongitudeStep, c.longitudeStep);
+        EXPECT_EQ(back.scanLatitudeMin, c.latitudeMin);
+        EXPECT_EQ(back.scanLatitudeMax, c.latitudeMax);
+        EXPECT_EQ(back.temperatureC, c.temperature);
+        EXPECT_EQ(back.pressureMb, c.pressure);
+        EXPECT_EQ(back.rgoMaxRelativeAzimuth.Value(), r.h.p.settings.rgoMaxRelativeAzimuth.Value());
+    }
+}
+
+TEST(BasicSettingsEditor, DateRuleLeftAtDayZeroIsStillASoundFile) {
+    // ESC at the date question after the switch from "last Sunday" to a date
+    // leaves day 0; a later save writes it, and it must read back.
+    EditorRun r;
+    r.h.p.settings.summerStartWhich = 0;
+    ASSERT_TRUE(r.Run(EditBasicSettings, " \r\r\r0\r" + kEsc));
+    EXPECT_EQ(r.h.p.settings.summerStartWeekday, "Day");
+    EXPECT_EQ(r.h.p.settings.summerStartWhich, 0);
+    ASSERT_TRUE(r.Run(EditAdvancedSettings, "DY"));
+    const auto bytes = ReadWholeFile(kSettingsFileName);
+    ASSERT_TRUE(bytes);
+    Settings back;
+    std::string problem;
+    EXPECT_EQ(DecodeSettingsRecord(*bytes, back, problem), SettingsDecodeStatus::Ok) << problem;
+    EXPECT_EQ(back.summerStartWeekday, "Day");
+    EXPECT_EQ(back.summerStartWhich, 0);
+}
+
 // ---- Options menu ------------------------------------------------------------
 
 TEST(OptionsMenu, ExitsAndRunsTheEditors) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "common/files.hpp"
 #include "shell/settings_record.hpp"
+#include "support/full_disk.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix {
@@ -19,6 +21,14 @@ using test::ScratchDirectory;
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
+}
+
+// The names in the current directory.
+std::vector<std::string> Entries() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::vector<std::uint8_t> Record(const Settings& s) {
@@ -45,7 +55,7 @@ TEST(LoadSettings, MissingFileIsCreatedWithDefaults) {
     EXPECT_EQ(h.p.time.CurrentDateTime, h.clock.systemDateTime);
     EXPECT_EQ(h.p.time.TodayDateTime, h.clock.systemDateTime);
     EXPECT_EQ(h.p.shell.mainMenuItem, 1);
-    EXPECT_FALSE(fs::exists("DEFAULTS.HX.tmp"));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"DEFAULTS.HX"});  // no temporary file left
 }
 
 TEST(LoadSettings, ReadsEveryStoredField) {
@@ -93,6 +103,87 @@ TEST(LoadSettings, DamagedFileIsKeptAsideAndDefaultsUsed) {
     }
 }
 
+// A clock that keeps the screen's text as it stood at the last pause.
+struct ScreenAtPause : VirtualClock {
+    explicit ScreenAtPause(const HeadlessProgram& program) : h(program) {}
+    void Delay(int milliseconds) override {
+        VirtualClock::Delay(milliseconds);
+        shown.clear();
+        for (int r = 1; r <= TextScreen::kRows; ++r) shown += h.Row(r) + "\n";
+    }
+    const HeadlessProgram& h;
+    std::string shown;
+};
+
+TEST(LoadSettings, FieldOutsideItsRangeIsDamage) {
+    struct Case {
+        const char* field;
+        std::size_t at;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"summerStartMonth", 18, {0}},
+        {"summerStartMonth", 18, {13}},
+        {"summerEndMonth", 19, {200}},
+        {"summerStartWhich", 20, {5}},  // a weekday rule counts occurrences 0..4
+        {"summerEndWhich", 21, {32}},   // a date rule: 32 with "Day" below
+        {"summerStartWeekday", 22, {6, 'F', 'u', 'n', 'd', 'a', 'y'}},
+        {"timeMode", 42, {2}},
+        {"monitorType", 43, {'X'}},
+        {"criterionParameter", 44, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},  // the largest 6-byte real
+        {"rgoMinMoonAltitude", 50, {0, 0, 0, 0, 0, 0}},
+        {"rgoMaxRelativeAzimuth", 58, {0x81, 0, 0, 0, 0, 0x80}},            // -1
+        {"criterion", 64, {13}},
+        {"criterion", 64, {200}},
+        {"scanLongitudeStep", 65, {0}},
+        {"scanLongitudeStep", 65, {6}},
+        {"scanLatitudeStep", 66, {0}},
+        {"scanLatitudeMin", 67, {0xFF, 0x7F}},  // above the maximum
+        {"scanLatitudeMin", 67, {0x00, 0x80}},
+        {"scanLatitudeMin", 67, {0xE3, 0xFF}},  // -29
+        {"scanLatitudeMax", 69, {29, 0}},
+        {"scanLatitudeMax", 69, {91, 0}},
+        {"topocentric", 71, {2}},
+        {"refraction", 72, {255}},
+        {"mapType", 73, {3}},
+        {"sunsetKind", 74, {'G'}},
+        {"temperatureC", 75, {0xFF, 0xFF}},
+        {"temperatureC", 75, {51, 0}},
+        {"pressureMb", 77, {0xF3, 0x01}},  // 499
+        {"pressureMb", 77, {0xD1, 0x07}},  // 2001
+        {"yallopTime", 79, {2}},
+        {"yallopTime", 79, {200}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " at " + std::to_string(c.at));
+        Settings base;
+        base.defaultPlaceName = "LONDON";
+        if (c.at == 21) base.summerEndWeekday = "Day";
+        std::vector<std::uint8_t> bytes = Record(base);
+        std::copy(c.bytes.begin(), c.bytes.end(), bytes.begin() + static_cast<std::ptrdiff_t>(c.at));
+
+        Settings decoded;
+        decoded.criterion = 7;
+        std::string problem;
+        EXPECT_EQ(DecodeSettingsRecord(bytes, decoded, problem), SettingsDecodeStatus::OutOfRange);
+        EXPECT_EQ(problem.rfind(std::string(c.field) + " is ", 0), 0u) << problem;
+        EXPECT_EQ(decoded.criterion, 7);  // left alone
+
+        ScratchDirectory dir;
+        WriteBytes("DEFAULTS.HX", bytes);
+        HeadlessProgram h;
+        ScreenAtPause clock(h);
+        h.p.dev.clock = &clock;
+        LoadSettings(h.p);
+        EXPECT_EQ(h.p.settings.defaultPlaceName, "MAKKAH");  // the defaults, not LONDON
+        EXPECT_EQ(h.p.settings.criterion, 12);
+        EXPECT_EQ(h.p.settings.scanLatitudeMin, -60);
+        EXPECT_FALSE(fs::exists("DEFAULTS.HX"));
+        EXPECT_EQ(ReadWholeFile("DEFAULTS.HX.bad"), bytes);  // kept aside for inspection
+        EXPECT_NE(clock.shown.find(problem), std::string::npos) << problem;  // and the user is told why
+    }
+}
+
 TEST(LoadSettings, SecondDamagedFileKeepsTheFirstCopy) {
     ScratchDirectory dir;
     const std::vector<std::uint8_t> first(10, 1), second(20, 2);
@@ -106,10 +197,12 @@ TEST(LoadSettings, SecondDamagedFileKeepsTheFirstCopy) {
 
 TEST(LoadSettings, UnwritableDirectoryKeepsDefaults) {
     ScratchDirectory dir;
-    fs::create_directory("DEFAULTS.HX.tmp");  // the temporary file cannot be made
     HeadlessProgram h;
-    LoadSettings(h.p);
-    EXPECT_FALSE(fs::exists("DEFAULTS.HX"));
+    {
+        test::FullDisk full;  // the new file cannot be written
+        LoadSettings(h.p);
+    }
+    EXPECT_TRUE(Entries().empty());
     EXPECT_EQ(h.p.settings.criterion, 12);
     EXPECT_EQ(h.clock.Milliseconds(), 5000u);
 }
@@ -149,14 +242,17 @@ TEST(SaveSettings, FailedWriteKeepsTheOldFile) {
     ScratchDirectory dir;
     const std::vector<std::uint8_t> old = Record(Settings{});
     WriteBytes("DEFAULTS.HX", old);
-    fs::create_directory("DEFAULTS.HX.tmp");
     HeadlessProgram h;
     h.p.settings.criterion = 9;
     h.keys.Type("Y");
-    SaveSettings(h.p);
+    {
+        test::FullDisk full;
+        SaveSettings(h.p);
+    }
     EXPECT_TRUE(h.ScreenContains("WARNING !"));
     EXPECT_TRUE(h.ScreenContains("Unable to write to disk"));
     EXPECT_EQ(ReadWholeFile("DEFAULTS.HX"), old);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"DEFAULTS.HX"});
     EXPECT_EQ(h.clock.Milliseconds(), 3000u);
 }
 

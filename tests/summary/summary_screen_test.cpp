@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -149,15 +150,19 @@ TEST(SummaryFrame, MagneticDeclinationAndItsMessages) {
         bool modelFile;
         const char* text;  // from screen column 13 of row 3
         bool approx;
+        const char* localFile = nullptr;  // a magmodel.dat of the current directory
     } cases[] = {
         {2026, true, nullptr, false},
         {2031, true, nullptr, true},
         {2040, true, "model not valid", false},
         {2026, false, "MAGMODEL.DAT file not found", false},
+        // An epoch no year can have (it once overflowed an integer) reads as 0.
+        {2026, true, "model not valid", false, "    -1e300\n  1  0  -29000.0       0.0        0.0        0.0\n"},
     };
     for (const Case& c : cases) {
         Shown s;
         if (!c.modelFile) s.h.p.run.dataDirectory = s.dir.Path().string();
+        if (c.localFile) std::ofstream("magmodel.dat", std::ios::binary) << c.localFile;
         Open(s, kMakkah, c.year, 3, 22, 18, 30);
         const std::string row = ScreenText(s.h, 3, 2, 48);
         EXPECT_EQ(row.substr(0, 11), " Mag Dec:  ");

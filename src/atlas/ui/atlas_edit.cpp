@@ -24,7 +24,7 @@ struct DegreesMinutes {
     int degrees, minutes;
 };
 DegreesMinutes Split(long double value) {
-    const long double a = std::fabs(value);
+    const long double a = std::fmin(std::fabs(value), 1.0e6L);  // a damaged value stays an int (NaN too)
     int d = static_cast<int>(std::trunc(a));
     int m = static_cast<int>(std::nearbyint((a - d) * 60.0L));
     if (m >= 60) {

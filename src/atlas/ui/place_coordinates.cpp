@@ -1,8 +1,10 @@
 // The dialogue for the latitude, longitude, zone, height and summer-time flag
 // of a place.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "atlas/ui/atlas_screens.hpp"
@@ -61,6 +63,9 @@ long double AskAngle(Program& p, const AngleQuestion& q, int degrees, int minute
     return hemisphere == q.negative ? -angle : angle;
 }
 
+// |v| that cannot overflow: a proposal of INT_MIN (from a damaged number) has no negation.
+int Magnitude(int v) { return v < 0 ? -std::max(v, -std::numeric_limits<int>::max()) : v; }
+
 std::string Fixed(long double value, int decimals) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, value);
@@ -73,15 +78,15 @@ void EnterPlaceCoordinates(Program& p, int latitudeDegrees, int latitudeMinutes,
                            int longitudeMinutes, int zoneDegrees, int zoneMinutes, int height, int summerTime,
                            char latitudeLetter, char longitudeLetter, char zoneLetter) {
     TextScreen& s = *p.dev.screen;
-    const long double latitude = AskAngle(p, kLatitude, std::abs(latitudeDegrees), std::abs(latitudeMinutes),
+    const long double latitude = AskAngle(p, kLatitude, Magnitude(latitudeDegrees), Magnitude(latitudeMinutes),
                                           latitudeLetter);
     if (p.shell.AbortFlag) return;
-    const long double longitude = AskAngle(p, kLongitude, std::abs(longitudeDegrees),
-                                           std::abs(longitudeMinutes), longitudeLetter);
+    const long double longitude = AskAngle(p, kLongitude, Magnitude(longitudeDegrees),
+                                           Magnitude(longitudeMinutes), longitudeLetter);
     if (p.shell.AbortFlag) return;
 
     const long double suggestion = std::nearbyint(longitude / 15.0L);
-    long double proposal = (std::abs(zoneDegrees) + std::abs(zoneMinutes) / 60.0L) / 15.0L;
+    long double proposal = (Magnitude(zoneDegrees) + Magnitude(zoneMinutes) / 60.0L) / 15.0L;
     if (zoneLetter == 'W') proposal = -proposal;
     if (zoneDegrees == 181) proposal = suggestion;
     ShowProposalBox(p, "Current Time Zone = " + Fixed(proposal, 2), "Press ENTER to accept or type in new Time Zone");

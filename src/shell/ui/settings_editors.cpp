@@ -14,15 +14,13 @@
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
 #include "program/program.hpp"
+#include "shell/settings_ranges.hpp"
 #include "shell/ui/settings_file.hpp"
 #include "time/calendar.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {
 namespace {
-
-constexpr std::array<std::string_view, 8> kWeekdayTexts = {
-    "Day", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 constexpr std::uint8_t kRgo67 = 9;
 constexpr std::uint8_t kYallop = 12;
@@ -280,6 +278,7 @@ bool AskTimeMode(Program& p) {
 
 // The start or the end of summer time: the settings asked and the wording.
 struct SummerRuleQuestions {
+    SettingField monthField, whichField, weekdayField;
     std::uint8_t& month;
     std::uint8_t& which;
     std::string& weekday;
@@ -293,7 +292,10 @@ struct SummerRuleQuestions {
 };
 
 SummerRuleQuestions StartQuestions(Settings& st) {
-    return {st.summerStartMonth,
+    return {SettingField::summerStartMonth,
+            SettingField::summerStartWhich,
+            SettingField::summerStartWeekday,
+            st.summerStartMonth,
             st.summerStartWhich,
             st.summerStartWeekday,
             true,
@@ -306,7 +308,10 @@ SummerRuleQuestions StartQuestions(Settings& st) {
 }
 
 SummerRuleQuestions EndQuestions(Settings& st) {
-    return {st.summerEndMonth,
+    return {SettingField::summerEndMonth,
+            SettingField::summerEndWhich,
+            SettingField::summerEndWeekday,
+            st.summerEndMonth,
             st.summerEndWhich,
             st.summerEndWeekday,
             false,
@@ -332,7 +337,8 @@ bool AskSummerRule(Program& p, const SummerRuleQuestions& q) {
     ClearRows(p, kRuleQuestionRow, 24);
     WriteQuestion(p, {{q.monthQuestion}, {""}}, false, "The current setting is ", Number(q.month), {},
                   "Press ENTER to accept or type in new default (1 - 12): ");
-    const int month = ReadInteger(p, 1, 12, q.month, 2);
+    const SettingRange& months = RangeOf(q.monthField);
+    const int month = ReadInteger(p, months.MinInt(), months.MaxInt(), q.month, 2);
     if (Aborted(p)) return false;
     q.month = static_cast<std::uint8_t>(month);
 
@@ -346,7 +352,8 @@ bool AskSummerRule(Program& p, const SummerRuleQuestions& q) {
     }
     WriteQuestion(p, days, true, "The current setting is ", q.weekday == "Day" ? "Specific Date" : q.weekday, {},
                   "Press ENTER to accept or type in new default (0 - 7): ");
-    const int day = ReadInteger(p, 0, 7, WeekdayNumber(q.weekday), 1);
+    const SettingRange& weekdays = RangeOf(q.weekdayField);
+    const int day = ReadInteger(p, weekdays.MinInt(), weekdays.MaxInt(), WeekdayNumber(q.weekday), 1);
     if (Aborted(p)) return false;
     WeekdayText(day, q.weekday);
 
@@ -354,7 +361,8 @@ bool AskSummerRule(Program& p, const SummerRuleQuestions& q) {
     ClearRows(p, kRuleQuestionRow, 24);
     int which = 0;
     if (q.weekday != "Day") {
-        if (q.which > 4) q.which = 0;  // a day of the month means nothing for a weekday rule
+        const SettingRange& occurrences = RangeOf(q.whichField);
+        if (q.which > occurrences.max) q.which = 0;  // a day of the month means nothing for a weekday rule
         WriteQuestion(p,
                       {{std::string("3. On which ") + q.weekday + q.occurrenceQuestionTail},
                        {""},
@@ -365,7 +373,7 @@ bool AskSummerRule(Program& p, const SummerRuleQuestions& q) {
                        {"      [4]   fourth", LightGray}},
                       true, "The current setting is ", OccurrenceWord(q.which), {},
                       "Press ENTER to accept or type in new default  (0 - 4) : ");
-        which = ReadInteger(p, 0, 4, q.which, 1);
+        which = ReadInteger(p, occurrences.MinInt(), occurrences.MaxInt(), q.which, 1);
     } else {
         PutLine(s, q.dateQuestion, White);
         s.WriteLn();
@@ -383,7 +391,8 @@ bool AskMonitor(Program& p) {
     ClearBlueScreen(p);
     s.GotoXY(1, kBasicTextRow);
     Put(s, "Colour or Black & White Monitor   C/B ? ", White);
-    const char answer = ReadChoice(p, 'C', 'B', p.settings.monitorType);
+    const char answer = ReadChoice(p, static_cast<char>(kMonitorTypes[0]), static_cast<char>(kMonitorTypes[1]),
+                                   p.settings.monitorType);
     if (Aborted(p)) return false;
     p.settings.monitorType = answer;
     return true;
@@ -438,25 +447,24 @@ bool AskCriterion(Program& p) {
                   "Press ENTER to accept or type in new default (0-12): ");
     s.Write("  ");
     s.GotoXY(s.WhereX() - 2, s.WhereY());
-    const int criterion = ReadInteger(p, 0, 12, p.settings.criterion, 2);
+    const SettingRange& criteria = RangeOf(SettingField::criterion);
+    const int criterion = ReadInteger(p, criteria.MinInt(), criteria.MaxInt(), p.settings.criterion, 2);
     if (Aborted(p)) return false;
     p.settings.criterion = static_cast<std::uint8_t>(criterion);
     return true;
 }
 
 bool AskRealSetting(Program& p, std::string_view currentLabel, Real6& value, int decimals, std::string_view prompt,
-                    long double min, long double max, int maxChars) {
+                    const SettingRange& range, int maxChars) {
     StartAdvancedQuestion(p);
     WriteQuestion(p, {}, false, currentLabel, Fixed(value, decimals), {}, prompt);
-    const long double answer = ReadReal(p, min, max, value, maxChars);
+    const long double answer = ReadReal(p, range.min, range.max, value, maxChars);
     if (Aborted(p)) return false;
     value = answer;
     return true;
 }
 
 // The Yallop times 0, 1, 5 are offered as the answers 1, 2, 3.
-constexpr std::array<std::uint8_t, 3> kYallopTimes = {0, 1, 5};
-
 bool AskYallopTime(Program& p) {
     StartAdvancedQuestion(p);
     int current = 3;  // a time without an answer of its own is offered as the default
@@ -470,19 +478,20 @@ bool AskYallopTime(Program& p) {
                    {"    [3] When geocentric sun altitude is -5 degrees"}},
                   true, "The current setting is ", Number(current), {},
                   "Press ENTER to accept or type in new default (1-3): ");
-    const int answer = ReadInteger(p, 1, 3, current, 1);
+    const int answer = ReadInteger(p, 1, static_cast<int>(kYallopTimes.size()), current, 1);
     if (Aborted(p)) return false;
-    p.settings.yallopTime = kYallopTimes[static_cast<std::size_t>(answer - 1)];
+    p.settings.yallopTime = static_cast<std::uint8_t>(kYallopTimes[static_cast<std::size_t>(answer - 1)]);
     return true;
 }
 
 template <typename T>
 bool AskIntegerSetting(Program& p, const std::vector<Line>& lines, std::string_view unit,
-                       const std::vector<Line>& notes, std::string_view prompt, T& value, int min, int max,
+                       const std::vector<Line>& notes, std::string_view prompt, T& value, SettingField field,
                        int maxChars) {
     StartAdvancedQuestion(p);
     WriteQuestion(p, lines, true, "The current setting is ", Number(value) + std::string(unit), notes, prompt);
-    const int answer = ReadInteger(p, min, max, value, maxChars);
+    const SettingRange& range = RangeOf(field);
+    const int answer = ReadInteger(p, range.MinInt(), range.MaxInt(), value, maxChars);
     if (Aborted(p)) return false;
     value = static_cast<T>(answer);
     return true;
@@ -509,11 +518,12 @@ bool AskAdvancedQuestions(Program& p) {
     if (!AskCriterion(p)) return false;
     if (st.criterion == kRgo67) {
         if (!AskRealSetting(p, "The current min moon altitude at sunset for moon sighting is ", st.rgoMinMoonAltitude,
-                            1, "Press ENTER to accept or type in new default (1-25): ", 1.0L, 25.0L, 10))
+                            1, "Press ENTER to accept or type in new default (1-25): ",
+                            RangeOf(SettingField::rgoMinMoonAltitude), 10))
             return false;
         if (!AskRealSetting(p, "The current max relative azimuth for earliest moon sighting is ",
                             st.rgoMaxRelativeAzimuth, 3, "Press ENTER to accept or type in new default (0.001-30): ",
-                            0.001L, 30.0L, 8))
+                            RangeOf(SettingField::rgoMaxRelativeAzimuth), 8))
             return false;
     }
     if (st.criterion == kYallop && !AskYallopTime(p)) return false;
@@ -522,24 +532,26 @@ bool AskAdvancedQuestions(Program& p) {
     if (!AskIntegerSetting(p,
                            {{"When scanning globe for first crescent sighting,"},
                             {"what should be the INTERVAL between successive LONGITUDES ?"}},
-                           " deg", ScanAdvice(), kStepPrompt, st.scanLongitudeStep, 1, 5, 2))
+                           " deg", ScanAdvice(), kStepPrompt, st.scanLongitudeStep,
+                           SettingField::scanLongitudeStep, 2))
         return false;
     if (!AskIntegerSetting(p,
                            {{"When scanning globe for first crescent sighting"},
                             {"what should be the INTERVAL between successive LATITUDES ?"}},
-                           " deg", ScanAdvice(), kStepPrompt, st.scanLatitudeStep, 1, 5, 2))
+                           " deg", ScanAdvice(), kStepPrompt, st.scanLatitudeStep,
+                           SettingField::scanLatitudeStep, 2))
         return false;
     if (!AskIntegerSetting(p,
                            {{"When scanning globe for first crescent sighting,"},
                             {"what should be the LOWER limit of LATITUDE ?"}},
                            "", {}, "Press ENTER to accept or type in new default (-90 to -30): ", st.scanLatitudeMin,
-                           -90, -30, 3))
+                           SettingField::scanLatitudeMin, 3))
         return false;
     if (!AskIntegerSetting(p,
                            {{"When scanning globe for first crescent sighting,"},
                             {"what should be the UPPER limit of LATITUDE ?"}},
-                           "", {}, "Press ENTER to accept or type in new default (30 to 90): ", st.scanLatitudeMax, 30,
-                           90, 3))
+                           "", {}, "Press ENTER to accept or type in new default (30 to 90): ", st.scanLatitudeMax,
+                           SettingField::scanLatitudeMax, 3))
         return false;
 
     char letter = 0;
@@ -558,11 +570,12 @@ bool AskAdvancedQuestions(Program& p) {
     st.sunsetKind = letter == 'A' ? 'A' : 'T';
 
     if (!AskIntegerSetting(p, {{"Atmospheric Temperature in Celsius used for calculating refraction: "}}, " C", {},
-                           "Press ENTER to accept or type in new default (0 to 50): ", st.temperatureC, 0, 50, 2))
+                           "Press ENTER to accept or type in new default (0 to 50): ", st.temperatureC,
+                           SettingField::temperatureC, 2))
         return false;
     return AskIntegerSetting(p, {{"Atmospheric Pressure in millibars used for calculating refraction: "}},
                              " millibars", {}, "Press ENTER to accept or type in new default (500 to 2000): ",
-                             st.pressureMb, 500, 2000, 4);
+                             st.pressureMb, SettingField::pressureMb, 4);
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ void LoadSettings(Program& p) {
         CreateMissingFile(p);
     } else if (load.status == SettingsLoadStatus::Damaged) {
         s.WriteLn(load.message);
+        if (!load.detail.empty()) s.WriteLn(load.detail);
         p.dev.clock->Delay(3000);
         s.ClrScr();
     }
