@@ -75,14 +75,30 @@ void ScanFileWriter::Close() {
     fd_ = -1;
 }
 
+bool IsPlausibleScanRecord(const ScanRecord& r) noexcept {
+    const long double age = r.ageHours.Value();
+    return r.latitude >= -90 && r.latitude <= 90 && r.longitude >= -540 && r.longitude <= 540 && r.verdict >= 1 &&
+           r.verdict <= 4 && age >= 0.0L && age <= 1000.0L;
+}
+
+ScanFileRead ParseScanRecords(const std::vector<std::uint8_t>& bytes) {
+    ScanFileRead read;
+    const std::size_t n = bytes.size() / kScanRecordSize;
+    read.records.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const ScanRecord r = DecodeScanRecord(bytes.data() + i * kScanRecordSize);
+        if (IsPlausibleScanRecord(r))
+            read.records.push_back(r);
+        else
+            ++read.skipped;
+    }
+    return read;
+}
+
 std::vector<ScanRecord> ReadScanFile(const std::string& path) {
-    std::vector<ScanRecord> records;
     const auto bytes = ReadWholeFile(path);
-    if (!bytes) return records;
-    const std::size_t n = bytes->size() / kScanRecordSize;
-    records.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) records.push_back(DecodeScanRecord(bytes->data() + i * kScanRecordSize));
-    return records;
+    if (!bytes) return {};
+    return ParseScanRecords(*bytes).records;
 }
 
 }  // namespace hilalix

@@ -51,7 +51,20 @@ private:
     long long written_ = 0;  // bytes of whole records
 };
 
-// All whole records of the file, in file order; empty when it cannot be read.
+// A record the scan could have written: latitude -90..90, longitude
+// -540..540 (a refinement may step past -180), verdict 1..4, and an age of 0
+// to 1000 hours.
+bool IsPlausibleScanRecord(const ScanRecord& r) noexcept;
+
+struct ScanFileRead {
+    std::vector<ScanRecord> records;  // the plausible whole records, in file order
+    int skipped = 0;                  // records left out as implausible
+};
+// The records of a file image; a trailing fragment is ignored.
+ScanFileRead ParseScanRecords(const std::vector<std::uint8_t>& bytes);
+
+// All plausible whole records of the file, in file order; empty when it
+// cannot be read.
 std::vector<ScanRecord> ReadScanFile(const std::string& path);
 
 }  // namespace hilalix

@@ -85,6 +85,16 @@ void ParseWorldMapLine(std::string_view line, int& count, const WorldMapVisitor&
 
 std::string FindWorldMap(const Program& p) { return FindDataFile(p.run.dataDirectory, "worldmap.dat"); }
 
+void ParseWorldMapText(std::string_view text, const WorldMapVisitor& visit) {
+    int count = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        if (line.size() <= kMapMaxLineLength) ParseWorldMapLine(line, count, visit);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+}
+
 bool ReadWorldMap(const std::string& path, const WorldMapVisitor& visit) {
     if (path.empty()) return false;
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -117,7 +127,10 @@ bool ReadWorldMap(const std::string& path, const WorldMapVisitor& visit) {
 
 WorldMapLoad LoadWorldMapFile(const std::string& path) {
     auto map = std::make_shared<WorldMap>();
-    const bool found = ReadWorldMap(path, [&](const WorldMapPoint& pt) { map->points.push_back(pt); });
+    // Far above the shipped map's 5,000 points: an endless file costs no more.
+    const bool found = ReadWorldMap(path, [&](const WorldMapPoint& pt) {
+        if (map->points.size() < kMapMaxPoints) map->points.push_back(pt);
+    });
     map->points.shrink_to_fit();
     return {std::move(map), !found};
 }

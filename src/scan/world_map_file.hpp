@@ -26,6 +26,7 @@ using WorldMapVisitor = std::function<void(const WorldMapPoint&)>;
 inline constexpr long double kMapMaxLongitude = 360.0L;
 inline constexpr long double kMapMaxLatitude = 90.0L;
 inline constexpr std::size_t kMapMaxLineLength = 4096;
+inline constexpr std::size_t kMapMaxPoints = 1u << 21;
 
 // A decimal number as the map file writes it: optional sign, digits,
 // optional point and fraction, optional exponent, and nothing else; false
@@ -60,6 +61,9 @@ const WorldMap& LoadedWorldMap(Program& p);
 bool WorldMapFound(Program& p);
 
 void VisitWorldMap(const WorldMap& map, const WorldMapVisitor& visit);
+
+// Feeds every point of a whole file's text to the visitor.
+void ParseWorldMapText(std::string_view text, const WorldMapVisitor& visit);
 
 // Streams every point of the file; false when it cannot be opened.
 bool ReadWorldMap(const std::string& path, const WorldMapVisitor& visit);

@@ -1,0 +1,11 @@
+// consteln.dat: any text reads in bounded time; damage is reported.
+#include "fuzz_support.hpp"
+#include "sky/constellations.hpp"
+
+using namespace hilalix;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const ConstellationLoad load = ParseConstellations(fuzz::AsText(data, size));
+    fuzz::Require(load.status != SkyFileStatus::Damaged || !load.message.empty(), "damage has a message");
+    return 0;
+}
