@@ -1,0 +1,90 @@
+#include <cctype>
+#include <cstdint>
+
+#include "atlas/ui/place_entry.hpp"
+#include "lunar/close_up_page.hpp"
+#include "lunar/ui/close_up_draw.hpp"
+#include "lunar/ui/lunar_screens.hpp"
+#include "lunar/ui/time_step_keys.hpp"
+#include "platform/colors.hpp"
+#include "platform/graphics.hpp"
+#include "platform/keyboard.hpp"
+#include "platform/text_screen.hpp"
+#include "printing/ui/print_dialog.hpp"
+#include "program/program.hpp"
+#include "time/local_time.hpp"
+#include "time/ui/date_entry.hpp"
+#include "tui/graphics_mode.hpp"
+#include "tui/key_bars.hpp"
+#include "tui/toolkit.hpp"
+
+namespace hilalix {
+namespace {
+
+// The next accepted key: an extended one as its scan code, a letter in capitals.
+KeyPress ReadCloseUpKey(Program& p) {
+    for (;;) {
+        KeyPress k = ReadKeyPress(p);
+        if (k.extended) {
+            if (IsTimeStepScanCode(k.code)) return k;
+            continue;
+        }
+        k.code = static_cast<std::uint8_t>(std::toupper(k.code));
+        switch (k.code) {
+            case Key::Escape: case Key::Space: case '+': case '-': case '=':
+            case 'C': case 'G': case 'L': case 'N': case 'P':
+                return k;
+            default: break;
+        }
+    }
+}
+
+template <typename T>
+void Toggle(T& flag) { flag = static_cast<T>(-flag); }
+
+}  // namespace
+
+void ShowMoonCloseUp(Program& p) {
+    TextScreen& s = *p.dev.screen;
+    s.ClrScr();
+    s.GotoXY(1, 8);
+    EnterPlace(p);
+    if (p.shell.AbortFlag) return;
+    p.time.CurrentDateTime = p.time.TodayDateTime;
+    EnterDateTime(p, 0);
+    if (p.shell.AbortFlag) return;
+    SetEnteredHoursAndMidnight(p);
+    EnterGraphicsMode(p);
+    if (p.shell.AbortFlag) return;
+
+    Graphics& g = *p.dev.graphics;
+    LunarState& lunar = p.lunar;
+    for (;;) {
+        g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
+        g.ClearViewPort();
+        g.SetColor(White);
+        g.OutTextXY(5, g.GetMaxY() - 8, "Calculation in progress, please wait...");
+        const MoonCloseUpPage page = RecomputeMoonCloseUp(p);
+        DrawMoonCloseUp(p, page);
+        DrawGraphicsKeyBar(p, CloseUpKeyBar());
+
+        const KeyPress key = ReadCloseUpKey(p);
+        if (key.extended) {
+            StepCurrentTime(p, static_cast<char>(key.code));
+            continue;
+        }
+        switch (key.code) {
+            case Key::Escape: case Key::Space: g.CloseGraph(); return;
+            case 'P': PrintScreenDialog(p, true); break;
+            case '+': case '=': StepCurrentTime(p, '+'); break;
+            case '-': StepCurrentTime(p, '-'); break;
+            case 'C': Toggle(lunar.ShowCraters); break;
+            case 'N': Toggle(lunar.ShowCraterNames); break;
+            case 'G': Toggle(lunar.ShowMoonGrid); break;
+            case 'L': Toggle(lunar.UseArcLength); break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace hilalix
