@@ -121,6 +121,17 @@ TEST(MoonCloseUp, GeocentricUniversalTimeWithoutRefraction) {
     EXPECT_TRUE(TextRightAlignedAt(s.g, 60, "Refraction OFF", LightCyan));
 }
 
+// London keeps summer time in July: the clock shows the hour typed with a
+// star, the astronomy runs an hour earlier in Universal Time.
+TEST(MoonCloseUp, SummerTimeIsMarked) {
+    CloseUp s;
+    s.Open("LONDON\r2024\r7\r15\r22\r0\r0\r", std::string("\0\x4F", 2));
+    EXPECT_TRUE(TextRightAlignedAt(s.g, 36, "23h 0m 0s * LT", LightGreen));
+    EXPECT_TRUE(TextRightAlignedAt(s.g, 12, "0:08W", LightRed));
+    EXPECT_EQ(s.p.time.SummerTimeInForce, 1);
+    EXPECT_NEAR(static_cast<long double>(s.p.time.UniversalHours), 22.0L, 1e-9L);
+}
+
 // The lit limb faces the Sun. On the meridian, south of the zenith: in the
 // evening of a first quarter the Sun sets to the west, on the right; in the
 // morning of a last quarter it rises in the east, on the left.
