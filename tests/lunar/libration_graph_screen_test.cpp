@@ -181,20 +181,13 @@ TEST(LibrationGraph, EscapeInTheEntryReturnsWithoutGraphics) {
 
 TEST(LibrationGraph, PrintGoesToAFileAndTheGraphIsDrawnAgain) {
     Graph s;
-    KeysAfterThePrint keys;
-    s.p.dev.keys = &keys;
-    const std::string path = (s.dir.Path() / "print.out").string();
-    const auto printer = MakePrinterPort("file:" + path);
-    ASSERT_TRUE(printer);
-    s.p.dev.printer = printer.get();
-    keys.Type(Entry(2024, 3) + "pep ");  // print, Epson, portrait; SPACE leaves the print prompt
+    FilePrinter printer(s.p, s.dir.Path());
+    ASSERT_TRUE(printer.port);
+    printer.keys.Type(Entry(2024, 3) + "pep ");  // print, Epson, portrait; SPACE leaves the print prompt
     EXPECT_THROW(ShowLibrationGraph(s.p), ScriptExhausted);
     EXPECT_TRUE(s.Title("Mar 2024"));
     EXPECT_TRUE(TextDrawnAt(s.g, 0, s.g.GetMaxY() - 10, "[P]rint, +/-:", LightGray));
-    const std::string bytes = FileBytes(path);
-    EXPECT_EQ(bytes.size(), kEscPPortraitBytes);
-    EXPECT_EQ(bytes.substr(0, 3), "\x1b\x41\x07");
-    EXPECT_EQ(bytes.back(), '\x0c');
+    printer.ExpectOneEpsonPortraitPage();
 }
 
 }  // namespace

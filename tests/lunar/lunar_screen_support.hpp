@@ -2,16 +2,20 @@
 // their glyph pixels, colours counted over a box, and a program that prints
 // to a file.
 #pragma once
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/printer_factory.hpp"
 #include "platform/printer_port.hpp"
+#include "program/program.hpp"
 
 namespace hilalix::test {
 
@@ -51,13 +55,26 @@ public:
     bool KeyPressed() override { return false; }
 };
 
-inline std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+// The program's printer writing to print.out in a folder, with the keys above.
+struct FilePrinter {
+    KeysAfterThePrint keys;
+    std::string path;
+    std::unique_ptr<PrinterPort> port;
 
-// ESC/P portrait of a 640 x 480 screen: line spacing, 60 bands of 640
-// columns, form feed.
-inline constexpr std::size_t kEscPPortraitBytes = 3u + 60u * (5u + 640u + 2u) + 1u;
+    FilePrinter(Program& p, const std::filesystem::path& folder)
+        : path((folder / "print.out").string()), port(MakePrinterPort("file:" + path)) {
+        p.dev.keys = &keys;
+        p.dev.printer = port.get();
+    }
+    // One Epson portrait dump of the 640 x 480 screen: line spacing, 60
+    // bands of 640 columns, form feed.
+    void ExpectOneEpsonPortraitPage() const {
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(bytes.size(), 3u + 60u * (5u + 640u + 2u) + 1u);
+        EXPECT_EQ(bytes.substr(0, 3), "\x1b\x41\x07");
+        EXPECT_EQ(bytes.empty() ? 0 : bytes.back(), '\x0c');
+    }
+};
 
 }  // namespace hilalix::test

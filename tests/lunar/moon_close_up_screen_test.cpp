@@ -347,21 +347,14 @@ TEST(MoonCloseUp, MissingCraterFileShowsTheMessageThenTheDisc) {
 
 TEST(MoonCloseUp, PrintGoesToAFileAndTheCloseUpStays) {
     CloseUp s;
-    KeysAfterThePrint keys;
-    s.p.dev.keys = &keys;
-    const std::string path = (s.dir.Path() / "print.out").string();
-    const auto printer = MakePrinterPort("file:" + path);
-    ASSERT_TRUE(printer);
-    s.p.dev.printer = printer.get();
-    keys.Type(kCrescentEvening + "pep ");  // print, Epson, portrait; SPACE leaves the print prompt
+    FilePrinter printer(s.p, s.dir.Path());
+    ASSERT_TRUE(printer.port);
+    printer.keys.Type(kCrescentEvening + "pep ");  // print, Epson, portrait; SPACE leaves the print prompt
     EXPECT_THROW(ShowMoonCloseUp(s.p), ScriptExhausted);
     EXPECT_TRUE(s.g.Active());
     EXPECT_TRUE(TextRightAlignedAt(s.g, 0, "MAKKAH", LightRed));
     EXPECT_TRUE(TextDrawnAt(s.g, 0, s.g.GetMaxY() - 10, "[P]rn,", LightGray));
-    const std::string bytes = FileBytes(path);
-    EXPECT_EQ(bytes.size(), kEscPPortraitBytes);
-    EXPECT_EQ(bytes.substr(0, 3), "\x1b\x41\x07");
-    EXPECT_EQ(bytes.back(), '\x0c');
+    printer.ExpectOneEpsonPortraitPage();
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include <cctype>
 #include <cstdint>
+#include <string_view>
 
 #include "atlas/ui/place_entry.hpp"
 #include "lunar/close_up_page.hpp"
 #include "lunar/ui/close_up_draw.hpp"
 #include "lunar/ui/lunar_screens.hpp"
-#include "lunar/ui/time_step_keys.hpp"
+#include "lunar/ui/screen_keys.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
@@ -21,23 +22,9 @@
 namespace hilalix {
 namespace {
 
-// The next accepted key: an extended one as its scan code, a letter in capitals.
-KeyPress ReadCloseUpKey(Program& p) {
-    for (;;) {
-        KeyPress k = ReadKeyPress(p);
-        if (k.extended) {
-            if (IsTimeStepScanCode(k.code)) return k;
-            continue;
-        }
-        k.code = static_cast<std::uint8_t>(std::toupper(k.code));
-        switch (k.code) {
-            case Key::Escape: case Key::Space: case '+': case '-': case '=':
-            case 'C': case 'G': case 'L': case 'N': case 'P':
-                return k;
-            default: break;
-        }
-    }
-}
+// Letters count as capitals.
+char CloseUpKeyOf(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+constexpr std::string_view kCloseUpKeys = "\x1b +-=CGLNP";
 
 template <typename T>
 void Toggle(T& flag) { flag = static_cast<T>(-flag); }
@@ -68,7 +55,7 @@ void ShowMoonCloseUp(Program& p) {
         DrawMoonCloseUp(p, page);
         DrawGraphicsKeyBar(p, CloseUpKeyBar());
 
-        const KeyPress key = ReadCloseUpKey(p);
+        const KeyPress key = ReadLunarScreenKey(p, CloseUpKeyOf, kCloseUpKeys);
         if (key.extended) {
             StepCurrentTime(p, static_cast<char>(key.code));
             continue;

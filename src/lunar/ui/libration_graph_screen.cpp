@@ -1,11 +1,11 @@
-#include <cctype>
 #include <cstdint>
+#include <string_view>
 
 #include "atlas/ui/place_entry.hpp"
 #include "lunar/libration_track.hpp"
 #include "lunar/ui/libration_graph_draw.hpp"
 #include "lunar/ui/lunar_screens.hpp"
-#include "lunar/ui/time_step_keys.hpp"
+#include "lunar/ui/screen_keys.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
@@ -20,24 +20,16 @@
 namespace hilalix {
 namespace {
 
-// The next accepted key, "+" and "-" standing for their neighbours "=" and
-// "_", "P" for "p"; an extended key as its scan code.
-KeyPress ReadLibrationKey(Program& p) {
-    for (;;) {
-        KeyPress k = ReadKeyPress(p);
-        if (k.extended) {
-            if (IsTimeStepScanCode(k.code)) return k;
-            continue;
-        }
-        switch (k.code) {
-            case Key::Escape: case Key::Space: case '+': case '-': case 'P': return k;
-            case '=': return {false, '+'};
-            case '_': return {false, '-'};
-            case 'p': return {false, 'P'};
-            default: break;
-        }
+// "=" counts as "+", "_" as "-" and "p" as "P".
+char LibrationKeyOf(char c) {
+    switch (c) {
+        case '=': return '+';
+        case '_': return '-';
+        case 'p': return 'P';
+        default: return c;
     }
 }
+constexpr std::string_view kLibrationKeys = "\x1b +-P";
 
 // The day loop ends on the month's last day: the month keys step from there.
 void LeaveOnLastDay(Program& p, const LibrationTrack& track) {
@@ -74,7 +66,7 @@ void ShowLibrationGraph(Program& p) {
         LeaveOnLastDay(p, track);
         DrawGraphicsKeyBar(p, LibrationKeyBar());
 
-        const KeyPress key = ReadLibrationKey(p);
+        const KeyPress key = ReadLunarScreenKey(p, LibrationKeyOf, kLibrationKeys);
         if (key.Is(Key::Escape) || key.Is(Key::Space)) break;
         if (key.Is('P'))
             PrintScreenDialog(p, true);
