@@ -3,6 +3,7 @@
 #include "atlas/ui/atlas_screens.hpp"
 #include "eclipses/ui/eclipses_screen.hpp"
 #include "hijri/ui/hijri_calendar_screens.hpp"
+#include "lunar/ui/lunar_screens.hpp"
 #include "program/program.hpp"
 #include "scan/ui/global_scan.hpp"
 #include "shell/ui/options_menu.hpp"
@@ -17,10 +18,10 @@ void RunMenuChoice(Program& p, int choice) {
         case 1: ShowSummary(p); break;  // Moon data summary
         case 2: break;   // star chart
         case 3: break;   // local sky
-        case 4: break;   // Moon close-up
+        case 4: ShowMoonCloseUp(p); break;  // Moon close-up
         case 5: RunGlobalScan(p); break;  // global crescent scan
         case 6: ShowHijriMenu(p); break;  // Hijri calendar menu
-        case 7: break;   // libration graph
+        case 7: ShowLibrationGraph(p); break;  // libration graph
         case 8: ShowEclipsesOfYear(p); break;  // eclipses of a year
         case 9: RunAtlas(p, 0); break;  // atlas maintenance
         case 10: RunOptionsMenu(p); break;  // options menu

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "common/files.hpp"
 #include "program/program.hpp"
@@ -170,5 +171,21 @@ CraterFileResult ReadMoonFace(const std::string& path) {
 }
 
 std::string FindMoonFace(const Program& p) { return FindDataFile(p.run.dataDirectory, "moonface.dat"); }
+
+const CraterList& LoadedCraters(Program& p) {
+    if (!p.data.craters) {
+        CraterFileResult file = ReadMoonFace(FindMoonFace(p));
+        auto list = std::make_shared<CraterList>();
+        list->craters = std::move(file.craters);
+        p.data.craters = std::move(list);
+        p.data.cratersMissing = file.status == CraterFileStatus::Missing;
+    }
+    return *p.data.craters;
+}
+
+bool CraterFileFound(Program& p) {
+    LoadedCraters(p);
+    return !p.data.cratersMissing;
+}
 
 }  // namespace hilalix

@@ -57,4 +57,14 @@ CraterFileResult ReadMoonFace(const std::string& path);
 // empty when there is none.
 std::string FindMoonFace(const Program& p);
 
+// The craters of a run, read once and shared read-only.
+struct CraterList {
+    std::vector<Crater> craters;
+};
+
+// The craters of moonface.dat, read on first use (none when it is missing).
+const CraterList& LoadedCraters(Program& p);
+// False when moonface.dat could not be read.
+bool CraterFileFound(Program& p);
+
 }  // namespace hilalix

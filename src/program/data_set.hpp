@@ -10,13 +10,16 @@ namespace hilalix {
 struct Atlas;
 struct WorldMap;
 struct MagneticModel;
+struct CraterList;
 
 struct DataSet {
     std::shared_ptr<const Atlas> atlas;                  // TOWNS.DAT
     std::shared_ptr<const WorldMap> worldMap;            // worldmap.dat (empty when missing)
     std::shared_ptr<const MagneticModel> magneticModel;  // magmodel.dat (no coefficients when missing)
+    std::shared_ptr<const CraterList> craters;           // moonface.dat (no craters when missing)
     bool worldMapMissing = false;
     bool magneticModelMissing = false;
+    bool cratersMissing = false;
 };
 
 }  // namespace hilalix

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "lunar/crater_labels.hpp"
+#include "program/program.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix {
@@ -173,6 +174,25 @@ TEST(MoonFaceFile, ShippedFileReadsCleanly) {
     }
     EXPECT_TRUE(tycho);
     EXPECT_EQ(SelectCraterLabels(r.craters).size(), 9u);
+}
+
+// The run reads the file once; every copy of the program shares the list.
+TEST(MoonFaceFile, LoadedOncePerRunAndShared) {
+    const test::ScratchDirectory dir;
+    Program p;
+    p.run.dataDirectory = test::SourceDataDirectory().string();
+    EXPECT_FALSE(p.data.craters);
+    const CraterList& first = LoadedCraters(p);
+    EXPECT_EQ(first.craters.size(), 815u);
+    EXPECT_TRUE(CraterFileFound(p));
+    const Program copy = p;
+    EXPECT_EQ(copy.data.craters.get(), &first);
+    EXPECT_EQ(&LoadedCraters(p), &first);
+
+    Program without;  // no data directory, and none in the current one
+    EXPECT_TRUE(LoadedCraters(without).craters.empty());
+    EXPECT_FALSE(CraterFileFound(without));
+    EXPECT_TRUE(without.data.cratersMissing);
 }
 
 }  // namespace
