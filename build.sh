@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian packages), builds, then starts the program
-# ("run", the default) or runs every test ("test").
+# ("run", the default) or runs every test ("test"): the unit and screen tests,
+# then the same under AddressSanitizer and UndefinedBehaviorSanitizer with a
+# random-key run through every screen, then a short run of each file reader's
+# fuzzer. HILALIX_QUICK=1 stops after the first part.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config libpng-dev libsdl2-dev libgtest-dev libbenchmark-dev
           liberfa-dev libnova-dev libicu-dev xvfb xauth tmux)
+if [ "${1:-run}" = test ] && [ -z "${HILALIX_QUICK:-}" ]; then
+  packages+=(clang libclang-rt-14-dev)  # the fuzzers
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -28,7 +34,15 @@ case "${1:-run}" in
     shift || true
     exec ./build/hilalix "$@" ;;
   test)
-    ctest --test-dir build --output-on-failure -j "$jobs" ;;
+    ctest --test-dir build --output-on-failure -j "$jobs"
+    [ -n "${HILALIX_QUICK:-}" ] && exit 0
+    echo "== under AddressSanitizer and UndefinedBehaviorSanitizer"
+    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHILALIX_SANITIZE=address,undefined \
+      -DHILALIX_BENCH=OFF >/dev/null
+    cmake --build build-sanitize -j "$jobs" >/dev/null
+    HILALIX_RANDOM_KEYS=5000 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+    echo "== the file readers' fuzzers, over their seeds"
+    tools/reliability/fuzz.sh 5 ;;
   *)
     echo "usage: $0 [run|test] [program arguments]" >&2; exit 2 ;;
 esac

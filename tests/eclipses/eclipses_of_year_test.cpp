@@ -100,7 +100,8 @@ TEST(ComputeEclipsesOfYear, NonCentralTotalOrAnnular) {
     const CivilDate dates[] = {{2014, 4, 29}, {2043, 4, 9}, {2043, 10, 3}, {1957, 10, 23}};
     for (const CivilDate& d : dates) {
         SCOPED_TRACE(testing::Message() << d.year << "-" << d.month << "-" << d.day);
-        const SolarEclipse* e = FindOnDate(ComputeEclipsesOfYear(d.year).solar, d);
+        const EclipsesOfYear year = ComputeEclipsesOfYear(d.year);  // kept: e points into it
+        const SolarEclipse* e = FindOnDate(year.solar, d);
         ASSERT_NE(e, nullptr);
         EXPECT_FALSE(e->central);
         EXPECT_GT(std::fabs(e->terms.gamma), 0.9972L);
@@ -122,7 +123,8 @@ TEST(ComputeEclipsesOfYear, AnnularTotalOrAnnularInTheBand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.date.year << "-" << c.date.month << "-" << c.date.day);
-        const SolarEclipse* e = FindOnDate(ComputeEclipsesOfYear(c.date.year).solar, c.date);
+        const EclipsesOfYear year = ComputeEclipsesOfYear(c.date.year);  // kept: e points into it
+        const SolarEclipse* e = FindOnDate(year.solar, c.date);
         ASSERT_NE(e, nullptr);
         EXPECT_TRUE(e->central);
         EXPECT_GE(e->terms.u, 0.0L);
