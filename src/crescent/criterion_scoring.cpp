@@ -25,6 +25,21 @@ std::string JsonString(const std::string& s) {
 
 }  // namespace
 
+Prediction PredictionOf(CriterionId c, Verdict v) noexcept {
+    if (v == 0) return Prediction::NotSeen;
+    if ((c == kYallop || c == kYallopPublished) && v == 4) return Prediction::OpticalAid;
+    if (c == kOdeh && v == 3) return Prediction::OpticalAid;
+    return Prediction::NakedEye;
+}
+
+void Count(CriterionScore& s, Sighting observed, Prediction predicted) noexcept {
+    switch (observed) {
+        case Sighting::NakedEye: ++(predicted == Prediction::NakedEye ? s.hits : s.misses); break;
+        case Sighting::OpticalAid: ++(predicted != Prediction::NotSeen ? s.hits : s.misses); break;
+        case Sighting::NotSeen: ++(predicted == Prediction::NakedEye ? s.falseAlarms : s.correctRejections); break;
+    }
+}
+
 double CriterionScore::Accuracy() const noexcept {
     const int total = hits + misses + falseAlarms + correctRejections;
     return total > 0 ? static_cast<double>(hits + correctRejections) / total : 0.0;
@@ -59,18 +74,10 @@ ScoreReport ScoreCriteria(const Program& base, const std::vector<SightingRecord>
                 if (row.hasTest) report.criteria.push_back({row.id, row.name});
             first = false;
         }
-        const bool seen = Seen(r.seen);
-        report.seen += seen;
+        report.seen += Seen(r.seen);
         std::size_t k = 0;
-        for (const CriterionComparisonRow& row : evening.rows) {
-            if (!row.hasTest) continue;
-            CriterionScore& s = report.criteria[k++];
-            const bool predicted = PredictsSeen(row.verdict);
-            if (predicted && seen) ++s.hits;
-            if (!predicted && seen) ++s.misses;
-            if (predicted && !seen) ++s.falseAlarms;
-            if (!predicted && !seen) ++s.correctRejections;
-        }
+        for (const CriterionComparisonRow& row : evening.rows)
+            if (row.hasTest) Count(report.criteria[k++], r.seen, PredictionOf(row.id, row.verdict));
     }
     return report;
 }

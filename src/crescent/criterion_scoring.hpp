@@ -1,11 +1,14 @@
 // Scoring the criteria against sighting records: for each criterion, how
 // often its verdict agreed with what was seen.
 //
-// A record counts as seen when the crescent was seen by naked eye or with
-// optical aid; a criterion predicts it seen when its verdict is positive
-// (any of Yallop's A to D, Odeh's A to C, SAAO's visible or improbable).
-// hit: predicted and seen; miss: seen but not predicted; false alarm:
-// predicted but not seen; correct rejection: neither.
+// A verdict predicts the crescent seen by naked eye (a plain "visible",
+// SAAO's visible or improbable, Yallop's A to C, Odeh's A and B), seen with
+// optical aid only (Yallop's D, Odeh's C) or not seen. Against a record:
+//   seen by naked eye:   hit when naked eye was predicted, else a miss;
+//   seen with optics:    hit when either was predicted, else a miss;
+//   not seen:            false alarm when naked eye was predicted, else a
+//                        correct rejection (the record does not say that
+//                        optical aid was used).
 #pragma once
 #include <string>
 #include <vector>
@@ -36,8 +39,11 @@ struct ScoreReport {
 // time), the date, Delta T, the day's sunrise and sunset and the lunation.
 void SetUpSightingEvening(Program& p, const SightingRecord& r);
 
-// A positive verdict of criterion c.
-constexpr bool PredictsSeen(Verdict v) noexcept { return v >= 1 && v <= 4; }
+enum class Prediction : std::uint8_t { NakedEye, OpticalAid, NotSeen };
+Prediction PredictionOf(CriterionId c, Verdict v) noexcept;
+
+// Adds one record to a score.
+void Count(CriterionScore& score, Sighting observed, Prediction predicted) noexcept;
 
 // Scores every criterion with a test over the records, with the settings of
 // base (its criterion is ignored).
