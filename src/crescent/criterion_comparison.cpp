@@ -150,6 +150,18 @@ std::string VerdictTextFor(CriterionId c, Verdict v) {
     return "Not visible";
 }
 
+std::string VerdictShortText(CriterionId c, Verdict v) {
+    static const char* const kYallopTexts[] = {"not visible", "A: easily", "B: perfect sky", "C: aid to find",
+                                               "D: aid only"};
+    static const char* const kOdehTexts[] = {"not visible", "A: naked eye", "B: aid or eye", "C: aid only"};
+    if (c == kYallop || c == kYallopPublished) return v <= 4 ? kYallopTexts[v] : "not visible";
+    if (c == kOdeh) return v <= 3 ? kOdehTexts[v] : "not visible";
+    if (c == kUmmAlQura) return v == 1 ? "month begins" : "not begun";
+    if (v == 1) return "visible";
+    if (v == 2) return "improbable";
+    return "not visible";
+}
+
 EveningComparison CompareCriteria(const Program& p) {
     EveningComparison out;
     for (int id = 0; id <= kLastCriterion; ++id) {

@@ -38,6 +38,8 @@ struct EveningComparison {
 
 // The text of a verdict of criterion c, as page 2 writes it ("Not visible" for 0).
 std::string VerdictTextFor(CriterionId c, Verdict v);
+// The same in at most 14 characters ("A: easily", "not visible").
+std::string VerdictShortText(CriterionId c, Verdict v);
 
 // Judges every criterion on the evening of p's current date and place, each
 // on its own copy of p with the summary page's protocol (p is not changed).
