@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "crescent/criteria.hpp"
 #include "hijri/hijri_month.hpp"
 #include "program/program.hpp"
 #include "time/calendar.hpp"
@@ -85,6 +86,36 @@ TEST(UmmAlQuraComparison, PredictedStartsAtMakkahAreOnOrAfterUmmAlQura) {
         }
     }
     std::printf("  %d months: %d same day, %d one day later, %d two days later\n", months, same, oneLater, twoLater);
+}
+
+// With the Umm al-Qura rule itself as the criterion (the conjunction before
+// sunset and the moonset after sunset at Makkah), the months begin on the
+// days of the published calendar.
+TEST(UmmAlQuraComparison, TheRuleGivesTheUmmAlQuraCalendar) {
+    Program p = MakkahProgram();
+    p.settings.criterion = kUmmAlQura;
+    int months = 0, same = 0;
+    for (int year = 1440; year <= 1450; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            const CivilDate u = UmmAlQuraMonthStart(year, month);
+            const long double uqDay = DayNumberFromDate(static_cast<std::int16_t>(u.year),
+                                                       static_cast<std::int16_t>(u.month), u.day);
+            const long double probe = uqDay + 12.0L;
+            const CalendarDate probeDate = CalendarDateFromDayNumber(probe);
+            p.time.MidnightDayNumber = probe;
+            p.time.DeltaTHours = DeltaT(static_cast<std::int16_t>(probeDate.year),
+                                        static_cast<std::int16_t>(probeDate.month), probeDate.day);
+            FindHijriMonthStart(p, probe);
+            const long double predictedDay = p.hijri.firstEvening + 1.0L;
+            const int difference = static_cast<int>(std::lround(static_cast<double>(predictedDay - uqDay)));
+            if (difference != 0) std::printf("  %4d %2d differs by %+d day\n", year, month, difference);
+            EXPECT_LE(std::abs(difference), 1) << year << "/" << month;
+            ++months;
+            same += difference == 0;
+        }
+    }
+    std::printf("  %d of %d months begin on the Umm al-Qura day\n", same, months);
+    EXPECT_EQ(same, months);
 }
 
 }  // namespace
