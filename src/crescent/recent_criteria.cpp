@@ -157,34 +157,38 @@ bool BestTimeUt(Program& p, RecentCriterionFigures& f, long double& t) {
     return true;
 }
 
-Verdict YallopPublishedTest(Program& p, RecentCriterionFigures& f) {
+// ARCL, ARCV and DAZ at the best time with the Moon geocentric or
+// topocentric; false (f.computed stays false) without a best time.
+bool BestTimeFigures(Program& p, RecentCriterionFigures& f, bool topocentric, SkyAtInstant& s) {
     long double t = 0;
-    if (!BestTimeUt(p, f, t)) return 0;
-    const SkyAtInstant s = SkyAt(p, t);
+    if (!BestTimeUt(p, f, t)) return false;
+    s = SkyAt(p, t);
+    const long double ra = topocentric ? s.topoRa : s.geoRa, dec = topocentric ? s.topoDec : s.geoDec;
+    const Horizontal& moon = topocentric ? s.topoMoon : s.geoMoon;
     f.instantUt = t;
-    f.arcl = Elongation(s.geoRa, s.geoDec, s.sunRa, s.sunDec) / kDegree;
-    f.arcv = s.geoMoon.altitude - s.sun.altitude;
-    f.daz = s.sun.azimuth - s.geoMoon.azimuth;
+    f.arcl = Elongation(ra, dec, s.sunRa, s.sunDec) / kDegree;
+    f.arcv = moon.altitude - s.sun.altitude;
+    f.daz = s.sun.azimuth - moon.azimuth;
+    f.computed = true;
+    return true;
+}
+
+Verdict YallopPublishedTest(Program& p, RecentCriterionFigures& f) {
+    SkyAtInstant s;
+    if (!BestTimeFigures(p, f, false, s)) return 0;
     f.width = YallopPublishedWidth(f.arcl, s.parallax, s.geoMoon.altitude);
     const YallopResult r = YallopVerdict(f.arcv, Real6(f.width));
     p.crescent.YallopQ = r.q;
     f.score = r.q;
-    f.computed = true;
     return r.verdict;
 }
 
 Verdict OdehTest(Program& p, RecentCriterionFigures& f) {
-    long double t = 0;
-    if (!BestTimeUt(p, f, t)) return 0;
-    const SkyAtInstant s = SkyAt(p, t);
-    f.instantUt = t;
-    f.arcl = Elongation(s.topoRa, s.topoDec, s.sunRa, s.sunDec) / kDegree;
-    f.arcv = s.topoMoon.altitude - s.sun.altitude;
-    f.daz = s.sun.azimuth - s.topoMoon.azimuth;
+    SkyAtInstant s;
+    if (!BestTimeFigures(p, f, true, s)) return 0;
     f.width = s.topoSemiDiameter * (1.0L - std::cos(f.arcl * kDegree)) * kArcminPerRadian;
     const OdehResult r = OdehVerdict(f.arcv, f.width);
     f.score = r.v;
-    f.computed = true;
     return r.verdict;
 }
 

@@ -20,6 +20,18 @@ std::vector<CriterionLabelNote> AboveBelow(std::string first, int o1, int o2, in
     return {{std::move(first), o1, 0}, {"Above line: visible", o2, 0}, {"Below line: not visible", o3, 0}};
 }
 
+// Yallop's notes: when the test applies, then the legend of his categories.
+std::vector<CriterionLabelNote> YallopNotes(std::string when, bool aboveLine) {
+    std::vector<CriterionLabelNote> notes = {{std::move(when), 5, 0}};
+    if (aboveLine) notes.push_back({"Above line...", 20, 0});
+    notes.insert(notes.end(), {{"A:easily visible", 30, 1},
+                               {"B:vis if perfect condition", 40, 2},
+                               {"C:optical aid to find moon", 50, 3},
+                               {"D:vis with optical aid only", 60, 4},
+                               {"Below line D:not visible", 70, 0}});
+    return notes;
+}
+
 }  // namespace
 
 CriterionLabelText CriterionLabelFor(std::uint8_t c, std::uint8_t yallopTime, Real6 altitudeParameter,
@@ -83,30 +95,12 @@ CriterionLabelText CriterionLabelFor(std::uint8_t c, std::uint8_t yallopTime, Re
                 subtitle = "Rel Alt when sun -5" + std::string(1, static_cast<char>(248)) + "/Width";
                 when = "When sun is at -5 degrees";
             }
-            t = {"Criterion: YALLOP ",
-                 subtitle,
-                 15,
-                 55,
-                 {{when, 5, 0},
-                  {"Above line...", 20, 0},
-                  {"A:easily visible", 30, 1},
-                  {"B:vis if perfect condition", 40, 2},
-                  {"C:optical aid to find moon", 50, 3},
-                  {"D:vis with optical aid only", 60, 4},
-                  {"Below line D:not visible", 70, 0}}};
+            t = {"Criterion: YALLOP ", subtitle, 15, 55, YallopNotes(when, true)};
             break;
         }
         case 14:
-            t = {"Criterion: YALLOP 1997 ",
-                 "Geo ARCV at best time/W'",
-                 15,
-                 55,
-                 {{"Best time= sunset+(4/9)*lag", 5, 0},
-                  {"A:easily visible", 30, 1},
-                  {"B:vis if perfect condition", 40, 2},
-                  {"C:optical aid to find moon", 50, 3},
-                  {"D:vis with optical aid only", 60, 4},
-                  {"Below line D:not visible", 70, 0}}};
+            t = {"Criterion: YALLOP 1997 ", "Geo ARCV at best time/W'", 15, 55,
+                 YallopNotes("Best time= sunset+(4/9)*lag", false)};
             break;
         case 15:
             t = {"Criterion: ODEH 2004 ",
