@@ -2,6 +2,7 @@
 // published relations between their constants, and their own frames on real
 // evenings whatever the settings and the calling protocol.
 #include "crescent/recent_criteria.hpp"
+#include "crescent/unified_calendar.hpp"
 
 #include <cmath>
 
@@ -170,6 +171,30 @@ TEST(RecentCriteria, NoSunsetMeansNoVerdict) {
         p.settings.criterion = c;
         test::SetUpEvening(p, {78.2L, 15.6L, 1, 0}, 2025, 6, 26);  // Svalbard at midsummer
         EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0) << static_cast<int>(c);
+    }
+}
+
+// Ramadan and Shawwal 1444 by the Istanbul 2016 rule, as the calendar that
+// follows it began them: Ramadan on 2023 March 23 (the condition met before
+// 0h UT on the 22nd, not on the 21st, the day of the conjunction), Shawwal
+// on April 21 (on the 20th the condition is met only at the last sunsets
+// before 0h UT, in the eastern Pacific, and in the Americas after it).
+TEST(RecentCriteria, UnifiedCalendarRuleForTheWholeEarth) {
+    struct Case {
+        std::int16_t month, day;
+        bool begins, beforeMidnight, americas;
+    } cases[] = {
+        {3, 21, false, false, false},
+        {3, 22, true, true, false},
+        {4, 20, true, true, false},
+    };
+    for (const auto& c : cases) {
+        Program p;
+        test::SetUpEvening(p, {41.0L, 29.0L, 3, 0}, 2023, c.month, c.day);  // Istanbul: the place does not matter
+        const UnifiedCalendarResult r = UnifiedCalendarMonthBegins(p);
+        EXPECT_EQ(r.begins, c.begins) << c.month << "/" << c.day;
+        EXPECT_EQ(r.beforeMidnightUt, c.beforeMidnight) << c.month << "/" << c.day;
+        EXPECT_EQ(r.americasProvision, c.americas) << c.month << "/" << c.day;
     }
 }
 

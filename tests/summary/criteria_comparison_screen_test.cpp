@@ -57,6 +57,7 @@ TEST(CriteriaComparisonScreen, EveryCriterionOnOneScreen) {
     EXPECT_EQ(h.Row(4 + 16).substr(3, 6), "MABIMS");
     EXPECT_NE(h.Row(4 + 16).find("Alt "), std::string::npos);
     EXPECT_NE(h.Row(4 + 16).find("Elong "), std::string::npos);
+    EXPECT_EQ(h.Row(23), "17 for the whole Earth: the month begins tomorrow (before 0h UT, at 45S 85W)") << h.Row(23);
     EXPECT_NE(h.Row(25).find("any key"), std::string::npos);
     EXPECT_EQ(h.p.settings.criterion, before.criterion);
     EXPECT_EQ(h.p.settings.sunsetKind, before.sunsetKind);

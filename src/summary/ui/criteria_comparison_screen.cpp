@@ -1,9 +1,11 @@
 #include "summary/ui/criteria_comparison_screen.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "crescent/criterion_comparison.hpp"
+#include "crescent/unified_calendar.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
@@ -72,6 +74,19 @@ void ShowCriteriaComparison(Program& p) {
         s.TextColor(Cyan);
         s.Write(" No sunset today!");
     }
+    // Row 23: the Istanbul 2016 rule applied to the whole Earth.
+    const UnifiedCalendarResult unified = UnifiedCalendarMonthBegins(p);
+    char line[100];
+    if (unified.begins)
+        std::snprintf(line, sizeof line, "17 for the whole Earth: the month begins tomorrow (%s, at %.0Lf%c %.0Lf%c)",
+                      unified.beforeMidnightUt ? "before 0h UT" : "Americas after 0h UT",
+                      std::fabs(unified.latitude), unified.latitude < 0 ? 'S' : 'N', std::fabs(unified.longitude),
+                      unified.longitude < 0 ? 'W' : 'E');
+    else
+        std::snprintf(line, sizeof line, "17 for the whole Earth: the month does not begin tomorrow");
+    s.GotoXY(1, 23);
+    s.TextColor(unified.begins ? LightRed : Cyan);
+    s.Write(line);
     s.GotoXY(1, 25);
     s.TextColor(LightRed);
     s.Write(" Press any key to return to the summary");
