@@ -24,7 +24,8 @@
 //  17 Turkey 2016. Decision of the International Hijri Calendar Union Congress,
 //     Istanbul, 2016 (unified calendar): elongation at least 8 degrees and
 //     altitude at least 5 degrees at sunset, taken as for MABIMS. As a place
-//     criterion it tests the place.
+//     criterion it tests the place; crescent/unified_calendar.hpp applies
+//     it to the whole Earth with its provisions.
 //  18 Umm al-Qura. The rule of the Saudi calendar since 1420 AH: at Makkah, on
 //     the evening examined, the conjunction before sunset and the moonset
 //     after sunset. It is tested at Makkah whatever the place.
