@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/dispatch.hpp"
+#include "app/score_command.hpp"
 #include "atlas/ui/atlas_screens.hpp"
 #include "platform/clock.hpp"
 #include "platform/cp437.hpp"
@@ -140,6 +141,8 @@ int Run(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
     using namespace hilalix;
+    if (argc > 1 && std::string(argv[1]) == "score")
+        return RunScoreCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     const CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::getenv("HILALIX_PRINTER"));
     if (cl.help) {
         std::cout << kUsageText;

@@ -26,7 +26,7 @@ struct Settings {
     Real6 rgoMinMoonAltitude = 10.0L;
     std::int16_t reservedInteger = 10;
     Real6 rgoMaxRelativeAzimuth = 0.2L;
-    std::uint8_t criterion = 12;           // CriterionId 0..12
+    std::uint8_t criterion = 12;           // CriterionId 0..12 or 14..18
     std::uint8_t scanLongitudeStep = 2;
     std::uint8_t scanLatitudeStep = 2;
     std::int16_t scanLatitudeMin = -60;

@@ -32,6 +32,22 @@ struct CriterionInputs {
     Real6 moonDistance;                   // km
 };
 
+// What the last test of a criterion after the thirteen compared (see
+// crescent/recent_criteria.hpp); `computed` is false when it stopped early.
+struct RecentCriterionFigures {
+    bool computed = false;
+    long double instantUt = 0;           // hours UT: best time or sunset
+    long double arcv = 0, arcl = 0;      // degrees, in the criterion's own frame
+    long double daz = 0;                 // degrees, Sun azimuth - Moon azimuth
+    long double width = 0;               // arc-minutes (W' or W)
+    long double score = 0;               // Yallop's q or Odeh's V
+    long double moonAltitude = 0;        // degrees, topocentric airless, at sunset
+    long double elongation = 0;          // degrees, geocentric, at sunset
+    long double ageHours = 0;            // at sunset (Umm al-Qura: at Makkah)
+    long double lagMinutes = 0;          // moonset - sunset
+    bool moonSets = false;               // a moonset was found for the lag
+};
+
 struct CrescentState {
     MoonSunSituation SituationAtTime;     // the entered instant
     MoonSunSituation SituationAtSunset;
@@ -48,6 +64,7 @@ struct CrescentState {
     CriterionInputs criterionInputs;      // written by PrepareCriterionInputs
     Real6 YallopQ = -999.0L;              // q of the last Yallop test, -999 when not computed
     long double YallopLagHours = 0;       // moonset - sunset of the last best-time Yallop test, 0 without a moonset
+    RecentCriterionFigures recentFigures; // of the last test of criteria 14..18
 };
 
 }  // namespace hilalix

@@ -7,6 +7,7 @@
 #include "common/numerics.hpp"
 #include "crescent/evening_moonset.hpp"
 #include "crescent/geometry.hpp"
+#include "crescent/recent_criteria.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
 #include "ephemeris/rise_set.hpp"
@@ -146,6 +147,11 @@ Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude) {
         case kSaao: return SaaoVerdict(lowerLimb, daz);
         case kShaukat: return ShaukatVerdict(lowerLimb, in.elongation, in.moonDistance);
         case kYallop: return YallopTest(p);
+        case kYallopPublished:
+        case kOdeh:
+        case kMabims:
+        case kTurkey2016:
+        case kUmmAlQura: return EvaluateRecentCriterion(p, c);
         case kSchaefer:  // listed, but has no test
         default: return 0;
     }

@@ -36,6 +36,13 @@ enum : CriterionId {
     kShaukat = 11,
     kYallop = 12,
     kSchaefer = 13,
+    // After the thirteen (crescent/recent_criteria.hpp).
+    kYallopPublished = 14,  // Yallop's q as he defined it: geocentric ARCV and ARCL
+    kOdeh = 15,
+    kMabims = 16,
+    kTurkey2016 = 17,
+    kUmmAlQura = 18,
+    kLastCriterion = kUmmAlQura,
     RgoAltitudeOnly = 90,  // RGO 67 on the Moon's altitude alone
 };
 
@@ -43,7 +50,14 @@ inline constexpr long double kYallopQNotComputed = -999.0L;
 
 // False for the numbers whose verdict is always 0: Schaefer (listed, no test)
 // and every number outside the table.
-constexpr bool CriterionHasTest(int c) noexcept { return (c >= kBabylonian && c <= kYallop) || c == RgoAltitudeOnly; }
+constexpr bool CriterionHasTest(int c) noexcept {
+    return (c >= kBabylonian && c <= kYallop) || (c >= kYallopPublished && c <= kLastCriterion) ||
+           c == RgoAltitudeOnly;
+}
+
+// The criteria whose verdicts are graded categories of which the first two
+// count as seen (Yallop's A and B, Odeh's A and B): "[A or B]".
+constexpr bool CriterionHasCategories(int c) noexcept { return c == kYallop || c == kYallopPublished || c == kOdeh; }
 
 // True when the verdict counts as a sighting (1 or 2: "[A or B]").
 constexpr bool VerdictSeen(Verdict v) noexcept { return v == 1 || v == 2; }
@@ -52,6 +66,16 @@ constexpr bool VerdictSeen(Verdict v) noexcept { return v == 1 || v == 2; }
 
 Verdict BabylonianVerdict(long double ageDays, long double lagMinutes) noexcept;
 Verdict IbnTariqVerdict(long double lagMinutes, long double elongation) noexcept;
+// The limiting Moon altitudes of the fitted curves (degrees), without the
+// criteria's extra rules; the verdict kernels compare against them.
+long double FotheringhamLimit(long double relativeAzimuth) noexcept;
+long double MaunderLimit(long double relativeAzimuth) noexcept;
+long double IndianSchochLimit(long double relativeAzimuth) noexcept;
+long double BruinLimit(long double width) noexcept;
+long double IlyasALimit(long double elongation) noexcept;
+long double IlyasBLimit(long double latitude) noexcept;  // the lag in minutes
+long double IlyasCLimit(long double relativeAzimuth) noexcept;
+
 Verdict FotheringhamVerdict(long double altitude, long double relativeAzimuth) noexcept;
 Verdict MaunderVerdict(long double altitude, long double relativeAzimuth) noexcept;
 Verdict IndianSchochVerdict(long double altitude, long double relativeAzimuth) noexcept;
@@ -76,6 +100,8 @@ long double SaaoUpperCurve(long double relativeAzimuth) noexcept;
 
 // Shaukat's parallax term w = arcsin(8115.8 / d) (radians, 6-byte real).
 Real6 ShaukatParallaxTerm(long double moonDistanceKm) noexcept;
+// Shaukat's width 15.76 (1 - cos(E - w)) (6-byte real), E in radians.
+Real6 ShaukatWidth(long double elongation, long double moonDistanceKm) noexcept;
 // lowerLimbAltitude in degrees, elongation in radians, distance in km.
 Verdict ShaukatVerdict(long double lowerLimbAltitude, long double elongation, long double moonDistanceKm) noexcept;
 
@@ -101,7 +127,7 @@ YallopResult YallopVerdict(long double relativeAltitude, Real6 width) noexcept;
 // refracted for criteria 9, 10, 11, 13 and 90, airless for the others.
 void PrepareCriterionInputs(Program& p, std::uint8_t searchMode);
 
-// Applies criterion c (0..13, or 90) at the place's latitude (degrees) to the
+// Applies criterion c (0..18, or 90) at the place's latitude (degrees) to the
 // prepared inputs. 0 whenever there is no sunset on the date. The lag-based
 // tests run MoonRiseSet; Yallop computes its own instant and positions and
 // leaves p.crescent.YallopQ (and YallopLagHours for the best time).

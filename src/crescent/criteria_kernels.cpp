@@ -21,28 +21,36 @@ Verdict IbnTariqVerdict(long double lag, long double arcl) noexcept {
     return lag >= 40.0L && arcl >= 11.25L && arcl > 33.75L - 0.46875L * lag ? 1 : 0;
 }
 
+long double FotheringhamLimit(long double d) noexcept {
+    return 11.950482L + d * (0.055033L + d * (-0.024953L + d * (0.002152L + d * -0.000065L)));
+}
+
 Verdict FotheringhamVerdict(long double alt, long double d) noexcept {
     if (alt < 7.0L) return 0;
     if (d > 23.0L && alt >= 7.7L) return 1;
-    const long double limit = 11.950482L + d * (0.055033L + d * (-0.024953L + d * (0.002152L + d * -0.000065L)));
-    return alt > limit ? 1 : 0;
+    return alt > FotheringhamLimit(d) ? 1 : 0;
+}
+
+long double MaunderLimit(long double d) noexcept {
+    return 11.0L + d * (-0.0500000000000094L + d * (-0.00999999999999879L + d * -3.83724260943107e-17L));
 }
 
 Verdict MaunderVerdict(long double alt, long double d) noexcept {
     if (alt < 3.0L) return 0;
     if (d > 20.0L && alt >= 6.0L) return 1;
-    const long double limit =
-        11.0L + d * (-0.0500000000000094L + d * (-0.00999999999999879L + d * -3.83724260943107e-17L));
-    return alt > limit ? 1 : 0;
+    return alt > MaunderLimit(d) ? 1 : 0;
+}
+
+long double IndianSchochLimit(long double d) noexcept {
+    return 10.3942857142857L +
+           d * (-0.0423809523809581L + d * (-0.00571428571428515L + d * -0.00013333333333349L));
 }
 
 Verdict IndianSchochVerdict(long double alt, long double d) noexcept {
     // The wide-azimuth rule comes before the altitude cut-off.
     if (d > 20.0L && alt >= 6.2L) return 1;
     if (alt < 3.0L) return 0;
-    const long double limit = 10.3942857142857L +
-                              d * (-0.0423809523809581L + d * (-0.00571428571428515L + d * -0.00013333333333349L));
-    return alt > limit ? 1 : 0;
+    return alt > IndianSchochLimit(d) ? 1 : 0;
 }
 
 Real6 BruinCrescentWidth(long double arcl, long double moonParallax) noexcept {
@@ -50,35 +58,44 @@ Real6 BruinCrescentWidth(long double arcl, long double moonParallax) noexcept {
     return (1.0L - std::cos(arcl * kRadiansPerDegree)) * s;
 }
 
+long double BruinLimit(long double x) noexcept {
+    return 11.46997498L + x * (-7.89402104L + x * (3.2798424029L + x * (-0.61293060762L + x * 0.042756078364L)));
+}
+
 Verdict BruinVerdict(long double alt, Real6 w) noexcept {
     if (alt < 4.1L) return 0;
     if (w < 0.25L) return 0;
-    const long double x = w;
-    const Real6 h = 11.46997498L +
-                    x * (-7.89402104L + x * (3.2798424029L + x * (-0.61293060762L + x * 0.042756078364L)));
+    const Real6 h = BruinLimit(w);
     return alt > h ? 1 : 0;
+}
+
+long double IlyasALimit(long double e) noexcept {
+    return 12.98645L + e * (-0.099241L + e * (-0.022816L + e * (0.000778L + e * -0.000007072279L)));
 }
 
 Verdict IlyasAVerdict(long double alt, long double e) noexcept {
     if (!(e > 10.5L)) return 0;
     if (alt < 4.0L) return 0;
-    const long double limit = 12.98645L + e * (-0.099241L + e * (-0.022816L + e * (0.000778L + e * -0.000007072279L)));
-    return alt > limit ? 1 : 0;
+    return alt > IlyasALimit(e) ? 1 : 0;
 }
 
-Verdict IlyasBVerdict(long double lag, long double phi) noexcept {
-    return lag > 41.038674L - 0.030663L * std::fabs(phi) + 0.006105L * phi * phi ? 1 : 0;
+long double IlyasBLimit(long double phi) noexcept {
+    return 41.038674L - 0.030663L * std::fabs(phi) + 0.006105L * phi * phi;
+}
+
+Verdict IlyasBVerdict(long double lag, long double phi) noexcept { return lag > IlyasBLimit(phi) ? 1 : 0; }
+
+long double IlyasCLimit(long double d) noexcept {
+    return 10.45193L +
+           d * (0.07804963L +
+                d * (-0.03331462L +
+                     d * (0.001367285L + d * (-0.00002394801L + d * (1.965026e-7L + d * -6.199923e-10L)))));
 }
 
 Verdict IlyasCVerdict(long double alt, long double d) noexcept {
     if (alt < 4.0L) return 0;
     if (d > 50.0L) return 1;
-    const long double limit =
-        10.45193L +
-        d * (0.07804963L +
-             d * (-0.03331462L +
-                  d * (0.001367285L + d * (-0.00002394801L + d * (1.965026e-7L + d * -6.199923e-10L)))));
-    return alt > limit ? 1 : 0;
+    return alt > IlyasCLimit(d) ? 1 : 0;
 }
 
 Verdict Rgo67Verdict(long double alt, long double daz, long double minAlt, long double maxDaz) noexcept {
@@ -109,9 +126,13 @@ Verdict SaaoVerdict(long double a, long double d) noexcept {
 
 Real6 ShaukatParallaxTerm(long double d) noexcept { return std::asin(8115.8L / d); }
 
-Verdict ShaukatVerdict(long double a, long double e, long double d) noexcept {
+Real6 ShaukatWidth(long double e, long double d) noexcept {
     const Real6 w = ShaukatParallaxTerm(d);
-    const Real6 width = 15.76L * (1.0L - std::cos(e - w));
+    return 15.76L * (1.0L - std::cos(e - w));
+}
+
+Verdict ShaukatVerdict(long double a, long double e, long double d) noexcept {
+    const Real6 width = ShaukatWidth(e, d);
     return a > 3.4L && a / 12.7L + width / 1.2L > 1.0L ? 1 : 0;
 }
 

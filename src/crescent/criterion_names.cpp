@@ -1,5 +1,7 @@
 #include "crescent/criterion_names.hpp"
 
+#include <iterator>
+
 namespace hilalix {
 
 namespace {
@@ -7,6 +9,7 @@ namespace {
 constexpr std::string_view kShortNames[] = {
     "Babylonian", "Ibn Tariq", "Fotheringham", "Maunder", "Indian/Schoch", "Bruin", "Ilyas_A",
     "Ilyas_B",    "Ilyas_C",   "RGO 67",       "SAAO",    "Shaukat",       "Yallop", "Schaefer",
+    "Yallop/pub", "Odeh",      "MABIMS",       "Turkey 2016", "Umm al-Qura",
 };
 
 constexpr std::string_view kMenuLines[] = {
@@ -24,10 +27,18 @@ constexpr std::string_view kMenuLines[] = {
     " 11 (Shaukat..........[Alt, Crescent width])",
     " 12 (Yallop...........[Alt, Crescent width])",
     " 13 (Schaefer 1988....NYI ",
+    " 14 (Yallop published.[Rel Alt, Width])",
+    " 15 (Odeh 2004........[Rel Alt, Width])",
+    " 16 (MABIMS 2021......[Alt>=3, Elong>=6.4])",
+    " 17 (Turkey 2016......[Alt>=5, Elong>=8])",
+    " 18 (Umm al-Qura......[Makkah: conj, moonset])",
 };
 
 constexpr std::uint8_t kYallop = 12;
-constexpr std::uint8_t kNamed = 14;
+constexpr std::uint8_t kYallopPublished = 14;
+constexpr std::uint8_t kOdeh = 15;
+constexpr std::uint8_t kNamed = 19;
+static_assert(std::size(kShortNames) == kNamed && std::size(kMenuLines) == kNamed);
 
 }  // namespace
 
@@ -52,6 +63,8 @@ std::string_view CriterionLongNameText(std::uint8_t criterion, std::uint8_t yall
             default: return "Yallop";
         }
     }
+    if (criterion == kYallopPublished) return "Yallop published [A or B]";
+    if (criterion == kOdeh) return "Odeh 2004 [A or B]";
     return criterion < kNamed ? kShortNames[criterion] : std::string_view{};
 }
 

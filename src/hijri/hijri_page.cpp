@@ -1,5 +1,6 @@
 #include "hijri/hijri_page.hpp"
 
+#include "crescent/criteria.hpp"
 #include "crescent/criterion_names.hpp"
 #include "hijri/hijri_month.hpp"
 #include "program/program.hpp"
@@ -9,7 +10,7 @@ namespace hilalix {
 HijriPage ComputeHijriPage(Program& p) {
     HijriPage page;
     page.criterionName = CriterionShortNameText(p.settings.criterion, p.settings.yallopTime);
-    page.yallop = p.settings.criterion == 12;
+    page.yallop = CriterionHasCategories(p.settings.criterion);  // " [A or B]"
     page.dayNumber = p.time.MidnightDayNumber;
 
     FindHijriMonthStart(p, page.dayNumber);

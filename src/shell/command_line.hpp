@@ -22,6 +22,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const char* p
 
 inline constexpr const char* kUsageText =
     "usage: hilalix [s|h] [--ui window|terminal|headless] [--threads N] [--printer TARGET]\n"
+    "       hilalix score --records FILE.csv [--json]   (criteria against sighting records)\n"
     "  s, h         use the 256-colour graphics driver in mode 3 (800x600) or 4 (1024x768)\n"
     "  --ui         window (needs a display), terminal, or headless (keys from standard input,\n"
     "               the final screen to standard output); default: window when a display is set\n"

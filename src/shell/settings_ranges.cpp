@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "common/real6.hpp"
 
@@ -32,7 +33,7 @@ constexpr std::array<SettingRange, kSettingFieldCount> kRanges = {{
     {F::rgoMinMoonAltitude, "rgoMinMoonAltitude", 1, 25},
     {F::reservedInteger, "reservedInteger", kInt16Min, kInt16Max},
     {F::rgoMaxRelativeAzimuth, "rgoMaxRelativeAzimuth", 0.001L, 30},
-    {F::criterion, "criterion", 0, 12},
+    {F::criterion, "criterion", 0, 18, kCriterionIds},
     {F::scanLongitudeStep, "scanLongitudeStep", 1, 5},
     {F::scanLatitudeStep, "scanLatitudeStep", 1, 5},
     {F::scanLatitudeMin, "scanLatitudeMin", -90, -30},
@@ -79,10 +80,24 @@ std::string ValueText(const Settings& s, F f, long double value) {
 std::string AllowedText(const SettingRange& r) {
     if (r.field == F::summerStartWeekday || r.field == F::summerEndWeekday) return "Day or a weekday name";
     if (r.only.empty()) return Number(r.min) + " to " + Number(r.max);
+    // Runs of three or more consecutive numbers are written "a to b".
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < r.only.size();) {
+        std::size_t end = i;
+        if (!IsLetterField(r.field))
+            while (end + 1 < r.only.size() && r.only[end + 1] == r.only[end] + 1) ++end;
+        if (end >= i + 2) {
+            parts.push_back(Number(r.only[i]) + " to " + Number(r.only[end]));
+        } else {
+            end = i;
+            parts.push_back(IsLetterField(r.field) ? std::string(1, static_cast<char>(r.only[i])) : Number(r.only[i]));
+        }
+        i = end + 1;
+    }
     std::string text;
-    for (std::size_t i = 0; i < r.only.size(); ++i) {
-        if (i > 0) text += i + 1 == r.only.size() ? " or " : ", ";
-        text += IsLetterField(r.field) ? std::string(1, static_cast<char>(r.only[i])) : Number(r.only[i]);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) text += i + 1 == parts.size() ? " or " : ", ";
+        text += parts[i];
     }
     return text;
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "crescent/criteria.hpp"
+#include "crescent/criterion_comparison.hpp"
 #include "crescent/criterion_names.hpp"
 #include "crescent/evening_moonset.hpp"
 #include "crescent/geometry.hpp"
@@ -150,7 +151,9 @@ void ComputeSunsetBand(Program& p, bool noSunset, SunsetBand& band) {
     if (noSunset) return;
 
     const CriterionId criterion = st.criterion == kRgo67 ? CriterionId{RgoAltitudeOnly} : st.criterion;
-    band.yallop = criterion == kYallop;
+    band.yallop = criterion == kYallop || criterion == kYallopPublished;
+    const bool odeh = criterion == kOdeh;
+    if (odeh) band.scoreName = "V";
     if (criterion == RgoAltitudeOnly) {
         char text[40];
         std::snprintf(text, sizeof text, "RGO67:Alt>%.1Lf", static_cast<long double>(st.rgoMinMoonAltitude));
@@ -163,26 +166,23 @@ void ComputeSunsetBand(Program& p, bool noSunset, SunsetBand& band) {
     band.verdict = JudgeCrescent(p, kSummaryPageCall);
 
     const long double age = p.crescent.SituationAtSunset.moonAge;
-    const long double q = p.crescent.YallopQ;
+    const RecentCriterionFigures& recent = p.crescent.recentFigures;
+    const long double q = odeh ? recent.score : static_cast<long double>(p.crescent.YallopQ);
     band.q = q;
     if (band.verdict > 0 && age > 0.0L && age <= 7.0L) {
-        static const char* const kYallop[] = {"", "A: Easily visible", "B: Visible if conditions perfect",
-                                              "C: May need optical aid to find moon",
-                                              "D: Visible with optical aid only"};
         band.text = SunsetBand::Text::Verdict;
-        band.showQ = band.yallop;
-        if (band.yallop)
-            band.verdictText = band.verdict <= 4 ? kYallop[band.verdict] : "";
-        else
-            band.verdictText = band.verdict == 1 ? "Should be visible" : band.verdict == 2 ? "Improbable" : "";
-        if (band.verdictText.empty()) band.text = SunsetBand::Text::NotVisible;
+        band.showQ = band.yallop || odeh;
+        band.verdictText = VerdictTextFor(criterion, band.verdict);
     } else if (age > 7.0L || age < 0.0L) {
         band.text = SunsetBand::Text::MoonNotNew;
     } else {
         band.text = SunsetBand::Text::NotVisible;
-        if (band.yallop) {
-            band.showQ = q > -99.0L;
-            if (st.yallopTime == 1 && p.crescent.YallopLagHours < 0.0L) band.text = SunsetBand::Text::NotApplicable;
+        if (band.yallop || odeh) {
+            band.showQ = odeh ? recent.computed : q > -99.0L;
+            if (criterion == kYallop && st.yallopTime == 1 && p.crescent.YallopLagHours < 0.0L)
+                band.text = SunsetBand::Text::NotApplicable;
+            // Yallop as published and Odeh are judged at the best time only.
+            if (criterion != kYallop && !recent.computed && recent.moonSets) band.text = SunsetBand::Text::NotApplicable;
         }
     }
 }

@@ -67,9 +67,10 @@ struct SunsetBand {
     std::string criterionLabel;      // inside the brackets
     SituationFigures at;
     std::uint8_t verdict = 0;
-    bool yallop = false;
+    bool yallop = false;             // Yallop's q beside the label (criteria 12 and 14)
     bool showQ = false;
     long double q = 0;
+    const char* scoreName = "q";     // "V" for Odeh
     enum class Text : std::uint8_t { Verdict, MoonNotNew, NotVisible, NotApplicable } text = Text::NotVisible;
     std::string verdictText;         // for Text::Verdict
 };

@@ -196,7 +196,7 @@ TEST(CriteriaProtocol, NoSunsetGivesNotVisibleForEveryCriterion) {
 TEST(CriteriaProtocol, SchaeferAndUnknownNumbersAreNeverVisible) {
     Program p = EveningAt(kMelaka, 2003, 12, 26, kSchaefer, 1);  // a three-day Moon
     EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0);
-    EXPECT_EQ(EvaluateCriterion(p, 14, p.CurrentPlace.latitude), 0);
+    EXPECT_EQ(EvaluateCriterion(p, 19, p.CurrentPlace.latitude), 0);
     EXPECT_EQ(EvaluateCriterion(p, 255, p.CurrentPlace.latitude), 0);
     p.settings.criterion = kMaunder;
     EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 1) << "the same evening is plainly visible by Maunder";

@@ -21,7 +21,12 @@ TEST(CriterionNames, ShortAndLongNames) {
         {12, 5, "Yallop/-5", "Yallop /-5 [A or B]"},
         {12, 3, "Yallop", "Yallop"},
         {13, 5, "Schaefer", "Schaefer"},
-        {14, 5, "", ""},
+        {14, 0, "Yallop/pub", "Yallop published [A or B]"},
+        {15, 5, "Odeh", "Odeh 2004 [A or B]"},
+        {16, 5, "MABIMS", "MABIMS"},
+        {17, 5, "Turkey 2016", "Turkey 2016"},
+        {18, 5, "Umm al-Qura", "Umm al-Qura"},
+        {19, 5, "", ""},
         {90, 5, "", ""},
     };
     for (const auto& c : cases) {
@@ -38,7 +43,9 @@ TEST(CriterionNames, MenuLinesKeepTheirBlanks) {
         {9, " 9 (RGO 67............[Alt, (Rel Azi)])"},
         {10, " 10 (SAAO.............[Alt, Rel Azi])"},
         {13, " 13 (Schaefer 1988....NYI "},
-        {14, ""},
+        {14, " 14 (Yallop published.[Rel Alt, Width])"},
+        {18, " 18 (Umm al-Qura......[Makkah: conj, moonset])"},
+        {19, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(CriterionMenuLineText(c.c), c.line) << int(c.c);
 }

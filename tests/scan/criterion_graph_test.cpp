@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "crescent/ui/graph.hpp"
@@ -36,11 +37,34 @@ struct GraphScreen {
 };
 
 TEST(CriterionGraph, NothingForCriteriaWithoutAGraph) {
-    for (std::uint8_t c : {0, 13, 90}) {
+    for (std::uint8_t c : {0, 13, 18, 19, 90}) {
         GraphScreen s;
         s.Draw(c);
         EXPECT_TRUE(s.Blank()) << int(c);
     }
+}
+
+TEST(CriterionGraph, CriteriaAfterTheThirteen) {
+    const int bottom = kTop + kHeight;
+    auto rowOf = [](long double y) { return kTop + kHeight - static_cast<int>(std::nearbyint(kHeight / 15.0 * static_cast<double>(y))); };
+    // Yallop as published: the four limit curves of criterion 12.
+    GraphScreen yallop, twelve;
+    yallop.Draw(14);
+    twelve.Draw(12);
+    for (int px = 2; px < 40; ++px) EXPECT_EQ(yallop.CountInColumn(px, LightRed), twelve.CountInColumn(px, LightRed));
+    // Odeh: three zone limits at W = 0: ARCV 12.8151, 9.1651, 6.2051.
+    GraphScreen odeh;
+    odeh.Draw(15);
+    for (long double arcv : {12.8151L, 9.1651L, 6.2051L}) EXPECT_EQ(odeh.At(kLeft, rowOf(arcv)), LightRed);
+    // MABIMS: the corner at elongation 6.4 and altitude 3 (20 degrees across the frame).
+    GraphScreen mabims;
+    mabims.Draw(16);
+    const int x = kLeft + static_cast<int>(std::nearbyint(kWidth / 20.0 * 6.4));
+    EXPECT_EQ(mabims.At(x, rowOf(3.0L)), LightRed);
+    EXPECT_EQ(mabims.At(x, rowOf(10.0L)), LightRed);
+    EXPECT_EQ(mabims.At(kLeft + kWidth - 1, rowOf(3.0L)), LightRed);
+    EXPECT_NE(mabims.At(x - 3, rowOf(3.0L)), LightRed);
+    EXPECT_NE(mabims.At(x, bottom - 1), LightRed);
 }
 
 TEST(CriterionGraph, FrameTicksAndCaptionsInYellow) {
@@ -130,6 +154,13 @@ TEST(CriterionLabel, Texts) {
     const auto bruin = CriterionLabelFor(5, 5, 10, 0.2L);
     EXPECT_EQ(bruin.notes[0].offset, 20);  // one line lower than the others
     EXPECT_TRUE(CriterionLabelFor(13, 5, 10, 0.2L).title.empty());
+
+    EXPECT_EQ(CriterionLabelFor(14, 5, 10, 0.2L).notes[1].legendVerdict, 1);
+    EXPECT_EQ(CriterionLabelFor(15, 5, 10, 0.2L).notes[3].text, "C:optical aid only");
+    EXPECT_EQ(CriterionLabelFor(16, 5, 10, 0.2L).subtitle, "Alt>=3 & Elong>=6.4");
+    EXPECT_EQ(CriterionLabelFor(17, 5, 10, 0.2L).title, "Criterion: TURKEY 2016 ");
+    EXPECT_EQ(CriterionLabelFor(18, 5, 10, 0.2L).subtitle, "Makkah: conj & moonset");
+    EXPECT_TRUE(CriterionLabelFor(19, 5, 10, 0.2L).title.empty());
 }
 
 TEST(CriterionLabel, DrawnByMapTypeAndNothingForSchaefer) {
@@ -142,6 +173,8 @@ TEST(CriterionLabel, DrawnByMapTypeAndNothingForSchaefer) {
         {12, 0, 2, 34},                 // full map: verdict 1 beside "A:easily visible"
         {10, 0, 195, 34},               // SAAO: the single pixel of "improbable"
         {12, 1, 639 - 160 - 60, 274},   // split map: beside "A:easily visible"
+        {14, 0, 2, 34},                 // Yallop as published: the same legend
+        {15, 0, 2, 34},                 // Odeh: verdict 1 beside "A:visible by naked eye"
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.criterion));

@@ -85,6 +85,23 @@ TEST(LoadSettings, ReadsEveryStoredField) {
     EXPECT_EQ(h.Row(1), "DEFAULTS.HX");
 }
 
+TEST(LoadSettings, EveryCriterionWithATestReadsBack) {
+    // 0..12 as files written before 14..18 existed hold them, and 14..18.
+    for (int criterion : {0, 7, 12, 14, 15, 16, 17, 18}) {
+        SCOPED_TRACE(criterion);
+        ScratchDirectory dir;
+        Settings stored;
+        stored.defaultPlaceName = "LONDON";
+        stored.criterion = static_cast<std::uint8_t>(criterion);
+        WriteBytes("DEFAULTS.HX", Record(stored));
+        HeadlessProgram h;
+        LoadSettings(h.p);
+        EXPECT_EQ(h.p.settings.criterion, criterion);
+        EXPECT_EQ(Record(h.p.settings)[64], criterion);
+        EXPECT_EQ(h.clock.Milliseconds(), 0u);  // no damage pause
+    }
+}
+
 TEST(LoadSettings, DamagedFileIsKeptAsideAndDefaultsUsed) {
     const std::vector<std::uint8_t> good = Record(Settings{});
     std::vector<std::uint8_t> badString = good;
@@ -134,6 +151,7 @@ TEST(LoadSettings, FieldOutsideItsRangeIsDamage) {
         {"rgoMinMoonAltitude", 50, {0, 0, 0, 0, 0, 0}},
         {"rgoMaxRelativeAzimuth", 58, {0x81, 0, 0, 0, 0, 0x80}},            // -1
         {"criterion", 64, {13}},
+        {"criterion", 64, {19}},
         {"criterion", 64, {200}},
         {"scanLongitudeStep", 65, {0}},
         {"scanLongitudeStep", 65, {6}},

@@ -51,7 +51,7 @@ void DrawCriterionGraph(Program& p, int left, int top, int width, int height, st
 
     // Captions: x below the frame, y upright along its left edge.
     const std::string xCaption(L.xCaption), yCaption(L.yCaption);
-    const bool lowCaption = criterion == 5 || criterion == 11 || criterion == 12;
+    const bool lowCaption = criterion == 5 || criterion == 11 || criterion == 12 || criterion == 14 || criterion == 15;
     CaptionOnBlack(g, left + (width - g.TextWidth(xCaption)) / 2, bottom + (lowCaption ? 16 : 4), xCaption);
     const int captionY = top + (height - g.TextWidth(yCaption)) / 2;
     g.SetFillStyle(FillStyle::Solid, Black);
@@ -90,13 +90,35 @@ void DrawCriterionGraph(Program& p, int left, int top, int width, int height, st
             g.Line(column(0.8787L), row(3.4L), column(4), row(3.4L));
             break;
         }
+        case 16:
+        case 17: {  // MABIMS, Turkey 2016: the corner of the two minimum values
+            const long double elongation = criterion == 16 ? 6.4L : 8.0L, altitude = criterion == 16 ? 3.0L : 5.0L;
+            g.SetColor(curveColour);
+            g.Line(column(elongation), row(15), column(elongation), row(altitude));
+            g.Line(column(elongation), row(altitude), column(20), row(altitude));
+            break;
+        }
         default: break;
+    }
+    if (criterion == 15) {  // Odeh: the limits of zones A, B and C, each where it is above 0
+        for (int px = 0; px <= width; ++px) {
+            const long double x = static_cast<long double>(px) * (L.xMax - L.xMin) / width;
+            for (int k = 0; k < 3; ++k) {
+                const long double y = GraphOdehCurve(x, k);
+                if (y > 0.0L) g.PutPixel(left + px, row(y), curveColour);
+            }
+        }
+        g.SetColor(White);
+        g.OutTextXY(left + 2, row(GraphOdehCurve(0.1L, 0)), "A");
+        g.OutTextXY(left + 2, row(GraphOdehCurve(0.1L, 1)), "B");
+        g.OutTextXY(left + 2, row(GraphOdehCurve(0.1L, 2)), "C");
+        return;
     }
     if (!GraphHasPolynomialCurve(criterion)) return;
 
     for (int px = 0; px <= width; ++px) {
         const Real6 x = static_cast<long double>(px) * (L.xMax - L.xMin) / width;
-        if (criterion == 12) {
+        if (criterion == 12 || criterion == 14) {
             g.SetColor(px == 1 ? White : Yellow);
             for (int k = 0; k < 4; ++k) {
                 const Real6 y = GraphYallopCurve(x, k);

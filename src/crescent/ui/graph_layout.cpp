@@ -2,6 +2,7 @@
 
 #include "common/real6.hpp"
 #include "crescent/criteria.hpp"
+#include "crescent/recent_criteria.hpp"
 
 namespace hilalix {
 
@@ -20,6 +21,11 @@ std::optional<CriterionGraphLayout> GraphLayoutFor(std::uint8_t c) noexcept {
         case 10: return CriterionGraphLayout{"Rel Azi", "Alt-topo", 0, 25, 0, 15, 5, 1};
         case 11: return CriterionGraphLayout{"Crescent width (arcmin)", "Alt-topo", 0, 4, 0, 15, 1, 1};
         case 12: return CriterionGraphLayout{"Crescent width (arcmin)", "Alt-geo", 0, 4, 0, 15, 1, 1};
+        case 14: return CriterionGraphLayout{"Crescent width (arcmin)", "ARCV-geo", 0, 4, 0, 15, 1, 1};
+        case 15: return CriterionGraphLayout{"Crescent width (arcmin)", "ARCV-topo", 0, 4, 0, 15, 1, 1};
+        case 16:
+        case 17:
+            return CriterionGraphLayout{"Elong", "Alt-topo", 0, 20, 0, 15, 5, 1};
         default: return std::nullopt;
     }
 }
@@ -51,6 +57,10 @@ std::optional<long double> GraphCurve(std::uint8_t c, long double x) noexcept {
 }
 
 long double GraphSaaoUpperCurve(long double relativeAzimuth) noexcept { return SaaoUpperCurve(relativeAzimuth); }
+
+long double GraphOdehCurve(long double width, int zone) noexcept {
+    return OdehCurve(width) + kOdehZoneLimits[zone];
+}
 
 long double GraphYallopCurve(long double width, int curve) noexcept {
     const Real6 limit = static_cast<long double>(YallopPolynomial(Real6(width))) +

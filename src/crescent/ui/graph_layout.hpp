@@ -14,11 +14,14 @@ struct CriterionGraphLayout {
     int xStep, yStep;
 };
 
-// The layout of a criterion with a graph (1..12); nothing for 0, 13 and others.
+// The layout of a criterion with a graph (1..12, 14..17); nothing for 0, 13,
+// 18 (a rule of events, not of a plane) and others.
 std::optional<CriterionGraphLayout> GraphLayoutFor(std::uint8_t criterion) noexcept;
 
 // The criteria whose graph is a curve evaluated column by column.
-constexpr bool GraphHasPolynomialCurve(std::uint8_t c) noexcept { return (c >= 2 && c <= 8) || c == 10 || c == 12; }
+constexpr bool GraphHasPolynomialCurve(std::uint8_t c) noexcept {
+    return (c >= 2 && c <= 8) || c == 10 || c == 12 || c == 14;
+}
 
 // The curve of criterion c at x, in the graph's y unit (SAAO: t1, the lower
 // curve). Empty where the curve is not drawn (Bruin W <= 0.25, Ilyas_A E <= 10).
@@ -30,5 +33,9 @@ long double GraphSaaoUpperCurve(long double relativeAzimuth) noexcept;
 // Yallop's limit curves P + offset (A 13.9971, B 11.6971, C 10.2371, D 9.5171).
 inline constexpr long double kYallopCurveOffsets[4] = {13.9971L, 11.6971L, 10.2371L, 9.5171L};
 long double GraphYallopCurve(long double width, int curve) noexcept;
+
+// Odeh's zone limits V = 5.65, 2, -0.96 as ARCV curves of W (zones A, B, C).
+inline constexpr long double kOdehZoneLimits[3] = {5.65L, 2.0L, -0.96L};
+long double GraphOdehCurve(long double width, int zone) noexcept;
 
 }  // namespace hilalix

@@ -20,6 +20,18 @@ std::vector<CriterionLabelNote> AboveBelow(std::string first, int o1, int o2, in
     return {{std::move(first), o1, 0}, {"Above line: visible", o2, 0}, {"Below line: not visible", o3, 0}};
 }
 
+// Yallop's notes: when the test applies, then the legend of his categories.
+std::vector<CriterionLabelNote> YallopNotes(std::string when, bool aboveLine) {
+    std::vector<CriterionLabelNote> notes = {{std::move(when), 5, 0}};
+    if (aboveLine) notes.push_back({"Above line...", 20, 0});
+    notes.insert(notes.end(), {{"A:easily visible", 30, 1},
+                               {"B:vis if perfect condition", 40, 2},
+                               {"C:optical aid to find moon", 50, 3},
+                               {"D:vis with optical aid only", 60, 4},
+                               {"Below line D:not visible", 70, 0}});
+    return notes;
+}
+
 }  // namespace
 
 CriterionLabelText CriterionLabelFor(std::uint8_t c, std::uint8_t yallopTime, Real6 altitudeParameter,
@@ -83,19 +95,41 @@ CriterionLabelText CriterionLabelFor(std::uint8_t c, std::uint8_t yallopTime, Re
                 subtitle = "Rel Alt when sun -5" + std::string(1, static_cast<char>(248)) + "/Width";
                 when = "When sun is at -5 degrees";
             }
-            t = {"Criterion: YALLOP ",
-                 subtitle,
-                 15,
-                 55,
-                 {{when, 5, 0},
-                  {"Above line...", 20, 0},
-                  {"A:easily visible", 30, 1},
-                  {"B:vis if perfect condition", 40, 2},
-                  {"C:optical aid to find moon", 50, 3},
-                  {"D:vis with optical aid only", 60, 4},
-                  {"Below line D:not visible", 70, 0}}};
+            t = {"Criterion: YALLOP ", subtitle, 15, 55, YallopNotes(when, true)};
             break;
         }
+        case 14:
+            t = {"Criterion: YALLOP 1997 ", "Geo ARCV at best time/W'", 15, 55,
+                 YallopNotes("Best time= sunset+(4/9)*lag", false)};
+            break;
+        case 15:
+            t = {"Criterion: ODEH 2004 ",
+                 "Topo ARCV at best time/W",
+                 15,
+                 55,
+                 {{"Best time= sunset+(4/9)*lag", 5, 0},
+                  {"A:visible by naked eye", 30, 1},
+                  {"B:optical aid, eye may", 40, 2},
+                  {"C:optical aid only", 50, 3},
+                  {"Below line C:not visible", 60, 0}}};
+            break;
+        case 16:
+        case 17: {
+            const bool mabims = c == 16;
+            t = {mabims ? "Criterion: MABIMS 2021 " : "Criterion: TURKEY 2016 ",
+                 mabims ? "Alt>=3 & Elong>=6.4" : "Alt>=5 & Elong>=8",
+                 15,
+                 40,
+                 {{"Sunset=apparent sunset", 10, 0}, {"Alt topocentric", 20, 0}, {"Elong geocentric", 30, 0}}};
+            break;
+        }
+        case 18:
+            t = {"Criterion: UMM AL-QURA ",
+                 "Makkah: conj & moonset",
+                 15,
+                 45,
+                 {{"Conjunction before sunset", 10, 0}, {"and moonset after sunset", 20, 0}, {"both at Makkah", 30, 0}}};
+            break;
         default: break;  // 13 and any other number: no label
     }
     return t;
@@ -122,13 +156,20 @@ void DrawCriterionLabel(Program& p, std::uint8_t criterion, Real6 altitudeParame
             g.SetFillStyle(FillStyle::Solid, Black);
             g.Bar(1, 30, 400, 40);
             legend = {{"Easily visible (solid)", 7, 30, 1}, {"Visibility improbable (dotted)", 200, 30, 4}};
-        } else if (criterion == 12) {
+        } else if (criterion == 12 || criterion == 14) {
             g.SetFillStyle(FillStyle::Solid, Black);
             g.Bar(1, 30, 450, 50);
             legend = {{"A:easily visible", 7, 30, 1},
                       {"B:vis if perfect condition", 7, 40, 2},
                       {"C:optical aid to find moon", 230, 30, 3},
                       {"D:vis with optical aid only", 230, 40, 4}};
+        }
+        if (criterion == 15) {
+            g.SetFillStyle(FillStyle::Solid, Black);
+            g.Bar(1, 30, 450, 50);
+            legend = {{"A:visible by naked eye", 7, 30, 1},
+                      {"B:optical aid, eye may", 7, 40, 2},
+                      {"C:optical aid only", 230, 30, 3}};
         }
         g.SetColor(Yellow);
         for (const auto& l : legend) {
@@ -142,7 +183,7 @@ void DrawCriterionLabel(Program& p, std::uint8_t criterion, Real6 altitudeParame
     g.OutTextXY(x0 - t.titleShift, 90, t.title);
     g.SetColor(Yellow);
     g.OutTextXY(x0 - t.subtitleShift, 100, t.subtitle);
-    const int notesX = x0 - (criterion == 12 ? 55 : 50);
+    const int notesX = x0 - (criterion == 12 || criterion == 14 || criterion == 15 ? 55 : 50);
     for (const auto& n : t.notes) {
         g.OutTextXY(notesX, y0 + n.offset, n.text);
         if (n.legendVerdict != 0) DrawVerdictSymbol(p, notesX - 5, y0 + n.offset + 4, Yellow, n.legendVerdict);

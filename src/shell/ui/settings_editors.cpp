@@ -436,20 +436,26 @@ bool AskCriterion(Program& p) {
                    {" 3. Maunder.......................[Alt, Rel Azi]"},
                    {" 4. Indian/Schoch.................[Alt, Rel Azi]"},
                    {" 5. Bruin.........................[Alt, Crescent width]"},
-                   {" 6. Ilyas_A.......................[Alt, Elong]"},
-                   {" 7. Ilyas_B.......................[Lag, Latitude]"},
-                   {" 8. Ilyas_C.......................[Alt, Rel Azi]"},
-                   {" 9. RGO 67........................[Alt, (Rel Azi)]"},
-                   {"10. SAAO..........................[Alt, Rel Azi]"},
+                   // The criteria after the thirteen stand in a second column.
+                   {" 6. Ilyas_A.......................[Alt, Elong]      14. Yallop as published"},
+                   {" 7. Ilyas_B.......................[Lag, Latitude]   15. Odeh 2004"},
+                   {" 8. Ilyas_C.......................[Alt, Rel Azi]    16. MABIMS 2021"},
+                   {" 9. RGO 67........................[Alt, (Rel Azi)]  17. Turkey 2016"},
+                   {"10. SAAO..........................[Alt, Rel Azi]    18. Umm al-Qura"},
                    {"11. Shaukat.......................[Alt, Crescent Width]"},
                    {"12. Yallop 1997-8.................[Alt, Crescent Width]"}},
                   false, "The current choice is ", Number(p.settings.criterion), {},
-                  "Press ENTER to accept or type in new default (0-12): ");
-    s.Write("  ");
-    s.GotoXY(s.WhereX() - 2, s.WhereY());
+                  "Press ENTER to accept or type in new default (0-12, 14-18): ");
+    const int answerX = s.WhereX(), answerY = s.WhereY();
     const SettingRange& criteria = RangeOf(SettingField::criterion);
-    const int criterion = ReadInteger(p, criteria.MinInt(), criteria.MaxInt(), p.settings.criterion, 2);
-    if (Aborted(p)) return false;
+    int criterion = 0;
+    do {  // a number between the limits that names no test (13) is asked again
+        s.GotoXY(answerX, answerY);
+        s.Write("  ");
+        s.GotoXY(answerX, answerY);
+        criterion = ReadInteger(p, criteria.MinInt(), criteria.MaxInt(), p.settings.criterion, 2);
+        if (Aborted(p)) return false;
+    } while (!criteria.Allows(criterion));
     p.settings.criterion = static_cast<std::uint8_t>(criterion);
     return true;
 }

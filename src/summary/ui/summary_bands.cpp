@@ -112,7 +112,7 @@ void ShowSunsetPage(Program& p, const SunsetBand& band) {
 
     if (band.showQ) {
         s.GotoXY(afterLabel, 2);
-        WriteIn(p, LightGray, ",q" + FixedText(band.q, 0, 3) + ")");
+        WriteIn(p, LightGray, std::string(",") + band.scoreName + FixedText(band.q, 0, 3) + ")");
     }
     s.GotoXY(41, 2);
     switch (band.text) {
@@ -121,7 +121,7 @@ void ShowSunsetPage(Program& p, const SunsetBand& band) {
         case SunsetBand::Text::NotVisible: WriteIn(p, Cyan, "Not visible"); break;
         case SunsetBand::Text::NotApplicable: WriteIn(p, Cyan, "Not applicable"); break;
     }
-    DrawSummaryKeyBar(p);
+    DrawSummaryKeyBar(p, true);
 }
 
 void ShowMinus5Page(Program& p, const Minus5Band& band) {

@@ -9,7 +9,8 @@ namespace hilalix {
 struct Program;
 
 void DrawSummaryFrame(Program& p, const SummaryFrame& f);
-void DrawSummaryKeyBar(Program& p);
+// Page 2 adds the key of the criteria comparison.
+void DrawSummaryKeyBar(Program& p, bool withComparison = false);
 
 // Bands (rows 7 to 13 with the page number over the rule of row 6); each
 // ends with the key bar.

@@ -163,12 +163,18 @@ void DrawSummaryFrame(Program& p, const SummaryFrame& f) {
     WriteIn(p, White, kRule);
 }
 
-void DrawSummaryKeyBar(Program& p) {
+void DrawSummaryKeyBar(Program& p, bool withComparison) {
     TextScreen& s = *p.dev.screen;
     s.Window(2, 1, 80, 25);
     s.GotoXY(1, 24);
     s.TextBackground(Black);
-    for (const KeyBarPart& part : SummaryKeyBar()) WriteIn(p, part.color, part.text);
+    std::vector<KeyBarPart> bar = SummaryKeyBar();
+    if (withComparison) {  // page 2: C shows every criterion; shorter words keep the bar inside the frame
+        bar.insert(bar.begin() + 2, KeyBarPart{"[C]mp ", Green});
+        bar[3].text = "+/-:" + key_bar_chars::kPlusMinus + "Mon ";
+        bar.back().text = "SP:Menu";
+    }
+    for (const KeyBarPart& part : bar) WriteIn(p, part.color, part.text);
 }
 
 }  // namespace hilalix

@@ -10,6 +10,7 @@
 #include "platform/text_screen.hpp"
 #include "program/program.hpp"
 #include "summary/summary_page.hpp"
+#include "summary/ui/criteria_comparison_screen.hpp"
 #include "summary/ui/information_screen.hpp"
 #include "summary/ui/summary_draw.hpp"
 #include "time/local_time.hpp"
@@ -48,6 +49,10 @@ void ReadSummaryKey(Program& p, const SummaryPage& page) {
         if (st.lastKey == Key::Enter) st.page = st.page >= 4 ? 1 : st.page + 1;
         if (st.lastKey == 'h' || st.lastKey == 'H' || (st.lastKey == 0 && st.lastExtended == ';'))
             ShowInformationScreen(p);
+        if (st.page == 2 && (st.lastKey == 'c' || st.lastKey == 'C')) {
+            ShowCriteriaComparison(p);
+            DrawSummaryFrame(p, page.frame);
+        }
         if (EndsKeyRead(st.lastKey, st.lastExtended)) return;
         DrawSummaryBand(p, page);
     }

@@ -1,0 +1,214 @@
+#include "crescent/criterion_comparison.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "crescent/criterion_names.hpp"
+#include "crescent/evening_moonset.hpp"
+#include "crescent/geometry.hpp"
+#include "crescent/recent_criteria.hpp"
+#include "ephemeris/coordinates.hpp"
+#include "ephemeris/rise_set.hpp"
+#include "program/program.hpp"
+
+namespace hilalix {
+namespace {
+
+// Yallop's q and the limit of his category B, the last that counts as seen.
+constexpr long double kYallopSeenQ = -0.014L;
+
+std::optional<long double> LagMinutes(Program q) {
+    MoonRiseSet(q, 0);
+    if (q.eph.MoonRiseSetStatus != 0) return std::nullopt;
+    return EveningMoonsetLag(q) * 60.0L;
+}
+
+ComparedQuantity Context(const char* name, long double value, const char* unit) { return {name, value, "", 0, unit}; }
+
+// The criterion's quantities after its test ran on q.
+void FillQuantities(Program& q, CriterionComparisonRow& row) {
+    const CriterionInputs& in = q.crescent.criterionInputs;
+    const long double alt = in.moonAltitude;
+    const long double arcl = in.elongation / kDegree;
+    const long double daz = in.relativeAzimuth;
+    const long double lowerLimb = alt - q.eph.MoonTopocentricSemiDiameter / kDegree;
+    const RecentCriterionFigures& f = q.crescent.recentFigures;
+    auto& out = row.quantities;
+    auto lagOrNote = [&]() -> std::optional<long double> {
+        const auto lag = LagMinutes(q);
+        if (!lag) row.note = "no moonset";
+        return lag;
+    };
+    switch (row.id) {
+        case kBabylonian: {
+            out.push_back({"Age", MoonAgeAt(q, q.eph.SunsetUT) * 24.0L, ">", 24.0L, "h"});
+            if (const auto lag = lagOrNote()) out.push_back({"Lag", *lag, ">", 48.0L, "m"});
+            break;
+        }
+        case kIbnTariq:
+            if (const auto lag = lagOrNote()) {
+                out.push_back({"Lag", *lag, ">=", 40.0L, "m"});
+                out.push_back({"Elong", arcl, ">", std::max(11.25L, 33.75L - 0.46875L * *lag), "d"});
+            }
+            break;
+        case kFotheringham:
+            out.push_back({"Alt", alt, daz > 23.0L ? ">=" : ">", daz > 23.0L ? 7.7L : std::max(FotheringhamLimit(daz), 7.0L), "d"});
+            out.push_back(Context("DAZ", daz, "d"));
+            break;
+        case kMaunder:
+            out.push_back({"Alt", alt, daz > 20.0L ? ">=" : ">", daz > 20.0L ? 6.0L : std::max(MaunderLimit(daz), 3.0L), "d"});
+            out.push_back(Context("DAZ", daz, "d"));
+            break;
+        case kIndianSchoch:
+            out.push_back(
+                {"Alt", alt, daz > 20.0L ? ">=" : ">", daz > 20.0L ? 6.2L : std::max(IndianSchochLimit(daz), 3.0L), "d"});
+            out.push_back(Context("DAZ", daz, "d"));
+            break;
+        case kBruin: {
+            const long double w = BruinCrescentWidth(arcl, q.eph.MoonParallax);
+            out.push_back({"Alt", alt, ">", std::max(static_cast<long double>(Real6(BruinLimit(w))), 4.1L), "d"});
+            out.push_back({"W", w, ">=", 0.25L, "'"});
+            break;
+        }
+        case kIlyasA:
+            out.push_back({"Alt", alt, ">", std::max(IlyasALimit(arcl), 4.0L), "d"});
+            out.push_back({"Elong", arcl, ">", 10.5L, "d"});
+            break;
+        case kIlyasB:
+            if (const auto lag = lagOrNote()) out.push_back({"Lag", *lag, ">", IlyasBLimit(q.CurrentPlace.latitude), "m"});
+            break;
+        case kIlyasC:
+            out.push_back({"Alt", alt, daz > 50.0L ? ">=" : ">", daz > 50.0L ? 4.0L : std::max(IlyasCLimit(daz), 4.0L), "d"});
+            out.push_back(Context("DAZ", daz, "d"));
+            break;
+        case kRgo67: out.push_back({"Alt", alt, ">", q.settings.rgoMinMoonAltitude, "d"}); break;
+        case kSaao:
+            out.push_back({"a", lowerLimb, ">", daz > 25.0L ? 1.0L : SaaoLowerCurve(daz), "d"});
+            out.push_back(Context("DAZ", daz, "d"));
+            break;
+        case kShaukat: {
+            const long double w = ShaukatWidth(in.elongation, in.moonDistance);
+            out.push_back({"a", lowerLimb, ">", 3.4L, "d"});
+            out.push_back({"a/12.7+W/1.2", lowerLimb / 12.7L + w / 1.2L, ">", 1.0L, ""});
+            break;
+        }
+        case kYallop:
+            if (q.crescent.YallopQ > -99.0L)
+                out.push_back({"q", q.crescent.YallopQ, ">", kYallopSeenQ, ""});
+            else
+                row.note = "Moon below the Sun, or no instant";
+            break;
+        case kYallopPublished:
+        case kOdeh:
+            if (!f.computed) {
+                row.note = f.moonSets ? "Moon sets before the Sun" : "no moonset";
+                break;
+            }
+            if (row.id == kYallopPublished)
+                out.push_back({"q", f.score, ">", kYallopSeenQ, ""});
+            else
+                out.push_back({"V", f.score, ">=", kOdehZoneB, ""});
+            out.push_back(Context("ARCV", f.arcv, "d"));
+            out.push_back(Context("W", f.width, "'"));
+            break;
+        case kMabims:
+        case kTurkey2016: {
+            const bool mabims = row.id == kMabims;
+            out.push_back({"Alt", f.moonAltitude, ">=", mabims ? kMabimsAltitude : kTurkeyAltitude, "d"});
+            out.push_back({"Elong", f.elongation, ">=", mabims ? kMabimsElongation : kTurkeyElongation, "d"});
+            break;
+        }
+        case kUmmAlQura:
+            if (!f.computed) {
+                row.note = "no sunset at Makkah";
+                break;
+            }
+            out.push_back({"Age", f.ageHours, ">", 0.0L, "h"});
+            if (f.moonSets)
+                out.push_back({"Lag", f.lagMinutes, ">", 0.0L, "m"});
+            else
+                row.note = "no moonset at Makkah";
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+std::string VerdictTextFor(CriterionId c, Verdict v) {
+    static const char* const kYallopTexts[] = {"Not visible", "A: Easily visible", "B: Visible if conditions perfect",
+                                               "C: May need optical aid to find moon",
+                                               "D: Visible with optical aid only"};
+    static const char* const kOdehTexts[] = {"Not visible", "A: Visible by naked eye",
+                                             "B: Optical aid, may be seen by eye", "C: Visible by optical aid only"};
+    if (c == kYallop || c == kYallopPublished) return v <= 4 ? kYallopTexts[v] : "Not visible";
+    if (c == kOdeh) return v <= 3 ? kOdehTexts[v] : "Not visible";
+    if (c == kUmmAlQura) return v == 1 ? "Month begins" : "Month does not begin";
+    if (v == 1) return "Should be visible";
+    if (v == 2) return "Improbable";
+    return "Not visible";
+}
+
+std::string VerdictShortText(CriterionId c, Verdict v) {
+    static const char* const kYallopTexts[] = {"not visible", "A: easily", "B: perfect sky", "C: aid to find",
+                                               "D: aid only"};
+    static const char* const kOdehTexts[] = {"not visible", "A: naked eye", "B: aid or eye", "C: aid only"};
+    if (c == kYallop || c == kYallopPublished) return v <= 4 ? kYallopTexts[v] : "not visible";
+    if (c == kOdeh) return v <= 3 ? kOdehTexts[v] : "not visible";
+    if (c == kUmmAlQura) return v == 1 ? "month begins" : "not begun";
+    if (v == 1) return "visible";
+    if (v == 2) return "improbable";
+    return "not visible";
+}
+
+EveningComparison CompareCriteria(const Program& p) {
+    EveningComparison out;
+    for (int id = 0; id <= kLastCriterion; ++id) {
+        const auto c = static_cast<CriterionId>(id);
+        CriterionComparisonRow row;
+        row.id = c;
+        if (c == kRgo67) {
+            char label[40];
+            std::snprintf(label, sizeof label, "RGO67:Alt>%.1Lf", static_cast<long double>(p.settings.rgoMinMoonAltitude));
+            row.name = label;
+        } else {
+            row.name = CriterionShortNameText(c, p.settings.yallopTime);
+        }
+        row.hasTest = CriterionHasTest(c);
+        if (!row.hasTest) {
+            row.note = "no test";
+            row.verdictText = "No test";
+            out.rows.push_back(std::move(row));
+            continue;
+        }
+        Program q = p;
+        q.settings.criterion = c;
+        row.verdict = JudgeCrescent(q, kSummaryPageCall);
+        row.seen = VerdictSeen(row.verdict);
+        row.verdictText = VerdictTextFor(c, row.verdict);
+        if (q.eph.SunRiseSetStatus != 0) {
+            out.noSunset = true;
+            row.note = "no sunset";
+        } else {
+            FillQuantities(q, row);
+        }
+        out.rows.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::string QuantityText(const ComparedQuantity& q) {
+    const bool degrees = q.unit == "d";
+    const char* unit = degrees ? "" : q.unit.c_str();
+    const int decimals = q.name == "q" ? 3 : 2;
+    char text[96];
+    if (q.relation.empty())
+        std::snprintf(text, sizeof text, "%s %.*Lf%s", q.name.c_str(), decimals, q.value, unit);
+    else
+        std::snprintf(text, sizeof text, "%s %.*Lf%s %s %.*Lf%s", q.name.c_str(), decimals, q.value, unit,
+                      q.relation.c_str(), decimals, q.threshold, unit);
+    return text;
+}
+
+}  // namespace hilalix

@@ -1,0 +1,53 @@
+// Every criterion side by side for one evening: its verdict, the quantities
+// it compared and the thresholds they were compared with. Summary page 2
+// shows it on a second screen; the batch command prints it.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "crescent/criteria.hpp"
+
+namespace hilalix {
+
+struct Program;
+
+// One comparison of a criterion: value relation threshold, e.g. Alt 7.12 > 9.50.
+struct ComparedQuantity {
+    std::string name;      // "Alt", "Lag", "q", ...
+    long double value = 0;
+    std::string relation;  // ">", ">=", "<"
+    long double threshold = 0;
+    std::string unit;      // "d" degrees, "m" minutes, "h" hours, "'" arc-minutes, "" none
+};
+
+struct CriterionComparisonRow {
+    CriterionId id = 0;            // 0..18; RGO 67 is judged on altitude alone, as on page 2
+    std::string name;              // the short name ("RGO67:Alt>10.0" for RGO 67)
+    bool hasTest = true;
+    Verdict verdict = 0;
+    bool seen = false;             // verdict 1 or 2
+    std::string verdictText;       // "Not visible", "A: Easily visible", ...
+    std::vector<ComparedQuantity> quantities;  // empty when the test stopped early
+    std::string note;              // why it stopped early, or "no test"
+};
+
+struct EveningComparison {
+    bool noSunset = false;
+    std::vector<CriterionComparisonRow> rows;  // criteria 0..18 in order
+};
+
+// The text of a verdict of criterion c, as page 2 writes it ("Not visible" for 0).
+std::string VerdictTextFor(CriterionId c, Verdict v);
+// The same in at most 14 characters ("A: easily", "not visible").
+std::string VerdictShortText(CriterionId c, Verdict v);
+
+// Judges every criterion on the evening of p's current date and place, each
+// on its own copy of p with the summary page's protocol (p is not changed).
+// p must be set up for the evening as the summary sets it: date, Delta T and
+// the lunation of the date.
+EveningComparison CompareCriteria(const Program& p);
+
+// "Alt 7.12d > 9.50d"-style text of one comparison.
+std::string QuantityText(const ComparedQuantity& q);
+
+}  // namespace hilalix

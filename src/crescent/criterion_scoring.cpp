@@ -1,0 +1,114 @@
+#include "crescent/criterion_scoring.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "crescent/criterion_comparison.hpp"
+#include "ephemeris/phases.hpp"
+#include "ephemeris/rise_set.hpp"
+#include "program/program.hpp"
+#include "time/calendar.hpp"
+#include "time/delta_t.hpp"
+#include "time/local_time.hpp"
+
+namespace hilalix {
+namespace {
+
+std::string JsonString(const std::string& s) {
+    std::string out = "\"";
+    for (const char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+Prediction PredictionOf(CriterionId c, Verdict v) noexcept {
+    if (v == 0) return Prediction::NotSeen;
+    if ((c == kYallop || c == kYallopPublished) && v == 4) return Prediction::OpticalAid;
+    if (c == kOdeh && v == 3) return Prediction::OpticalAid;
+    return Prediction::NakedEye;
+}
+
+void Count(CriterionScore& s, Sighting observed, Prediction predicted) noexcept {
+    switch (observed) {
+        case Sighting::NakedEye: ++(predicted == Prediction::NakedEye ? s.hits : s.misses); break;
+        case Sighting::OpticalAid: ++(predicted != Prediction::NotSeen ? s.hits : s.misses); break;
+        case Sighting::NotSeen: ++(predicted == Prediction::NakedEye ? s.falseAlarms : s.correctRejections); break;
+    }
+}
+
+double CriterionScore::Accuracy() const noexcept {
+    const int total = hits + misses + falseAlarms + correctRejections;
+    return total > 0 ? static_cast<double>(hits + correctRejections) / total : 0.0;
+}
+
+void SetUpSightingEvening(Program& p, const SightingRecord& r) {
+    p.CurrentPlace.latitude = r.latitude;
+    p.CurrentPlace.longitude = r.longitude;
+    p.CurrentPlace.zone = 15.0L * std::nearbyint(r.longitude / 15.0L);
+    p.CurrentPlace.height = r.height;
+    p.CurrentPlace.summerTime = 0;
+    p.settings.timeMode = 0;
+    p.time.CurrentDateTime = {r.year, r.month, r.day, 12, 0, 0};
+    ConvertEnteredTime(p);
+    p.time.DeltaTHours = DeltaT(r.year, r.month, r.day);
+    SunRiseSet(p, 2);
+    const long double decimalYear =
+        r.year + (DayNumberFromDate(r.year, r.month, r.day) - DayNumberFromDate(r.year, 1, 1)) / 365.0L;
+    FindLunation(p, decimalYear, 0);
+}
+
+ScoreReport ScoreCriteria(const Program& base, const std::vector<SightingRecord>& records) {
+    ScoreReport report;
+    report.records = static_cast<int>(records.size());
+    Program p = base;
+    bool first = true;
+    for (const SightingRecord& r : records) {
+        SetUpSightingEvening(p, r);
+        const EveningComparison evening = CompareCriteria(p);
+        if (first) {
+            for (const CriterionComparisonRow& row : evening.rows)
+                if (row.hasTest) report.criteria.push_back({row.id, row.name});
+            first = false;
+        }
+        report.seen += Seen(r.seen);
+        std::size_t k = 0;
+        for (const CriterionComparisonRow& row : evening.rows)
+            if (row.hasTest) Count(report.criteria[k++], r.seen, PredictionOf(row.id, row.verdict));
+    }
+    return report;
+}
+
+std::string ScoreTable(const ScoreReport& report) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%d records, %d seen by naked eye or optical aid\n", report.records, report.seen);
+    std::string out = line;
+    out += " No  Criterion       Hits Misses  False alarms  Correct rejections  Accuracy\n";
+    for (const CriterionScore& s : report.criteria) {
+        std::snprintf(line, sizeof line, "%3d  %-14s %5d %6d %13d %19d %8.1f%%\n", s.id, s.name.c_str(), s.hits,
+                      s.misses, s.falseAlarms, s.correctRejections, 100.0 * s.Accuracy());
+        out += line;
+    }
+    return out;
+}
+
+std::string ScoreJson(const ScoreReport& report) {
+    std::string out = "{\"records\": " + std::to_string(report.records) + ", \"seen\": " + std::to_string(report.seen) +
+                      ", \"criteria\": [";
+    for (std::size_t i = 0; i < report.criteria.size(); ++i) {
+        const CriterionScore& s = report.criteria[i];
+        char accuracy[32];
+        std::snprintf(accuracy, sizeof accuracy, "%.4f", s.Accuracy());
+        out += i ? ",\n  " : "\n  ";
+        out += "{\"id\": " + std::to_string(s.id) + ", \"name\": " + JsonString(s.name) +
+               ", \"hits\": " + std::to_string(s.hits) + ", \"misses\": " + std::to_string(s.misses) +
+               ", \"false_alarms\": " + std::to_string(s.falseAlarms) +
+               ", \"correct_rejections\": " + std::to_string(s.correctRejections) + ", \"accuracy\": " + accuracy + "}";
+    }
+    return out + "\n]}\n";
+}
+
+}  // namespace hilalix

@@ -1,0 +1,239 @@
+// Yallop as published, Odeh 2004, MABIMS 2021, Turkey 2016 and Umm al-Qura.
+#include "crescent/recent_criteria.hpp"
+
+#include <cmath>
+
+#include "common/numerics.hpp"
+#include "crescent/evening_moonset.hpp"
+#include "crescent/geometry.hpp"
+#include "ephemeris/coordinates.hpp"
+#include "ephemeris/moon.hpp"
+#include "ephemeris/rise_set.hpp"
+#include "ephemeris/sun.hpp"
+#include "program/program.hpp"
+
+namespace hilalix {
+
+namespace {
+
+constexpr long double kArcminPerRadian = 180.0L / kPi * 60.0L;
+
+}  // namespace
+
+long double YallopPublishedWidth(long double arcl, long double moonParallax, long double moonAltitude) noexcept {
+    const long double sd = 0.27245L * moonParallax;
+    const long double sdTopocentric = sd * (1.0L + std::sin(moonAltitude * kDegree) * std::sin(moonParallax));
+    return sdTopocentric * (1.0L - std::cos(arcl * kDegree)) * kArcminPerRadian;
+}
+
+long double OdehCurve(long double w) noexcept { return 7.1651L + w * (-6.3226L + w * (0.7319L + w * -0.1018L)); }
+
+OdehResult OdehVerdict(long double arcv, long double width) noexcept {
+    OdehResult r;
+    r.v = arcv - OdehCurve(width);
+    if (r.v >= kOdehZoneA)
+        r.verdict = 1;
+    else if (r.v >= kOdehZoneB)
+        r.verdict = 2;
+    else if (r.v >= kOdehZoneC)
+        r.verdict = 3;
+    return r;
+}
+
+Verdict MabimsVerdict(long double altitude, long double elongation) noexcept {
+    return altitude >= kMabimsAltitude && elongation >= kMabimsElongation ? 1 : 0;
+}
+
+Verdict Turkey2016Verdict(long double altitude, long double elongation) noexcept {
+    return altitude >= kTurkeyAltitude && elongation >= kTurkeyElongation ? 1 : 0;
+}
+
+Verdict UmmAlQuraVerdict(long double ageAtSunsetHours, bool moonSets, long double lagMinutes) noexcept {
+    return ageAtSunsetHours > 0.0L && moonSets && lagMinutes > 0.0L ? 1 : 0;
+}
+
+Place MakkahPlace() {
+    Place p;
+    p.name = "MAKKAH";
+    p.country = "SAUDI ARABIA";
+    p.latitude = 21.4225L;
+    p.longitude = 39.8262L;
+    p.zone = 45.0L;  // UT + 3 h
+    p.height = 277;
+    return p;
+}
+
+namespace {
+
+// ---- Positions in a criterion's own frame --------------------------------------------
+
+// Makes the Moon-mode conversion geocentric or topocentric whatever the
+// settings and the criterion frame mode say, until it ends.
+class FrameOverride {
+public:
+    FrameOverride(Program& p, bool topocentric)
+        : p_(p), mode_(p.eph.CriterionPositionMode), topocentric_(p.settings.topocentric) {
+        p.eph.CriterionPositionMode = 0;
+        p.settings.topocentric = topocentric ? 1 : 0;
+    }
+    ~FrameOverride() {
+        p_.eph.CriterionPositionMode = mode_;
+        p_.settings.topocentric = topocentric_;
+    }
+    FrameOverride(const FrameOverride&) = delete;
+    FrameOverride& operator=(const FrameOverride&) = delete;
+
+private:
+    Program& p_;
+    std::uint8_t mode_, topocentric_;
+};
+
+struct Horizontal {
+    long double altitude = 0, azimuth = 0;  // degrees, airless
+};
+
+// The geocentric Sun and the Moon in both frames at an instant of the current date.
+struct SkyAtInstant {
+    long double sunRa = 0, sunDec = 0;  // radians
+    Horizontal sun;
+    long double geoRa = 0, geoDec = 0, topoRa = 0, topoDec = 0;  // Moon, radians
+    Horizontal geoMoon, topoMoon;
+    long double parallax = 0;            // radians
+    long double topoSemiDiameter = 0;    // radians
+};
+
+Horizontal AirlessHorizontal(Program& p, long double ra, long double dec, long double localHours) {
+    EquatorialToHorizontal(p, ra / kDegree, dec / kDegree, localHours, -1);
+    return {p.eph.Altitude, p.eph.Azimuth};
+}
+
+SkyAtInstant SkyAt(Program& p, long double t) {
+    SkyAtInstant s;
+    const long double d0 = p.time.MidnightDayNumber;
+    const long double local = t + p.CurrentPlace.zone / 15.0L;
+    Nutation(p, d0);
+    {
+        FrameOverride geocentric(p, false);
+        SunPosition(p, d0, t, 0);
+        s.sunRa = p.eph.RightAscension;
+        s.sunDec = p.eph.Declination;
+        s.sun = AirlessHorizontal(p, s.sunRa, s.sunDec, local);
+        MoonPosition(p, d0, t);
+        s.parallax = p.eph.MoonParallax;
+        EclipticToEquatorial(p, p.eph.MoonLongitude + p.eph.NutationLongitude * kDegree, p.eph.MoonLatitude, d0, t,
+                             'm');
+        s.geoRa = p.eph.RightAscension;
+        s.geoDec = p.eph.Declination;
+        s.geoMoon = AirlessHorizontal(p, s.geoRa, s.geoDec, local);
+    }
+    {
+        FrameOverride topocentric(p, true);
+        EclipticToEquatorial(p, p.eph.MoonLongitude + p.eph.NutationLongitude * kDegree, p.eph.MoonLatitude, d0, t,
+                             'm');
+        s.topoRa = p.eph.RightAscension;
+        s.topoDec = p.eph.Declination;
+        s.topoSemiDiameter = p.eph.MoonTopocentricSemiDiameter;
+        s.topoMoon = AirlessHorizontal(p, s.topoRa, s.topoDec, local);
+    }
+    return s;
+}
+
+// The evening's moonset lag in minutes into f; false without a moonset.
+bool FindLag(Program& p, RecentCriterionFigures& f) {
+    MoonRiseSet(p, 0);
+    f.moonSets = p.eph.MoonRiseSetStatus == 0;
+    if (!f.moonSets) return false;
+    f.lagMinutes = EveningMoonsetLag(p) * 60.0L;
+    return true;
+}
+
+// Yallop's best time (UT hours), sunset + 4/9 lag, from the two-pass sunset;
+// false when there is no sunset or moonset, or the Moon sets first.
+bool BestTimeUt(Program& p, RecentCriterionFigures& f, long double& t) {
+    SunRiseSet(p, 2);
+    if (p.eph.SunRiseSetStatus != 0) return false;
+    if (!FindLag(p, f) || !(f.lagMinutes > 0.0L)) return false;
+    t = p.eph.SunsetUT + 4.0L / 9.0L * f.lagMinutes / 60.0L;
+    return true;
+}
+
+// ARCL, ARCV and DAZ at the best time with the Moon geocentric or
+// topocentric; false (f.computed stays false) without a best time.
+bool BestTimeFigures(Program& p, RecentCriterionFigures& f, bool topocentric, SkyAtInstant& s) {
+    long double t = 0;
+    if (!BestTimeUt(p, f, t)) return false;
+    s = SkyAt(p, t);
+    const long double ra = topocentric ? s.topoRa : s.geoRa, dec = topocentric ? s.topoDec : s.geoDec;
+    const Horizontal& moon = topocentric ? s.topoMoon : s.geoMoon;
+    f.instantUt = t;
+    f.arcl = Elongation(ra, dec, s.sunRa, s.sunDec) / kDegree;
+    f.arcv = moon.altitude - s.sun.altitude;
+    f.daz = s.sun.azimuth - moon.azimuth;
+    f.computed = true;
+    return true;
+}
+
+Verdict YallopPublishedTest(Program& p, RecentCriterionFigures& f) {
+    SkyAtInstant s;
+    if (!BestTimeFigures(p, f, false, s)) return 0;
+    f.width = YallopPublishedWidth(f.arcl, s.parallax, s.geoMoon.altitude);
+    const YallopResult r = YallopVerdict(f.arcv, Real6(f.width));
+    p.crescent.YallopQ = r.q;
+    f.score = r.q;
+    return r.verdict;
+}
+
+Verdict OdehTest(Program& p, RecentCriterionFigures& f) {
+    SkyAtInstant s;
+    if (!BestTimeFigures(p, f, true, s)) return 0;
+    f.width = s.topoSemiDiameter * (1.0L - std::cos(f.arcl * kDegree)) * kArcminPerRadian;
+    const OdehResult r = OdehVerdict(f.arcv, f.width);
+    f.score = r.v;
+    return r.verdict;
+}
+
+// MABIMS and Turkey 2016: the topocentric altitude and the geocentric
+// elongation at the sunset PrepareCriterionInputs found.
+Verdict AltitudeElongationTest(Program& p, RecentCriterionFigures& f, CriterionId c) {
+    const long double t = p.eph.SunsetUT;
+    const SkyAtInstant s = SkyAt(p, t);
+    f.instantUt = t;
+    f.moonAltitude = s.topoMoon.altitude;
+    f.elongation = Elongation(s.geoRa, s.geoDec, s.sunRa, s.sunDec) / kDegree;
+    f.ageHours = MoonAgeAt(p, t) * 24.0L;
+    f.computed = true;
+    return c == kMabims ? MabimsVerdict(f.moonAltitude, f.elongation) : Turkey2016Verdict(f.moonAltitude, f.elongation);
+}
+
+// At Makkah on the current date, on a copy: the place's own state is not touched.
+Verdict UmmAlQuraTest(const Program& p, RecentCriterionFigures& f) {
+    Program m = p;
+    m.CurrentPlace = MakkahPlace();
+    m.settings.sunsetKind = 'A';
+    SunRiseSet(m, 2);
+    if (m.eph.SunRiseSetStatus != 0) return 0;
+    f.instantUt = m.eph.SunsetUT;
+    f.ageHours = MoonAgeAt(m, m.eph.SunsetUT) * 24.0L;
+    FindLag(m, f);
+    f.computed = true;
+    return UmmAlQuraVerdict(f.ageHours, f.moonSets, f.lagMinutes);
+}
+
+}  // namespace
+
+Verdict EvaluateRecentCriterion(Program& p, CriterionId c) {
+    RecentCriterionFigures& f = p.crescent.recentFigures;
+    f = RecentCriterionFigures{};
+    switch (c) {
+        case kYallopPublished:
+            p.crescent.YallopQ = kYallopQNotComputed;
+            return YallopPublishedTest(p, f);
+        case kOdeh: return OdehTest(p, f);
+        case kMabims:
+        case kTurkey2016: return AltitudeElongationTest(p, f, c);
+        case kUmmAlQura: return UmmAlQuraTest(p, f);
+        default: return 0;
+    }
+}
+
+}  // namespace hilalix
