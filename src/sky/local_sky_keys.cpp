@@ -13,9 +13,16 @@ bool Turn(Settings& s, std::int8_t viewMode, char quarter) noexcept {
     return viewMode == 1;  // the disc shows every quarter already
 }
 
+// The limits as steps of 0.1 from 1 reach them: steps gather rounding, so
+// a zoom within a hair of a limit counts as on it (otherwise ten steps down
+// could leave 0.1000001 and the next one a zoom of nothing).
+constexpr long double kHair = 1e-6L;
+bool BelowMax(long double zoom) noexcept { return zoom < kSkyZoomMax - kHair; }
+bool AboveMin(long double zoom) noexcept { return zoom > kSkyZoomMin + kHair; }
+
 void Step(Real6& zoom, bool up) noexcept {
-    if (up && zoom < kSkyZoomMax) zoom += kSkyZoomStep;
-    if (!up && zoom > kSkyZoomMin) zoom -= kSkyZoomStep;
+    if (up && BelowMax(zoom)) zoom += kSkyZoomStep;
+    if (!up && AboveMin(zoom)) zoom -= kSkyZoomStep;
 }
 
 bool Presets(Settings& s, char extended) noexcept {
@@ -44,12 +51,12 @@ bool ApplyLocalSkyKey(Settings& s, std::int8_t viewMode, char key, char extended
         case 'W': case 'w': return Turn(s, viewMode, 'W');
         case 'C': case 'A': case 'L': case 'V': return true;
         case 'Z':
-            if (!(s.skyZoomX < kSkyZoomMax && s.skyZoomY < kSkyZoomMax)) return false;
+            if (!(BelowMax(s.skyZoomX) && BelowMax(s.skyZoomY))) return false;
             s.skyZoomX += kSkyZoomStep;
             s.skyZoomY += kSkyZoomStep;
             return true;
         case 'z':
-            if (!(s.skyZoomX > kSkyZoomMin && s.skyZoomY > kSkyZoomMin)) return false;
+            if (!(AboveMin(s.skyZoomX) && AboveMin(s.skyZoomY))) return false;
             s.skyZoomX -= kSkyZoomStep;
             s.skyZoomY -= kSkyZoomStep;
             return true;

@@ -2,6 +2,7 @@
 // hold keys back from a screen dump's keyboard poll and look at the screen
 // when the program waits for a key.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -66,6 +67,8 @@ struct SkyScreenRun {
     SkyScript keys;
     Program& p = h.p;
 
+    std::uint64_t enteredAt = 0;  // the virtual clock when the magnitude is answered
+
     SkyScreenRun() {
         p.dev.keys = &keys;
         p.settings.timeMode = 1;
@@ -75,6 +78,7 @@ struct SkyScreenRun {
                      int magnitude) {
         keys.Type(place).Type("\r");
         for (int v : {year, month, day, hour, minute, 0}) keys.Type(std::to_string(v) + "\r");
+        keys.Look([this] { enteredAt = h.clock.Milliseconds(); });
         return keys.Type(std::to_string(magnitude) + "\r");
     }
     // The colour at absolute (x, y) of the screen, 0 outside it.
@@ -84,6 +88,32 @@ struct SkyScreenRun {
         return g.Pixels()[static_cast<std::size_t>(y) * g.Width() + x];
     }
 };
+
+// True when every pixel of the text, written with the default font from
+// absolute (x, y), has the colour on the screen.
+inline bool TextShown(const Graphics& screen, int x, int y, std::string_view text, int colour) {
+    Graphics ref;
+    if (screen.GetDriver() == GraphDriver::Svga256) ref.InstallUserDriver("SVGA256");
+    ref.InitGraph(screen.GetDriver(), screen.GetGraphMode());
+    ref.SetColor(15);
+    ref.OutTextXY(x, y, text);
+    bool any = false;
+    for (std::size_t i = 0; i < ref.Pixels().size(); ++i) {
+        if (ref.Pixels()[i] == 0) continue;
+        any = true;
+        if (screen.Pixels()[i] != colour) return false;
+    }
+    return any;
+}
+
+// How many pixels of the box (absolute, corners included) have the colour.
+inline int CountColour(const Graphics& g, int x1, int y1, int x2, int y2, int colour) {
+    int n = 0;
+    for (int y = std::max(y1, 0); y <= std::min(y2, g.Height() - 1); ++y)
+        for (int x = std::max(x1, 0); x <= std::min(x2, g.Width() - 1); ++x)
+            n += g.Pixels()[static_cast<std::size_t>(y) * g.Width() + x] == colour;
+    return n;
+}
 
 // Saves the screen as a PNG in HILALIX_SKY_PNG_DIR when that is set, to look at.
 inline void SaveForLooking(const Graphics& g, const std::string& name) {
