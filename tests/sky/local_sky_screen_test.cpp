@@ -126,31 +126,23 @@ TEST(LocalSky, DirectionAndZoomKeys) {
 
 TEST(LocalSky, TimeKeysStepTheInstant) {
     struct Case {
-        const char* name;
-        std::uint8_t scan;
-        char key;
+        test::StepKey key;
         DateTime shown;
     };
     const Case cases[] = {
-        {"Del", Key::Del, 0, {2020, 12, 22, 15, 0, 0}},  {"Ins", Key::Ins, 0, {2020, 12, 20, 15, 0, 0}},
-        {"End", Key::End, 0, {2020, 12, 21, 16, 0, 0}},  {"Home", Key::Home, 0, {2020, 12, 21, 14, 0, 0}},
-        {"PgDn", Key::PgDn, 0, {2020, 12, 21, 15, 1, 0}}, {"PgUp", Key::PgUp, 0, {2020, 12, 21, 14, 59, 0}},
-        {"+", 0, '+', {2021, 1, 20, 3, 44, 3}},           {"=", 0, '=', {2021, 1, 20, 3, 44, 3}},
-        {"-", 0, '-', {2020, 11, 22, 2, 15, 57}},
+        {{"Del", Key::Del, 0}, {2020, 12, 22, 15, 0, 0}},   {{"Ins", Key::Ins, 0}, {2020, 12, 20, 15, 0, 0}},
+        {{"End", Key::End, 0}, {2020, 12, 21, 16, 0, 0}},   {{"Home", Key::Home, 0}, {2020, 12, 21, 14, 0, 0}},
+        {{"PgDn", Key::PgDn, 0}, {2020, 12, 21, 15, 1, 0}}, {{"PgUp", Key::PgUp, 0}, {2020, 12, 21, 14, 59, 0}},
+        {{"+", 0, '+'}, {2021, 1, 20, 3, 44, 3}},           {{"=", 0, '='}, {2021, 1, 20, 3, 44, 3}},
+        {{"-", 0, '-'}, {2020, 11, 22, 2, 15, 57}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.key.name);
         SkyScreenRun r;
-        r.Enter("MAKKAH", 2020, 12, 21, 15, 0, 5);
-        if (c.scan) r.keys.Extended(c.scan);
-        else r.keys.Type(std::string(1, c.key));
-        r.keys.Look([&] {
-            const DateTime& t = c.shown;
-            const std::string time =
-                std::to_string(t.hour) + "h " + std::to_string(t.minute) + "m " + std::to_string(t.second) + "s UT";
+        test::Press(r.Enter("MAKKAH", 2020, 12, 21, 15, 0, 5), c.key).Look([&] {
+            const std::string time = test::UtTimeLine(c.shown);
             EXPECT_TRUE(test::TextShown(r.h.graphics, kW - 8 * static_cast<int>(time.size()) - 5, 12, time, LightRed));
-        });
-        r.keys.Type(" ");
+        }).Type(" ");
         ShowLocalSky(r.p);
         EXPECT_EQ(r.p.time.TodayDateTime, c.shown);
         EXPECT_EQ(r.p.settings.skyViewDirection, 'S');  // only the first picture turns to the Moon

@@ -14,6 +14,7 @@
 #include "platform/graphics.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/keyboard.hpp"
+#include "common/date_time.hpp"
 #include "platform/png_writer.hpp"
 #include "support/test_program.hpp"
 
@@ -59,6 +60,21 @@ private:
     using Item = std::variant<std::uint8_t, HoldMark, std::function<void()>>;
     std::deque<Item> q_;
 };
+
+// A key that steps the instant: an extended key (scan code) or a character.
+struct StepKey {
+    const char* name;
+    std::uint8_t scan;  // 0: the character
+    char key;
+};
+inline SkyScript& Press(SkyScript& keys, const StepKey& k) {
+    return k.scan ? keys.Extended(k.scan) : keys.Type(std::string(1, k.key));
+}
+
+// The time line of a chart for a time entered in UT: "15h 0m 0s UT".
+inline std::string UtTimeLine(const DateTime& t) {
+    return std::to_string(t.hour) + "h " + std::to_string(t.minute) + "m " + std::to_string(t.second) + "s UT";
+}
 
 // A headless program at a place of the atlas, entering times in UT, with
 // the script as its keyboard.

@@ -138,34 +138,25 @@ TEST(StarChart, FainterLimitDrawsMoreStars) {
 
 TEST(StarChart, KeysStepTheInstant) {
     struct Case {
-        const char* name;
-        std::uint8_t scan;  // 0: the character
-        char key;
+        test::StepKey key;
         DateTime shown;
     };
     const Case cases[] = {
-        {"Del", Key::Del, 0, {2024, 3, 12, 16, 0, 0}},  {"Ins", Key::Ins, 0, {2024, 3, 10, 16, 0, 0}},
-        {"End", Key::End, 0, {2024, 3, 11, 17, 0, 0}},  {"Home", Key::Home, 0, {2024, 3, 11, 15, 0, 0}},
-        {"PgDn", Key::PgDn, 0, {2024, 3, 11, 16, 1, 0}}, {"PgUp", Key::PgUp, 0, {2024, 3, 11, 15, 59, 0}},
-        {"+", 0, '+', {2024, 4, 10, 4, 44, 3}},          {"=", 0, '=', {2024, 4, 10, 4, 44, 3}},
-        {"-", 0, '-', {2024, 2, 11, 3, 15, 57}},
-        {"Up (no step)", Key::Up, 0, {2024, 3, 11, 16, 0, 0}},
+        {{"Del", Key::Del, 0}, {2024, 3, 12, 16, 0, 0}},   {{"Ins", Key::Ins, 0}, {2024, 3, 10, 16, 0, 0}},
+        {{"End", Key::End, 0}, {2024, 3, 11, 17, 0, 0}},   {{"Home", Key::Home, 0}, {2024, 3, 11, 15, 0, 0}},
+        {{"PgDn", Key::PgDn, 0}, {2024, 3, 11, 16, 1, 0}}, {{"PgUp", Key::PgUp, 0}, {2024, 3, 11, 15, 59, 0}},
+        {{"+", 0, '+'}, {2024, 4, 10, 4, 44, 3}},          {{"=", 0, '='}, {2024, 4, 10, 4, 44, 3}},
+        {{"-", 0, '-'}, {2024, 2, 11, 3, 15, 57}},
+        {{"Up (no step)", Key::Up, 0}, {2024, 3, 11, 16, 0, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.key.name);
         SkyScreenRun r;
-        r.Enter("MAKKAH", 2024, 3, 11, 16, 0, 5);
-        if (c.scan) r.keys.Extended(c.scan);
-        else r.keys.Type(std::string(1, c.key));
-        std::string timeShown;
-        r.keys.Look([&] {
-            const DateTime& t = c.shown;
-            timeShown = std::to_string(t.hour) + "h " + std::to_string(t.minute) + "m " + std::to_string(t.second) + "s UT";
+        test::Press(r.Enter("MAKKAH", 2024, 3, 11, 16, 0, 5), c.key).Look([&] {
+            const std::string time = test::UtTimeLine(c.shown);
             const int maxX = r.h.graphics.GetMaxX();
-            EXPECT_TRUE(test::TextShown(r.h.graphics, maxX - 8 * static_cast<int>(timeShown.size()) - 50, 12, timeShown,
-                                        LightRed));
-        });
-        r.keys.Type(" ");
+            EXPECT_TRUE(test::TextShown(r.h.graphics, maxX - 8 * static_cast<int>(time.size()) - 50, 12, time, LightRed));
+        }).Type(" ");
         ShowStarChart(r.p);
         EXPECT_EQ(r.p.time.TodayDateTime, c.shown);
     }
