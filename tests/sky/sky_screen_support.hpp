@@ -77,8 +77,10 @@ inline std::string UtTimeLine(const DateTime& t) {
 }
 
 // A headless program at a place of the atlas, entering times in UT, with
-// the script as its keyboard.
+// the script as its keyboard, in a scratch directory of its own (the place
+// entry writes TOWNS.DAT where it runs).
 struct SkyScreenRun {
+    ScratchDirectory dir;
     HeadlessProgram h;
     SkyScript keys;
     Program& p = h.p;
