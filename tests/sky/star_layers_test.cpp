@@ -18,7 +18,7 @@
 #include "sky/sky_screen_support.hpp"
 #include "sky/star_files.hpp"
 #include "sky/ui/local_sky.hpp"
-#include "sky/ui/sky_moon_phase.hpp"
+#include "lunar/ui/moon_phase.hpp"
 
 namespace hilalix {
 namespace {
@@ -175,7 +175,7 @@ TEST(PlotBrightStars, DeclinationLimitAndLabels) {
     EXPECT_EQ(test::CountColour(g, south.x - 3, south.y, south.x - 1, south.y, White), 3);  // the spikes of 0.5
 }
 
-TEST(DrawSkyMoonPhase, LitPartAndArcLength) {
+TEST(DrawMoonPhase, LitPartAndArcLength) {
     constexpr long double kPi = 3.14159265358979323846L;
     struct Case {
         long double longitudeDifference;
@@ -193,7 +193,7 @@ TEST(DrawSkyMoonPhase, LitPartAndArcLength) {
         s.p.lunar.ArcLength = 0.0L;
         s.h.graphics.SetColor(White);
         s.h.graphics.SetFillStyle(FillStyle::Solid, White);
-        DrawSkyMoonPhase(s.p, 20, 100, 100, 0, 1.5L * kPi, 0.0L, c.longitudeDifference, 60.0L);
+        DrawMoonPhase(s.p, 20, 100, 100, 0, 1.5L * kPi, 0.0L, c.longitudeDifference, 60.0L);
         const int lit = s.Count(White);
         EXPECT_GE(lit, c.minLit);
         EXPECT_LE(lit, c.maxLit);

@@ -16,7 +16,7 @@
 #include "sky/precession.hpp"
 #include "sky/star_catalogue.hpp"
 #include "sky/star_files.hpp"
-#include "sky/ui/sky_moon_phase.hpp"
+#include "lunar/ui/moon_phase.hpp"
 #include "sky/ui/sky_screen_parts.hpp"
 #include "sky/ui/star_layers.hpp"
 #include "time/local_time.hpp"
@@ -191,7 +191,7 @@ void PlotSkyBody(Program& p, long double h, long double A, char kind, const Char
     const int size = RoundToPixel(frame.horizontalScale * 5.0L);
     switch (kind) {
         case 'M':
-            DrawSkyMoonPhase(p, size, pt.x, pt.y, 0, bodies.brightLimbAngle, bodies.moonParallacticAngle,
+            DrawMoonPhase(p, size, pt.x, pt.y, 0, bodies.brightLimbAngle, bodies.moonParallacticAngle,
                              bodies.longitudeDifference, 60.0L);
             break;
         case 'S':

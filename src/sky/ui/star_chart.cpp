@@ -14,7 +14,7 @@
 #include "sky/precession.hpp"
 #include "sky/star_catalogue.hpp"
 #include "sky/star_files.hpp"
-#include "sky/ui/sky_moon_phase.hpp"
+#include "lunar/ui/moon_phase.hpp"
 #include "sky/ui/sky_screen_parts.hpp"
 #include "sky/ui/star_layers.hpp"
 #include "time/local_time.hpp"
@@ -92,7 +92,7 @@ void PlotBodies(Program& p, const ChartFrame& frame, const ChartBodies& b) {
     const ChartPoint moon = ProjectToChart(frame, none, b.moon.rightAscension, b.moon.declination);
     g.SetColor(White);
     g.SetFillStyle(FillStyle::Solid, White);
-    DrawSkyMoonPhase(p, 8, moon.x, moon.y, 0, b.brightLimbAngle, b.moonParallacticAngle, b.longitudeDifference,
+    DrawMoonPhase(p, 8, moon.x, moon.y, 0, b.brightLimbAngle, b.moonParallacticAngle, b.longitudeDifference,
                      60.0L);
     const ChartPoint sun = ProjectToChart(frame, none, b.sun.rightAscension, b.sun.declination);
     g.SetColor(Yellow);
