@@ -1,0 +1,106 @@
+#include "platform/terminal/symbol_picture.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/graphics_glyph.hpp"
+
+#ifdef HILALIX_HAVE_CHAFA
+#include <chafa.h>
+#endif
+
+namespace hilalix {
+namespace {
+
+// Lit pixels of each character box take the box's most frequent other colour.
+void HideText(std::vector<std::uint8_t>& px, int width, int height, const std::vector<GraphicsText>& text) {
+    for (const GraphicsText& t : text) {
+        const int box = 8 * t.charSize;
+        for (std::size_t i = 0; i < t.text.size(); ++i) {
+            const int step = static_cast<int>(i) * box;
+            const int x0 = t.vertical ? t.x : t.x + step, y0 = t.vertical ? t.y - step : t.y;
+            if (x0 < 0 || y0 < 0 || x0 + box > width || y0 + box > height) continue;
+            const auto ch = static_cast<std::uint8_t>(t.text[i]);
+            auto at = [&](int dx, int dy) -> std::uint8_t& {
+                return px[static_cast<std::size_t>(y0 + dy) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x0 + dx)];
+            };
+            std::array<int, 256> count{};
+            for (int dy = 0; dy < box; ++dy)
+                for (int dx = 0; dx < box; ++dx)
+                    if (!GlyphPixel(ch, t.vertical, t.charSize, dx, dy)) ++count[at(dx, dy)];
+            const auto around = static_cast<std::uint8_t>(std::max_element(count.begin(), count.end()) - count.begin());
+            for (int dy = 0; dy < box; ++dy)
+                for (int dx = 0; dx < box; ++dx)
+                    if (GlyphPixel(ch, t.vertical, t.charSize, dx, dy)) at(dx, dy) = around;
+        }
+    }
+}
+
+#ifdef HILALIX_HAVE_CHAFA
+CellImage ChafaCells(const FrameView& f, const std::vector<std::uint8_t>& px, PixelSize cells, PixelSize cell) {
+    std::array<std::uint32_t, 256> rgb{};
+    for (int i = 0; i < 256; ++i) rgb[static_cast<std::size_t>(i)] = f.rgb(static_cast<std::uint8_t>(i));
+    std::vector<std::uint8_t> bytes(px.size() * 3);
+    for (std::size_t i = 0; i < px.size(); ++i) {
+        const std::uint32_t c = rgb[px[i]];
+        bytes[3 * i] = static_cast<std::uint8_t>(c >> 16);
+        bytes[3 * i + 1] = static_cast<std::uint8_t>(c >> 8);
+        bytes[3 * i + 2] = static_cast<std::uint8_t>(c);
+    }
+    ChafaSymbolMap* symbols = chafa_symbol_map_new();
+    chafa_symbol_map_add_by_tags(symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BORDER |
+                                                                       CHAFA_SYMBOL_TAG_SPACE));
+    ChafaCanvasConfig* config = chafa_canvas_config_new();
+    chafa_canvas_config_set_geometry(config, cells.width, cells.height);
+    chafa_canvas_config_set_cell_geometry(config, cell.width, cell.height);
+    chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);
+    chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
+    chafa_canvas_config_set_preprocessing_enabled(config, FALSE);  // keep the screen's own colours
+    chafa_canvas_config_set_work_factor(config, 1.0f);
+    chafa_canvas_config_set_symbol_map(config, symbols);
+    ChafaCanvas* canvas = chafa_canvas_new(config);
+    chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGB8, bytes.data(), f.width, f.height, f.width * 3);
+    CellImage img;
+    img.columns = cells.width;
+    img.rows = cells.height;
+    img.cells.reserve(static_cast<std::size_t>(cells.width) * static_cast<std::size_t>(cells.height));
+    for (int y = 0; y < cells.height; ++y)
+        for (int x = 0; x < cells.width; ++x) {
+            gint fg = 0, bg = 0;
+            chafa_canvas_get_colors_at(canvas, x, y, &fg, &bg);
+            img.cells.push_back({static_cast<char32_t>(chafa_canvas_get_char_at(canvas, x, y)),
+                                 static_cast<std::uint32_t>(fg) & 0xFFFFFFu, static_cast<std::uint32_t>(bg) & 0xFFFFFFu});
+        }
+    chafa_canvas_unref(canvas);
+    chafa_canvas_config_unref(config);
+    chafa_symbol_map_unref(symbols);
+    return img;
+}
+#endif
+
+}  // namespace
+
+PixelSize SymbolPictureCells(const FrameView& f, int columns, int rows, PixelSize cell) {
+    const int cw = std::max(cell.width, 1), chh = std::max(cell.height, 1);
+    const PixelSize px = FitFrame(f, columns * cw, rows * chh);
+    return {std::clamp(static_cast<int>(std::lround(static_cast<double>(px.width) / cw)), 1, std::max(columns, 1)),
+            std::clamp(static_cast<int>(std::lround(static_cast<double>(px.height) / chh)), 1, std::max(rows, 1))};
+}
+
+CellImage RenderSymbolPicture(const FrameView& f, PixelSize cells, PixelSize cell, const std::vector<GraphicsText>& hide) {
+    if (!f.pixels || f.width <= 0 || f.height <= 0 || cells.width <= 0 || cells.height <= 0) return {};
+    std::vector<std::uint8_t> px(f.pixels, f.pixels + static_cast<std::size_t>(f.width) * static_cast<std::size_t>(f.height));
+    HideText(px, f.width, f.height, hide);
+#ifdef HILALIX_HAVE_CHAFA
+    return ChafaCells(f, px, cells, cell);
+#else
+    (void)cell;
+    FrameView masked = f;
+    masked.pixels = px.data();
+    masked.aspect = static_cast<double>(cells.width) * f.height / (2.0 * cells.height * f.width);  // fill the cells
+    return RenderFrameAsCells(masked, cells.width, cells.height, CellStyle::HalfBlocks);
+#endif
+}
+
+}  // namespace hilalix
