@@ -39,21 +39,24 @@ void Graphics::RecordGlyph(int ax, int ay, std::uint8_t ch, std::uint32_t run) {
                        direction_ == TextStyle::VertDir});
 }
 
-// Every lit pixel of the glyph still has its colour, and the box is not all
-// that colour (text on a bar of its own colour cannot be read).
+// At least half the lit pixels of the glyph still have its colour (lines
+// drawn across it later leave it readable), and the box is not all that
+// colour (text on a bar of its own colour cannot be read).
 bool Graphics::GlyphShows(const DrawnGlyph& g) const {
     if (Blank(g.ch)) return true;
     const int box = 8 * g.size;
+    int lit = 0, kept = 0;
     bool contrast = false;
     for (int dy = 0; dy < box; ++dy) {
         const std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(g.y + dy) * width_ + g.x;
         for (int dx = 0; dx < box; ++dx) {
-            const bool lit = GlyphPixel(g.ch, g.vertical, g.size, dx, dy);
-            if (lit && row[dx] != g.colour) return false;
-            if (!lit && row[dx] != g.colour) contrast = true;
+            const bool on = GlyphPixel(g.ch, g.vertical, g.size, dx, dy), same = row[dx] == g.colour;
+            lit += on;
+            kept += on && same;
+            contrast = contrast || (!on && !same);
         }
     }
-    return contrast;
+    return contrast && 2 * kept >= lit;
 }
 
 std::vector<bool> Graphics::Superseded() const {

@@ -12,8 +12,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
+#include "platform/colors.hpp"
+#include "platform/graphics.hpp"
 #include "platform/text_screen.hpp"
 
 namespace hilalix {
@@ -23,8 +26,10 @@ struct Child {
     pid_t pid = -1;
     int master = -1;
     std::string output;
+    std::string answer;  // what the terminal says to each device-attributes query
+    std::size_t queriesAnswered = 0;
 
-    // Reads what the child writes until `text` shows up or a second passes.
+    // Reads what the child writes until `text` shows up or two seconds pass.
     bool WaitFor(const std::string& text) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
         while (output.find(text) == std::string::npos) {
@@ -35,6 +40,11 @@ struct Child {
             const ssize_t n = ::read(master, buffer, sizeof buffer);
             if (n <= 0) return output.find(text) != std::string::npos;
             output.append(buffer, static_cast<std::size_t>(n));
+            for (std::size_t at = 0, seen = 0; (at = output.find("\x1b[c", at)) != std::string::npos; at += 3)
+                if (++seen > queriesAnswered && !answer.empty()) {
+                    ++queriesAnswered;
+                    (void)!::write(master, answer.data(), answer.size());
+                }
         }
         return true;
     }
@@ -118,6 +128,61 @@ TEST(TerminalBackend, SignalRestoresTheTerminal) {
     EXPECT_NE(c.output.find("\x1b[?1049l"), std::string::npos);
     EXPECT_NE(c.Settings().c_lflag & ICANON, 0u);
     ::close(c.master);
+}
+
+// The child shows a graphics screen with a label, then exits with the kind
+// of graphics it chose (after any key).
+Child StartGraphicsChild(std::string answer, std::optional<TerminalGraphicsKind> forced = std::nullopt) {
+    Child c;
+    c.answer = std::move(answer);
+    winsize size{25, 80, 640, 400};
+    c.pid = ::forkpty(&c.master, nullptr, nullptr, &size);
+    if (c.pid == 0) {
+        TextScreen screen;
+        Graphics graphics;
+        int code = 99;
+        {
+            TerminalBackend terminal(screen, &graphics, "/dev/null", forced);
+            graphics.InitGraph(GraphDriver::Detect, 0);
+            graphics.SetColor(Yellow);
+            graphics.Circle(320, 240, 100);
+            graphics.OutTextXY(100, 440, "Sunset 18h 28m 49s");
+            terminal.ReadKey();
+            code = static_cast<int>(terminal.GraphicsKind());
+        }
+        ::_exit(code);
+    }
+    return c;
+}
+
+TEST(TerminalBackend, GraphicsAsTheTerminalAnswers) {
+    struct Case {
+        const char* terminal;
+        std::string answer;
+        std::optional<TerminalGraphicsKind> forced;
+        TerminalGraphicsKind kind;
+        std::string shows;  // in what the child writes
+    };
+    const Case cases[] = {
+        {"sixel", "\x1b[?63;1;4c", std::nullopt, TerminalGraphicsKind::Sixel, "\x1bP0;1;0q"},
+        {"kitty", "\x1b_Gi=31;OK\x1b\\\x1b[?62;c", std::nullopt, TerminalGraphicsKind::Kitty, "\x1b_Ga=T,f=100"},
+        {"silent", "", std::nullopt, TerminalGraphicsKind::Symbols, "Sunset 18h 28m 49s"},
+        {"told to use sixel", "", TerminalGraphicsKind::Sixel, TerminalGraphicsKind::Sixel, "\x1bP0;1;0q"},
+        {"told to use symbols", "\x1b[?63;1;4c", TerminalGraphicsKind::Symbols, TerminalGraphicsKind::Symbols, "Sunset 18h 28m 49s"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.terminal);
+        Child c = StartGraphicsChild(k.answer, k.forced);
+        if (c.pid < 0) GTEST_SKIP() << "no pseudo-terminal here";
+        EXPECT_TRUE(c.WaitFor(k.shows)) << k.shows;
+        ASSERT_EQ(::write(c.master, "x", 1), 1);
+        const int status = c.Wait();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(k.kind));
+        // Told the kind, the program asks nothing.
+        EXPECT_EQ(c.output.find("\x1b[c") == std::string::npos, k.forced == TerminalGraphicsKind::Symbols);
+        ::close(c.master);
+    }
 }
 
 }  // namespace

@@ -38,16 +38,53 @@ void HideText(std::vector<std::uint8_t>& px, int width, int height, const std::v
 }
 
 #ifdef HILALIX_HAVE_CHAFA
-CellImage ChafaCells(const FrameView& f, const std::vector<std::uint8_t>& px, PixelSize cells, PixelSize cell) {
+// Sub-cells per cell: the finest detail block symbols (quadrants, eighths) show well.
+constexpr int kSubColumns = 2, kSubRows = 4;
+
+// RGBA of the frame reduced to width x height by area averaging. Each block
+// shows the mean colour of its lit (not background) pixels, faded towards
+// the background by how much of the block they cover, where a solid line
+// one source pixel wide counts as full cover: so lines keep their colour and
+// a dotted grid shows at half strength.
+std::vector<std::uint8_t> AverageDown(const FrameView& f, const std::vector<std::uint8_t>& px, int width, int height) {
     std::array<std::uint32_t, 256> rgb{};
     for (int i = 0; i < 256; ++i) rgb[static_cast<std::size_t>(i)] = f.rgb(static_cast<std::uint8_t>(i));
-    std::vector<std::uint8_t> bytes(px.size() * 3);
-    for (std::size_t i = 0; i < px.size(); ++i) {
-        const std::uint32_t c = rgb[px[i]];
-        bytes[3 * i] = static_cast<std::uint8_t>(c >> 16);
-        bytes[3 * i + 1] = static_cast<std::uint8_t>(c >> 8);
-        bytes[3 * i + 2] = static_cast<std::uint8_t>(c);
+    const std::uint32_t bg = rgb[0];
+    const double fullCover = std::min(static_cast<double>(f.width) / width, static_cast<double>(f.height) / height);
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    std::uint8_t* dst = out.data();
+    for (int oy = 0; oy < height; ++oy) {
+        const int y0 = static_cast<int>(static_cast<long>(oy) * f.height / height);
+        const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long>(oy + 1) * f.height / height));
+        for (int ox = 0; ox < width; ++ox) {
+            const int x0 = static_cast<int>(static_cast<long>(ox) * f.width / width);
+            const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<long>(ox + 1) * f.width / width));
+            long sum[3] = {0, 0, 0};
+            int lit = 0;
+            for (int y = y0; y < y1; ++y) {
+                const std::uint8_t* row = px.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(f.width);
+                for (int x = x0; x < x1; ++x) {
+                    if (row[x] == 0) continue;
+                    const std::uint32_t c = rgb[row[x]];
+                    sum[0] += c >> 16 & 0xFF, sum[1] += c >> 8 & 0xFF, sum[2] += c & 0xFF;
+                    ++lit;
+                }
+            }
+            const double cover = std::min(1.0, lit * fullCover / ((x1 - x0) * (y1 - y0)));
+            for (int k = 0; k < 3; ++k) {
+                const double back = static_cast<double>(bg >> (16 - 8 * k) & 0xFF);
+                const double mean = lit ? static_cast<double>(sum[k]) / lit : back;
+                *dst++ = static_cast<std::uint8_t>(std::lround(back + (mean - back) * cover));
+            }
+            *dst++ = 0xFF;  // opaque; four bytes a pixel, as chafa's scaler reads rows in words
+        }
     }
+    return out;
+}
+
+CellImage ChafaCells(const FrameView& f, const std::vector<std::uint8_t>& px, PixelSize cells, PixelSize cell) {
+    const int width = cells.width * kSubColumns, height = cells.height * kSubRows;
+    const std::vector<std::uint8_t> bytes = AverageDown(f, px, width, height);
     ChafaSymbolMap* symbols = chafa_symbol_map_new();
     chafa_symbol_map_add_by_tags(symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BORDER |
                                                                        CHAFA_SYMBOL_TAG_SPACE));
@@ -60,7 +97,7 @@ CellImage ChafaCells(const FrameView& f, const std::vector<std::uint8_t>& px, Pi
     chafa_canvas_config_set_work_factor(config, 1.0f);
     chafa_canvas_config_set_symbol_map(config, symbols);
     ChafaCanvas* canvas = chafa_canvas_new(config);
-    chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGB8, bytes.data(), f.width, f.height, f.width * 3);
+    chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, bytes.data(), width, height, width * 4);
     CellImage img;
     img.columns = cells.width;
     img.rows = cells.height;

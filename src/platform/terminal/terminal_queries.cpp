@@ -32,6 +32,8 @@ bool ReadControlAnswer(std::string_view params, char final, TerminalAnswers& a) 
     const std::vector<int> n = Numbers(privateMarker ? params.substr(1) : params);
     if (privateMarker && final == 'c') {
         a.answered = true;
+        ++a.attributeAnswers;
+        if (!n.empty()) a.deviceClass = n[0];
         for (std::size_t i = 1; i < n.size(); ++i) a.sixel = a.sixel || n[i] == 4;
         return true;
     }
@@ -59,12 +61,14 @@ bool ReadControlAnswer(std::string_view params, char final, TerminalAnswers& a) 
 }  // namespace
 
 const std::string_view kTerminalQueries =
-    "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"  // kitty: query a 1 x 1 image
-    "\x1b[16t"                                    // cell size in pixels
-    "\x1b[14t"                                    // text area in pixels
-    "\x1b[?1;1;0S"                                // sixel colour registers
-    "\x1b[?2;1;0S"                                // largest sixel image
-    "\x1b[c";                                     // primary device attributes
+    "\x1b[16t"      // cell size in pixels
+    "\x1b[14t"      // text area in pixels
+    "\x1b[?1;1;0S"  // sixel colour registers
+    "\x1b[?2;1;0S"  // largest sixel image
+    "\x1b[c";       // primary device attributes
+const std::string_view kKittyQuery =
+    "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"  // may a 1 x 1 image be shown?
+    "\x1b[c";
 
 void ReadTerminalAnswers(std::string& bytes, TerminalAnswers& a, std::string& typed) {
     std::size_t i = 0;
@@ -103,30 +107,44 @@ void ReadTerminalAnswers(std::string& bytes, TerminalAnswers& a, std::string& ty
     bytes.erase(0, i);
 }
 
-TerminalAnswers QueryTerminal(int inFd, int outFd, int timeoutMs, std::string& typed) {
-    TerminalAnswers answers;
-    for (std::string_view q = kTerminalQueries; !q.empty();) {
-        const ssize_t w = ::write(outFd, q.data(), q.size());
+namespace {
+
+bool WriteAll(int fd, std::string_view q) {
+    while (!q.empty()) {
+        const ssize_t w = ::write(fd, q.data(), q.size());
         if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return answers;
+        if (w <= 0) return false;
         q.remove_prefix(static_cast<std::size_t>(w));
     }
+    return true;
+}
+
+// Reads until the device attributes have been answered `replies` times.
+void AwaitAnswers(int inFd, int timeoutMs, int replies, std::string& bytes, TerminalAnswers& answers, std::string& typed) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    std::string bytes;
-    while (!answers.answered) {
+    while (answers.attributeAnswers < replies) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-        if (left.count() <= 0) break;
+        if (left.count() <= 0) return;
         pollfd fd{inFd, POLLIN, 0};
         const int n = ::poll(&fd, 1, static_cast<int>(left.count()));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0 || !(fd.revents & POLLIN)) break;
+        if (n <= 0 || !(fd.revents & POLLIN)) return;
         char buffer[512];
         const ssize_t got = ::read(inFd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
+        if (got <= 0) return;
         bytes.append(buffer, static_cast<std::size_t>(got));
         ReadTerminalAnswers(bytes, answers, typed);
     }
+}
+
+}  // namespace
+
+TerminalAnswers QueryTerminal(int inFd, int outFd, int timeoutMs, std::string& typed) {
+    TerminalAnswers answers;
+    std::string bytes;
+    if (WriteAll(outFd, kTerminalQueries)) AwaitAnswers(inFd, timeoutMs, 1, bytes, answers, typed);
+    if (answers.deviceClass >= 62 && WriteAll(outFd, kKittyQuery)) AwaitAnswers(inFd, timeoutMs, 2, bytes, answers, typed);
     typed += bytes;
     return answers;
 }
