@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -142,13 +143,16 @@ Child StartGraphicsChild(std::string answer, std::optional<TerminalGraphicsKind>
         Graphics graphics;
         int code = 99;
         {
-            TerminalBackend terminal(screen, &graphics, "/dev/null", forced);
+            // The screen is saved as a PNG: into a file of its own, never over a device.
+            const std::string png = (std::filesystem::temp_directory_path() / ("hilalix-terminal-test-" + std::to_string(::getpid()) + ".png")).string();
+            TerminalBackend terminal(screen, &graphics, png, forced);
             graphics.InitGraph(GraphDriver::Detect, 0);
             graphics.SetColor(Yellow);
             graphics.Circle(320, 240, 100);
             graphics.OutTextXY(100, 440, "Sunset 18h 28m 49s");
             terminal.ReadKey();
             code = static_cast<int>(terminal.GraphicsKind());
+            ::unlink(png.c_str());
         }
         ::_exit(code);
     }
