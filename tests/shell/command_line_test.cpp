@@ -64,7 +64,9 @@ TEST(CommandLine, TerminalGraphics) {
     for (const auto& c : cases) {
         const CommandLine cl = ParseCommandLine(c.args, nullptr);
         EXPECT_EQ(!cl.error.empty(), c.error) << cl.error;
-        if (!c.error) EXPECT_EQ(cl.graphics, c.graphics);
+        if (!c.error) {
+            EXPECT_EQ(cl.graphics, c.graphics);
+        }
     }
 }
 
