@@ -185,6 +185,7 @@ struct TerminalBackend::Impl {
     }
 
     void PresentText(std::string& out) {
+        if (shown == Shown::Graphics) presenter.Remove(out);
         if (columns < TextScreen::kColumns || rows < TextScreen::kRows) {
             if (shown != Shown::TooSmall || redrawAll) {
                 out += "\x1b[0m\x1b[2J\x1b[?25l";
@@ -202,7 +203,6 @@ struct TerminalBackend::Impl {
         const int ox = (columns - TextScreen::kColumns) / 2, oy = (rows - TextScreen::kRows) / 2;
         const bool full = redrawAll || shown != Shown::Text;
         if (!full && screen.Generation() == textGeneration) return;
-        if (shown == Shown::Graphics) presenter.Remove(out);
         if (full) {
             out += "\x1b[0m\x1b[2J";
             textShown.assign(TextScreen::kColumns * TextScreen::kRows, Cell{0, 0});
