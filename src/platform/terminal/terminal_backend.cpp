@@ -145,11 +145,11 @@ struct TerminalBackend::Impl {
         }
     }
 
-    // Asks the terminal (unless told) how to draw graphics; keys typed
-    // meanwhile are kept.
+    // Asks the terminal (unless told, or without graphics) how to draw
+    // graphics; keys typed meanwhile are kept.
     void ChooseGraphics(std::optional<TerminalGraphicsKind> forced) {
         TerminalAnswers answers;
-        if (forced != TerminalGraphicsKind::Symbols) {
+        if (graphics && forced != TerminalGraphicsKind::Symbols) {
             std::string typed;
             answers = QueryTerminal(STDIN_FILENO, STDOUT_FILENO, kQueryWaitMs, typed);
             for (const char c : typed) decoder.Feed(static_cast<std::uint8_t>(c));
