@@ -9,6 +9,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,15 @@ std::string DataDirectory() {
         if (fs::is_directory(installed, ec)) return installed.string();
     }
     return HILALIX_SOURCE_DATA_DIR;
+}
+
+std::optional<TerminalGraphicsKind> GraphicsKindOf(TerminalGraphics choice) {
+    switch (choice) {
+        case TerminalGraphics::Sixel: return TerminalGraphicsKind::Sixel;
+        case TerminalGraphics::Kitty: return TerminalGraphicsKind::Kitty;
+        case TerminalGraphics::Symbols: return TerminalGraphicsKind::Symbols;
+        default: return std::nullopt;
+    }
 }
 
 bool DisplayAvailable() {
@@ -130,7 +140,7 @@ int Run(const CommandLine& cl) {
 #endif
     }
     const std::string png = (fs::current_path() / "hilalix-screen.png").string();
-    TerminalBackend terminal(d.screen, &d.graphics, png);
+    TerminalBackend terminal(d.screen, &d.graphics, png, GraphicsKindOf(cl.graphics));
     p.dev.keys = &terminal;
     p.dev.clock = &terminal;
     return RunMainLoop(p, RunMenuChoice);
