@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "crescent/crescent_state.hpp"
 #include "hijri/hijri_page.hpp"
 
 namespace hilalix {
@@ -72,6 +73,8 @@ struct SunsetBand {
     long double q = 0;
     enum class Text : std::uint8_t { Verdict, MoonNotNew, NotVisible, NotApplicable } text = Text::NotVisible;
     std::string verdictText;         // for Text::Verdict
+    CriterionInputs inputs;          // what the criterion compared at its sunset
+    CriterionQuantities compared;    // and its own further quantities
 };
 
 struct Minus5Band {
