@@ -26,6 +26,8 @@ inline constexpr const char* kUsageText =
     "  --ui         window (needs a display), terminal, or headless (keys from standard input,\n"
     "               the final screen to standard output); default: window when a display is set\n"
     "  --threads N  worker threads of the global scan (default: all cores)\n"
-    "  --printer T  none, file:PATH, device:PATH or cups:QUEUE (default: $HILALIX_PRINTER)\n";
+    "  --printer T  none, file:PATH, device:PATH or cups:QUEUE (default: $HILALIX_PRINTER)\n"
+    "   or: hilalix COMMAND [options]  (moon, visibility, hijri, scan, map, eclipses, phases;\n"
+    "               hilalix COMMAND --help lists its options; hilalix --version)\n";
 
 }  // namespace hilalix

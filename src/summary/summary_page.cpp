@@ -168,15 +168,9 @@ void ComputeSunsetBand(Program& p, bool noSunset, SunsetBand& band) {
     const long double q = p.crescent.YallopQ;
     band.q = q;
     if (band.verdict > 0 && age > 0.0L && age <= 7.0L) {
-        static const char* const kYallop[] = {"", "A: Easily visible", "B: Visible if conditions perfect",
-                                              "C: May need optical aid to find moon",
-                                              "D: Visible with optical aid only"};
         band.text = SunsetBand::Text::Verdict;
         band.showQ = band.yallop;
-        if (band.yallop)
-            band.verdictText = band.verdict <= 4 ? kYallop[band.verdict] : "";
-        else
-            band.verdictText = band.verdict == 1 ? "Should be visible" : band.verdict == 2 ? "Improbable" : "";
+        band.verdictText = VerdictText(band.yallop ? kYallop : kBabylonian, band.verdict);
         if (band.verdictText.empty()) band.text = SunsetBand::Text::NotVisible;
     } else if (age > 7.0L || age < 0.0L) {
         band.text = SunsetBand::Text::MoonNotNew;
