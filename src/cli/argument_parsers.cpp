@@ -36,13 +36,12 @@ std::string Folded(std::string_view text) {
     return out;
 }
 
-}  // namespace
-
-DateTime ParseDate(const std::string& option, const std::string& text) {
+// The date at the start of text (YYYY-MM-DD); messages quote the whole text.
+DateTime ParseDatePart(const std::string& option, const std::string& text, const char* expected) {
     int y = 0, m = 0, d = 0;
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !Digits(text, 0, 4, y) || !Digits(text, 5, 2, m) ||
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-' || !Digits(text, 0, 4, y) || !Digits(text, 5, 2, m) ||
         !Digits(text, 8, 2, d))
-        Fail(option, text, "expected a date YYYY-MM-DD");
+        Fail(option, text, expected);
     if (y < kFirstYear || y > kLastYear) Fail(option, text, "the year must be from 500 to 2100");
     if (m < 1 || m > 12) Fail(option, text, "no such month");
     if (d < 1 || d > MonthLengthInYear(static_cast<std::int16_t>(y), static_cast<std::uint8_t>(m)))
@@ -50,11 +49,18 @@ DateTime ParseDate(const std::string& option, const std::string& text) {
     return DateTime{static_cast<std::int16_t>(y), static_cast<std::int16_t>(m), static_cast<std::int16_t>(d), 0, 0, 0};
 }
 
+}  // namespace
+
+DateTime ParseDate(const std::string& option, const std::string& text) {
+    if (text.size() != 10) Fail(option, text, "expected a date YYYY-MM-DD");
+    return ParseDatePart(option, text, "expected a date YYYY-MM-DD");
+}
+
 DateTime ParseInstant(const std::string& option, const std::string& text) {
     const std::size_t t = text.find('T');
     if (t != 10 || (text.size() != 16 && text.size() != 19))
         Fail(option, text, "expected YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS");
-    DateTime dt = ParseDate(option, text.substr(0, 10));
+    DateTime dt = ParseDatePart(option, text, "expected YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS");
     int h = 0, mi = 0, s = 0;
     const bool seconds = text.size() == 19;
     if (text[13] != ':' || !Digits(text, 11, 2, h) || !Digits(text, 14, 2, mi) ||

@@ -76,7 +76,7 @@ Json FiguresJson(const SituationFigures& f) {
     j["magnitude"] = Rounded(f.magnitude);
     j["width_arcmin"] = Rounded(f.width);
     j["semi_diameter_deg"] = Rounded(f.semiDiameter);
-    j["distance_km"] = Rounded(f.distanceKm, 3);
+    j["distance_km"] = Rounded(f.distanceKm);
     return j;
 }
 
@@ -106,7 +106,7 @@ Json VerdictJson(const Program& p, const SunsetBand& band) {
     j["sun_az_deg"] = Rounded(in.sunAzimuth);
     j["arcl_deg"] = Rounded(in.elongation * kDegreesPerRadian);
     j["daz_deg"] = Rounded(in.relativeAzimuth);
-    j["moon_distance_km"] = Rounded(in.moonDistance, 3);
+    j["moon_distance_km"] = Rounded(in.moonDistance);
     j["age_days"] = Optional(q.hasAge, q.ageDays);
     j["lag_min"] = Optional(q.hasLag, q.lagMinutes);
     j["lower_limb_alt_deg"] = Optional(q.hasLowerLimb, q.lowerLimbAltitude);
