@@ -1,6 +1,10 @@
 #include "cli_support.hpp"
 
+#include <png.h>
+#include <sys/wait.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "cli/batch.hpp"
@@ -68,6 +72,43 @@ std::string Fixed(double v, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, v);
     return text;
+}
+
+int RunTool(const std::string& command, std::string& output) {
+    output.clear();
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool ToolAvailable(const std::string& name) {
+    std::string ignored;
+    return RunTool("command -v " + name, ignored) == 0;
+}
+
+std::array<int, 3> RgbaImage::At(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return {pixels[i], pixels[i + 1], pixels[i + 2]};
+}
+
+std::optional<RgbaImage> LoadRgbaPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    RgbaImage out;
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.pixels.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return out;
 }
 
 }  // namespace hilalix::test

@@ -1,6 +1,9 @@
 // Running batch command lines in-process and reading the interactive screens
 // for the same inputs, so that the two faces of the core can be compared.
 #pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,5 +37,17 @@ std::string IsoDateFromWords(const std::vector<std::string>& words, std::size_t 
 
 // v in fixed point with `decimals` places, as the screens write it.
 std::string Fixed(double v, int decimals);
+
+// Runs a shell command; its exit status, with standard output and error in output.
+int RunTool(const std::string& command, std::string& output);
+bool ToolAvailable(const std::string& name);
+
+// Any PNG as 8-bit RGBA.
+struct RgbaImage {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;  // row-major, 4 bytes a pixel
+    std::array<int, 3> At(int x, int y) const;
+};
+std::optional<RgbaImage> LoadRgbaPng(const std::string& path);
 
 }  // namespace hilalix::test
