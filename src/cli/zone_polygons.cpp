@@ -3,6 +3,7 @@
 #include <geos_c.h>
 
 #include <algorithm>
+#include <utility>
 #include <stdexcept>
 
 namespace hilalix {
@@ -38,12 +39,32 @@ GEOSGeometry* Rectangle(GEOSContextHandle_t h, double west, double south, double
     return GEOSGeom_createPolygon_r(h, GEOSGeom_createLinearRing_r(h, s), nullptr, 0);
 }
 
+// The cells' edges run along meridians and parallels: a vertex between two
+// edges of the same line carries nothing and is left out.
+void DropStraightVertices(Ring& r) {
+    if (r.size() < 5) return;
+    Ring open(r.begin(), r.end() - 1);
+    Ring kept;
+    const std::size_t n = open.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const LonLat& a = open[(i + n - 1) % n];
+        const LonLat& b = open[i];
+        const LonLat& c = open[(i + 1) % n];
+        const bool straight = (a[0] == b[0] && b[0] == c[0]) || (a[1] == b[1] && b[1] == c[1]);
+        if (!straight) kept.push_back(b);
+    }
+    if (kept.size() < 3) return;
+    kept.push_back(kept.front());
+    r = std::move(kept);
+}
+
 Ring RingOf(GEOSContextHandle_t h, const GEOSGeometry* ring, bool counterClockwise) {
     const GEOSCoordSequence* s = GEOSGeom_getCoordSeq_r(h, ring);
     unsigned n = 0;
     GEOSCoordSeq_getSize_r(h, s, &n);
     Ring r(n);
     for (unsigned i = 0; i < n; ++i) GEOSCoordSeq_getXY_r(h, s, i, &r[i][0], &r[i][1]);
+    DropStraightVertices(r);
     if ((SignedArea2(r) > 0) != counterClockwise) std::reverse(r.begin(), r.end());
     return r;
 }
