@@ -14,8 +14,9 @@
 namespace hilalix {
 namespace {
 
-std::string MonthLabel(const std::string& name, std::int32_t year) {
-    return "1 " + name + " " + std::to_string(year) + " AH";
+// The month a row stands for, named as the tables name it.
+Json MonthRow(const std::string& name, std::int32_t year) {
+    return {{"month", name}, {"year_ah", year}, {"label", "1 " + name + " " + std::to_string(year) + " AH"}};
 }
 
 // How one place's month began.
@@ -65,10 +66,7 @@ BatchDocument RunHijriCommand(BatchRun& run) {
             const TrizonalCalendarPage page = ComputeTrizonalCalendarPage(p, startDate);
             for (const TrizonalCalendarRow& r : page.rows) {
                 if (static_cast<int>(rows.size()) == months) break;
-                Json row;
-                row["month"] = r.monthName;
-                row["year_ah"] = r.year;
-                row["label"] = MonthLabel(r.monthName, r.year);
+                Json row = MonthRow(r.monthName, r.year);
                 row["zone_a"] = StartJson(r.starts[0]);
                 row["zone_b"] = StartJson(r.starts[1]);
                 row["zone_c"] = StartJson(r.starts[2]);
@@ -79,10 +77,7 @@ BatchDocument RunHijriCommand(BatchRun& run) {
             const LocalCalendarPage page = ComputeLocalCalendarPage(p, start);
             for (const LocalCalendarRow& r : page.rows) {
                 if (static_cast<int>(rows.size()) == months) break;
-                Json row;
-                row["month"] = r.monthName;
-                row["year_ah"] = r.year;
-                row["label"] = MonthLabel(r.monthName, r.year);
+                Json row = MonthRow(r.monthName, r.year);
                 row.update(StartJson(r.start));
                 row["hijri_day_number"] = static_cast<long long>(std::nearbyint(r.hijriDayNumber));
                 row["islamic_lunation"] = static_cast<long long>(std::nearbyint(r.islamicLunation));

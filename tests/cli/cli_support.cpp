@@ -13,6 +13,11 @@
 
 namespace hilalix::test {
 
+std::uint8_t PromptKeys::ReadKey() {
+    if (next_ >= keys_.size()) throw ScriptExhausted();
+    return static_cast<std::uint8_t>(keys_[next_++]);
+}
+
 BatchAnswer RunCli(const std::vector<std::string>& args, bool progressToTerminal) {
     BatchEnvironment env;
     env.dataDirectory = SourceDataDirectory().string();

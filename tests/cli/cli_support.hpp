@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/keyboard.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix::test {
@@ -17,6 +18,18 @@ struct BatchAnswer {
     int status = -1;
     std::string out, err;
     nlohmann::ordered_json json;  // out parsed when it is JSON
+};
+
+// Keys for the scan screen's prompts; no key is ever waiting during the search.
+class PromptKeys : public Keyboard {
+public:
+    explicit PromptKeys(const std::string& typed) : keys_(typed.begin(), typed.end()) {}
+    std::uint8_t ReadKey() override;
+    bool KeyPressed() override { return false; }
+
+private:
+    std::string keys_;
+    std::size_t next_ = 0;
 };
 
 // Runs `hilalix ARGS` in the current directory with the source tree's data,

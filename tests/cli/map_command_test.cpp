@@ -6,7 +6,6 @@
 #include <geos_c.h>
 
 #include <cmath>
-#include <deque>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -54,17 +53,6 @@ const Json* FeatureOfVerdict(const Json& collection, int verdict) {
     return nullptr;
 }
 
-class PromptKeys : public Keyboard {
-public:
-    std::deque<std::uint8_t> keys;
-    std::uint8_t ReadKey() override {
-        if (keys.empty()) throw ScriptExhausted();
-        const std::uint8_t k = keys.front();
-        keys.pop_front();
-        return k;
-    }
-    bool KeyPressed() override { return false; }
-};
 
 // The Ramadan 1445 evening: 10 March 2024, Yallop at the Sun 5 degrees down.
 const std::vector<std::string> kRamadanEvening = {"map", "--date", "2024-03-10", "--criterion", "yallop"};
@@ -77,8 +65,7 @@ std::vector<std::string> With(std::vector<std::string> args, const std::vector<s
 TEST(MapCommand, EveryPointOfTheScanScreenLiesInTheZoneOfItsVerdict) {
     ScratchDirectory dir;
     HeadlessProgram h;
-    PromptKeys keys;
-    for (char c : std::string("\r\r\r\r ")) keys.keys.push_back(static_cast<std::uint8_t>(c));
+    PromptKeys keys("\r\r\r\r ");
     h.p.dev.keys = &keys;
     h.p.time.TodayDateTime = {2024, 3, 10, 12, 0, 0};
     RunGlobalScan(h.p);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 
 #include "cli_support.hpp"
 #include "common/files.hpp"
@@ -16,18 +15,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Keys for the prompts; no key is ever waiting during the search.
-class PromptKeys : public Keyboard {
-public:
-    std::deque<std::uint8_t> keys;
-    std::uint8_t ReadKey() override {
-        if (keys.empty()) throw ScriptExhausted();
-        const std::uint8_t k = keys.front();
-        keys.pop_front();
-        return k;
-    }
-    bool KeyPressed() override { return false; }
-};
 
 struct ScreenScan {
     std::vector<std::uint8_t> file;
@@ -38,8 +25,7 @@ struct ScreenScan {
 // choice (the suggestion), then SPACE in the map view.
 ScreenScan RunScanScreen(int criterion) {
     HeadlessProgram h;
-    PromptKeys keys;
-    for (char c : std::string("\r\r\r\r ")) keys.keys.push_back(static_cast<std::uint8_t>(c));
+    PromptKeys keys("\r\r\r\r ");
     h.p.dev.keys = &keys;
     h.p.time.TodayDateTime = {2024, 3, 10, 12, 0, 0};
     h.p.settings.criterion = static_cast<std::uint8_t>(criterion);
