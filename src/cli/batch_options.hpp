@@ -22,7 +22,7 @@ struct BatchOptions {
     Arg criterion, start, resolution, latRange;
     bool zones = false;
     // Files to write.
-    Arg scanFile, png, svg, geojson, kml, html, size, mapType;
+    Arg scanFile, png, svg, geojson, kml, html, size, mapType, globeRotation, globeTilt;
     // The run.
     Arg format, settings, atlas, threads;
 };

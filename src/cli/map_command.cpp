@@ -72,6 +72,9 @@ BatchDocument RunMapCommand(BatchRun& run) {
     const int mapType = MapTypeOption(run);
     PictureSize size;
     if (o.size.given) size = ParsePictureSize("--size", o.size.value);
+    if (o.globeRotation.given)
+        p.scan.globeRotation = ParseNumber("--globe-rotation", o.globeRotation.value, -180, 180, "the rotation");
+    if (o.globeTilt.given) p.scan.globeTilt = ParseNumber("--globe-tilt", o.globeTilt.value, -180, 180, "the tilt");
     if (o.png.given) {
         if (!run.env.png.write) throw ArgumentError("--png " + o.png.value + ": this build cannot draw PNG maps");
         if (!run.env.png.supportsSize(size.width, size.height))

@@ -246,12 +246,27 @@ TEST(MapCommand, PngAsTheScanScreenDrawsIt) {
     EXPECT_NE(at(pacific), 0);
     EXPECT_EQ(at(africa), 0);
 
-    const BatchAnswer globe = RunCli(With(kRamadanEvening, {"--png", "globe.png", "--map-type", "globe", "--size", "800x600"}));
-    ASSERT_EQ(globe.status, 0) << globe.err;
-    const auto big = LoadIndexedPng("globe.png");
-    ASSERT_TRUE(big);
-    EXPECT_EQ(big->width, 800);
-    EXPECT_EQ(big->height, 600);
+    // The globe turned to the Pacific shows the zone; as the screen starts it (facing longitude 0) it does not.
+    int coloured[2] = {0, 0};
+    for (int turned = 0; turned < 2; ++turned) {
+        const std::string name = "globe" + std::to_string(turned) + ".png";
+        std::vector<std::string> args = With(kRamadanEvening, {"--png", name, "--map-type", "globe", "--size", "800x600"});
+        if (turned) args.insert(args.end(), {"--globe-rotation", "120", "--globe-tilt", "15"});
+        const BatchAnswer globe = RunCli(args);
+        ASSERT_EQ(globe.status, 0) << globe.err;
+        const auto big = LoadIndexedPng(name);
+        ASSERT_TRUE(big);
+        EXPECT_EQ(big->width, 800);
+        EXPECT_EQ(big->height, 600);
+        const MapGeometry split = ComputeMapGeometry(799, 599, 2);
+        for (int y = 0; y < split.mapHeight; ++y)
+            for (int x = 0; x < split.mapWidth; ++x) {
+                const int c = big->pixels[static_cast<std::size_t>(y * big->width + x)];
+                coloured[turned] += c == 13 || c == 14;  // the age colours of this evening (15 to 25 hours)
+            }
+    }
+    EXPECT_LT(coloured[0], 50);
+    EXPECT_GT(coloured[1], 2000);
 }
 
 TEST(MapCommand, ProgressBarOnlyOnATerminal) {
