@@ -12,21 +12,21 @@
 namespace hilalix {
 namespace {
 
-Program RamadanEvening(EveningGridSpec& spec, double resolution) {
+Program RamadanEvening(EveningGridRequest& request, double resolution) {
     Program p;
     p.settings.criterion = kYallop;
-    spec.dayNumber = PrepareEveningState(p, DateTime{2024, 3, 10, 12, 0, 0});
-    spec.resolution = resolution;
+    request.dayNumber = PrepareEveningState(p, DateTime{2024, 3, 10, 12, 0, 0});
+    request.resolution = resolution;
     return p;
 }
 
 // Argument 0: resolution in hundredths of a degree; 1: threads (0 = all cores).
 void BM_FullEveningMap(benchmark::State& state) {
-    EveningGridSpec spec;
-    const Program p = RamadanEvening(spec, state.range(0) / 100.0);
+    EveningGridRequest request;
+    const Program p = RamadanEvening(request, state.range(0) / 100.0);
     long long points = 0;
     for (auto _ : state) {
-        const EveningGrid grid = ComputeEveningGrid(p, spec, static_cast<int>(state.range(1)));
+        const EveningGrid grid = ComputeEveningGrid(p, request, static_cast<int>(state.range(1)));
         benchmark::DoNotOptimize(BuildVerdictZones(grid));
         points += static_cast<long long>(grid.rows) * grid.columns;
     }
@@ -36,9 +36,9 @@ BENCHMARK(BM_FullEveningMap)->Args({25, 0})->Args({100, 0})->Args({100, 1})->Uni
 
 // The zones alone, from a 0.1-degree grid.
 void BM_ZonePolygonsTenthDegree(benchmark::State& state) {
-    EveningGridSpec spec;
-    const Program p = RamadanEvening(spec, 0.1);
-    const EveningGrid grid = ComputeEveningGrid(p, spec, 0);
+    EveningGridRequest request;
+    const Program p = RamadanEvening(request, 0.1);
+    const EveningGrid grid = ComputeEveningGrid(p, request, 0);
     for (auto _ : state) benchmark::DoNotOptimize(BuildVerdictZones(grid));
 }
 BENCHMARK(BM_ZonePolygonsTenthDegree)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -31,14 +31,14 @@ int GridCount(double low, double high, double resolution) {
     return static_cast<int>(std::floor((high - low) / resolution + 1e-9)) + 1;
 }
 
-EveningGrid ComputeEveningGrid(const Program& prepared, const EveningGridSpec& spec, int threads,
+EveningGrid ComputeEveningGrid(const Program& prepared, const EveningGridRequest& request, int threads,
                                const std::function<void(int, int)>& progress) {
     EveningGrid g;
-    g.resolution = spec.resolution;
-    g.latitudeLow = spec.latitudeLow;
-    g.latitudeHigh = spec.latitudeHigh;
-    g.rows = GridCount(spec.latitudeLow, spec.latitudeHigh, spec.resolution);
-    g.columns = GridCount(-180.0, 180.0, spec.resolution);
+    g.resolution = request.resolution;
+    g.latitudeLow = request.latitudeLow;
+    g.latitudeHigh = request.latitudeHigh;
+    g.rows = GridCount(request.latitudeLow, request.latitudeHigh, request.resolution);
+    g.columns = GridCount(-180.0, 180.0, request.resolution);
     g.verdict.assign(static_cast<std::size_t>(g.rows) * static_cast<std::size_t>(g.columns), 0);
     g.ageHours.assign(g.verdict.size(), 0.0f);
 
@@ -48,7 +48,7 @@ EveningGrid ComputeEveningGrid(const Program& prepared, const EveningGridSpec& s
         for (int row = nextRow++; row < g.rows; row = nextRow++) {
             const long double latitude = g.Latitude(row);
             for (int column = 0; column < g.columns; ++column) {
-                const GridPointResult r = evaluator.EvaluateAt(spec.dayNumber, latitude, g.Longitude(column), true);
+                const GridPointResult r = evaluator.EvaluateAt(request.dayNumber, latitude, g.Longitude(column), true);
                 if (r.verdict < 1 || r.verdict > 4) continue;
                 g.verdict[g.Index(row, column)] = r.verdict;
                 g.ageHours[g.Index(row, column)] = static_cast<float>(r.ageDays * 24.0L);

@@ -19,7 +19,7 @@ namespace hilalix {
 // Delta T of the date. Returns the day number of the date (0 h).
 long double PrepareEveningState(Program& p, const DateTime& date);
 
-struct EveningGridSpec {
+struct EveningGridRequest {
     long double dayNumber = 0;  // 0 h of the date whose evening is judged
     double resolution = 1.0;    // degrees between grid points
     double latitudeLow = -60, latitudeHigh = 60;
@@ -44,7 +44,7 @@ int GridCount(double low, double high, double resolution);
 
 // Judges every point on `threads` worker threads (0 = all cores) from the
 // prepared state. progress(doneRows, rows) is called from the calling thread.
-EveningGrid ComputeEveningGrid(const Program& prepared, const EveningGridSpec& spec, int threads,
+EveningGrid ComputeEveningGrid(const Program& prepared, const EveningGridRequest& request, int threads,
                                const std::function<void(int, int)>& progress = {});
 
 }  // namespace hilalix

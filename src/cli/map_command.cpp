@@ -83,15 +83,15 @@ BatchDocument RunMapCommand(BatchRun& run) {
     }
 
     const char userSunsetKind = p.settings.sunsetKind;
-    EveningGridSpec spec;
-    spec.dayNumber = PrepareEveningState(p, date);
-    spec.resolution = resolution;
-    spec.latitudeLow = range.low;
-    spec.latitudeHigh = range.high;
+    EveningGridRequest request;
+    request.dayNumber = PrepareEveningState(p, date);
+    request.resolution = resolution;
+    request.latitudeLow = range.low;
+    request.latitudeHigh = range.high;
     EveningGrid grid;
     {
         ProgressBar bar(run.progress, "map");
-        grid = ComputeEveningGrid(p, spec, p.run.threads, [&](int done, int rows) { bar.Update(done, rows); });
+        grid = ComputeEveningGrid(p, request, p.run.threads, [&](int done, int rows) { bar.Update(done, rows); });
     }
 
     // The sightings, recomputed at their points as the scan's panel does.
