@@ -16,6 +16,8 @@
 #include "app/dispatch.hpp"
 #include "app/score_command.hpp"
 #include "atlas/ui/atlas_screens.hpp"
+#include "cli/batch.hpp"
+#include "cli/ui/map_png.hpp"
 #include "platform/clock.hpp"
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
@@ -153,6 +155,19 @@ int main(int argc, char** argv) {
     using namespace hilalix;
     if (argc > 1 && std::string(argv[1]) == "score")
         return RunScoreCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    if (argc > 1 && IsBatchCommand(argv[1])) {
+        BatchEnvironment env;
+        env.dataDirectory = DataDirectory();
+        env.now = LocalSystemDateTime();
+        env.progressToTerminal = ::isatty(STDERR_FILENO) == 1;
+        env.png = GraphicsMapPngWriter();
+        try {
+            return RunBatch(std::vector<std::string>(argv + 1, argv + argc), env, std::cout, std::cerr);
+        } catch (const std::exception& e) {
+            std::cerr << "hilalix " << argv[1] << ": " << e.what() << '\n';
+            return 1;
+        }
+    }
     const CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::getenv("HILALIX_PRINTER"));
     if (cl.help) {
         std::cout << kUsageText;

@@ -33,6 +33,8 @@ inline constexpr const char* kUsageText =
     "  --graphics   how the terminal shows graphics screens: sixel or kitty images, or\n"
     "               symbols with the text as characters; default: what the terminal answers\n"
     "  --threads N  worker threads of the global scan (default: all cores)\n"
-    "  --printer T  none, file:PATH, device:PATH or cups:QUEUE (default: $HILALIX_PRINTER)\n";
+    "  --printer T  none, file:PATH, device:PATH or cups:QUEUE (default: $HILALIX_PRINTER)\n"
+    "   or: hilalix COMMAND [options]  (moon, visibility, hijri, scan, map, eclipses, phases;\n"
+    "               hilalix COMMAND --help lists its options; hilalix --version)\n";
 
 }  // namespace hilalix

@@ -164,6 +164,8 @@ void ComputeSunsetBand(Program& p, bool noSunset, SunsetBand& band) {
     band.at = FiguresOf(p.crescent.SituationAtSunset);
 
     band.verdict = JudgeCrescent(p, kSummaryPageCall);
+    band.inputs = p.crescent.criterionInputs;
+    band.compared = p.crescent.lastTest;
 
     const long double age = p.crescent.SituationAtSunset.moonAge;
     const RecentCriterionFigures& recent = p.crescent.recentFigures;

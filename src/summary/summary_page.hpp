@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "crescent/crescent_state.hpp"
 #include "hijri/hijri_page.hpp"
 
 namespace hilalix {
@@ -73,6 +74,8 @@ struct SunsetBand {
     const char* scoreName = "q";     // "V" for Odeh
     enum class Text : std::uint8_t { Verdict, MoonNotNew, NotVisible, NotApplicable } text = Text::NotVisible;
     std::string verdictText;         // for Text::Verdict
+    CriterionInputs inputs;          // what the criterion compared at its sunset
+    CriterionQuantities compared;    // and its own further quantities
 };
 
 struct Minus5Band {

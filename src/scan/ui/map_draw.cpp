@@ -148,7 +148,7 @@ void DrawGlobeGraticule(Program& p, int longitudeSpacing, int latitudeSpacing) {
             if (lon % longitudeSpacing == 0) PlotMapPoint(p, 0, 4, lon, lat, 10.0L);
 }
 
-void PlotMapPoint(Program& p, int mode, int verdict, int longitude, int latitude, Real6 value) {
+void PlotMapPoint(Program& p, int mode, int verdict, long double longitude, long double latitude, Real6 value) {
     const MapGeometry& m = p.scan.geometry;
     MapPixel at;
     if (p.settings.mapType < 2 || mode == 1) {
