@@ -78,9 +78,15 @@ void DrawSummaryFrame(Program& p, const SummaryFrame& f) {
     DrawFrameBox(p, 3, 2, 78, 24, 'b');
     s.Window(2, 1, 80, 25);
 
-    ShowPlaceBanner(p);
-    WriteIn(p, Yellow, " JD:");
-    s.Write(FixedText(f.julianDay, 2, 1));
+    // The place line stops short of the settings at column 61; a long
+    // time-zone name leaves no room for the Julian day.
+    constexpr int kSettingsColumn = 61;
+    ShowPlaceBanner(p, true, kSettingsColumn - 1);
+    const std::string julianDay = " JD:" + FixedText(f.julianDay, 2, 1);
+    if (s.WhereX() + static_cast<int>(julianDay.size()) <= kSettingsColumn) {
+        WriteIn(p, Yellow, " JD:");
+        s.Write(julianDay.substr(4));
+    }
     s.TextColor(LightGray);
     GoToColumn(p, 61);
     s.Write(f.topocentric ? "Topo" : "Geo ");
