@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(g++ cmake make pkg-config libpng-dev libsdl2-dev libgtest-dev libbenchmark-dev
-          liberfa-dev libnova-dev libicu-dev xvfb xauth tmux)
+packages=(g++ cmake make pkg-config libpng-dev libsdl2-dev libcctz-dev tzdata libgtest-dev
+          libbenchmark-dev liberfa-dev libnova-dev libicu-dev xvfb xauth tmux)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
