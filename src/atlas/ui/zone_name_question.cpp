@@ -35,7 +35,7 @@ void WriteRow(Program& p, int row, int color, const std::string& text) {
 
 void ShowCurrentZoneName(Program& p, int row, const std::string& zoneName) {
     WriteRow(p, row, LightGray,
-             zoneName.empty() ? "   Time zone name: none (Z to give one, which then sets the clock times)"
+             zoneName.empty() ? "   Time zone name: none (Z to give one, e.g. Europe/London)"
                               : "   Time zone name: " + zoneName + " (Z to change)");
 }
 
@@ -111,30 +111,13 @@ void AskZoneName(Program& p, int row, std::string& zoneName) {
 char AskSummerTimeAndZoneName(Program& p, int summerTime, std::string& zoneName) {
     TextScreen& s = *p.dev.screen;
     const int column = s.WhereX(), row = s.WhereY();
-    ShowCurrentZoneName(p, row + 1, zoneName);
-    s.GotoXY(column, row);
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
-        if (k.extended) continue;
-        if (k.code == Key::Escape) {
-            p.shell.AbortFlag = 1;
-            return 0;
-        }
-        char c = static_cast<char>(std::toupper(k.code));
-        if (k.code == Key::Enter) {
-            if (summerTime == 0) c = 'N';
-            if (summerTime == 1) c = 'Y';
-        }
-        if (c == 'Y' || c == 'N') {
-            s.WriteLn(std::string(1, c));
-            return c;
-        }
-        if (c == 'Z') {
-            AskZoneName(p, row + 2, zoneName);
-            if (p.shell.AbortFlag) return 0;
-            ShowCurrentZoneName(p, row + 1, zoneName);
-            s.GotoXY(column, row);
-        }
+        ShowCurrentZoneName(p, row + 1, zoneName);
+        s.GotoXY(column, row);
+        const char answer = ReadYesNo(p, summerTime, 'Z');
+        if (answer != 'Z') return answer;
+        AskZoneName(p, row + 2, zoneName);
+        if (p.shell.AbortFlag) return 0;
     }
 }
 
