@@ -47,35 +47,45 @@ bool Covered(const cctz::time_zone& zone, const Instant& t) {
     return t >= InstantOf(zone, first);
 }
 
-// Summer time: the clocks are ahead of the nearest neighbouring period whose
-// database kind (standard or not) differs from this one's.
-bool SummerAt(const cctz::time_zone& zone, const Instant& t, const cctz::time_zone::absolute_lookup& here) {
-    constexpr int kLooks = 6;  // changes of offset alone are passed over
-    long long bestDistance = -1;
-    int neighbourOffset = here.offset;
+// The nearest period before or after t whose database kind (standard or
+// not) differs from that of t's period; changes of offset alone are passed over.
+struct Neighbour {
+    bool found = false;
+    long long distance = 0;  // seconds from t to the change that leads to it
+    int offset = 0;
+};
+constexpr int kLooks = 6;
+
+Neighbour NeighbourBefore(const cctz::time_zone& zone, const Instant& t, bool isDst) {
     cctz::time_zone::civil_transition tr;
-    Instant cursor = t + cctz::seconds(1);
+    Instant cursor = t + cctz::seconds(1);  // a change at t itself begins t's period
     for (int i = 0; i < kLooks && zone.prev_transition(cursor, &tr); ++i) {
         cursor = InstantOf(zone, tr);
         const auto before = zone.lookup(cursor - cctz::seconds(1));
-        if (before.is_dst != here.is_dst) {
-            bestDistance = (t - cursor).count();
-            neighbourOffset = before.offset;
-            break;
-        }
+        if (before.is_dst != isDst) return {true, (t - cursor).count(), before.offset};
     }
-    cursor = t;
+    return {};
+}
+
+Neighbour NeighbourAfter(const cctz::time_zone& zone, const Instant& t, bool isDst) {
+    cctz::time_zone::civil_transition tr;
+    Instant cursor = t;
     for (int i = 0; i < kLooks && zone.next_transition(cursor, &tr); ++i) {
         cursor = InstantOf(zone, tr);
         const auto after = zone.lookup(cursor);
-        if (after.is_dst != here.is_dst) {
-            if (bestDistance < 0 || (cursor - t).count() < bestDistance) neighbourOffset = after.offset;
-            bestDistance = 0;
-            break;
-        }
+        if (after.is_dst != isDst) return {true, (cursor - t).count(), after.offset};
     }
-    if (bestDistance < 0 || neighbourOffset == here.offset) return here.is_dst;
-    return here.offset > neighbourOffset;
+    return {};
+}
+
+// Summer time: the clocks are ahead of the nearest neighbouring period of the
+// other kind. Without one, or with the same offset, the database's kind says.
+bool SummerAt(const cctz::time_zone& zone, const Instant& t, const cctz::time_zone::absolute_lookup& here) {
+    const Neighbour before = NeighbourBefore(zone, t, here.is_dst);
+    const Neighbour after = NeighbourAfter(zone, t, here.is_dst);
+    const Neighbour& nearest = !after.found || (before.found && before.distance <= after.distance) ? before : after;
+    if (!nearest.found || nearest.offset == here.offset) return here.is_dst;
+    return here.offset > nearest.offset;
 }
 
 ZoneOffsetAt OffsetAt(const cctz::time_zone& zone, const Instant& t) {
