@@ -19,22 +19,36 @@ TEST(ZoneDatabase, OffsetsAndSummerTimeOfEachYear) {
     struct Case { const char* zone; int year; long double january; bool januarySummer; long double july; bool julySummer; };
     const Case cases[] = {
         {"Australia/Adelaide", 1975, 10.5L, true, 9.5L, false},
+        {"Australia/Adelaide", 2011, 10.5L, true, 9.5L, false},
         {"Australia/Adelaide", 2024, 10.5L, true, 9.5L, false},
         {"Australia/Adelaide", 2030, 10.5L, true, 9.5L, false},
+        {"Australia/Sydney", 1975, 11, true, 10, false},
         {"Australia/Sydney", 2011, 11, true, 10, false},
+        {"Australia/Sydney", 2024, 11, true, 10, false},
         {"Australia/Sydney", 2030, 11, true, 10, false},
         {"Pacific/Auckland", 1975, 13, true, 12, false},
+        {"Pacific/Auckland", 2011, 13, true, 12, false},
         {"Pacific/Auckland", 2024, 13, true, 12, false},
+        {"Pacific/Auckland", 2030, 13, true, 12, false},
+        {"America/Santiago", 1975, -3, true, -4, false},
         {"America/Santiago", 2011, -3, true, -4, false},
         {"America/Santiago", 2024, -3, true, -4, false},
+        {"America/Santiago", 2030, -3, true, -4, false},
         {"Europe/London", 1975, 0, false, 1, true},
+        {"Europe/London", 2011, 0, false, 1, true},
+        {"Europe/London", 2024, 0, false, 1, true},
         {"Europe/London", 2030, 0, false, 1, true},
         {"America/New_York", 1975, -5, false, -4, true},
+        {"America/New_York", 2011, -5, false, -4, true},
         {"America/New_York", 2024, -5, false, -4, true},
+        {"America/New_York", 2030, -5, false, -4, true},
         {"Africa/Cairo", 1975, 2, false, 3, true},
-        {"Africa/Cairo", 2011, 2, false, 2, false},  // no summer time from 2011 to 2022
+        {"Africa/Cairo", 2011, 2, false, 2, false},  // no summer time from 2011 to 2022 (but 2014)
         {"Africa/Cairo", 2024, 2, false, 3, true},   // back in 2023
+        {"Africa/Cairo", 2030, 2, false, 3, true},
         {"Asia/Riyadh", 1975, 3, false, 3, false},
+        {"Asia/Riyadh", 2011, 3, false, 3, false},
+        {"Asia/Riyadh", 2024, 3, false, 3, false},
         {"Asia/Riyadh", 2030, 3, false, 3, false},
         {"Pacific/Apia", 1975, -11, false, -11, false},
         {"Pacific/Apia", 2011, -10, true, -11, false},
@@ -71,6 +85,17 @@ TEST(ZoneDatabase, ChangeOversToTheSecond) {
         const long double change = At(c.year, c.month, c.day, c.changeUt);
         EXPECT_EQ(ZoneOffsetAtInstant(c.zone, change - kSecond).offsetHours, c.before) << c.zone;
         EXPECT_EQ(ZoneOffsetAtInstant(c.zone, change).offsetHours, c.after) << c.zone;
+    }
+}
+
+// Egypt's summer time of 2014 stopped for Ramadan and began again.
+TEST(ZoneDatabase, CairoIn2014) {
+    HX_SKIP_WITHOUT_TZDATA();
+    struct Case { int month; long double offset; bool summer; };
+    for (const Case& c : {Case{5, 2, false}, Case{6, 3, true}, Case{7, 2, false}, Case{8, 3, true}, Case{10, 2, false}}) {
+        const ZoneOffsetAt at = ZoneOffsetAtInstant("Africa/Cairo", At(2014, c.month, 10));
+        EXPECT_EQ(at.offsetHours, c.offset) << c.month;
+        EXPECT_EQ(at.summer, c.summer) << c.month;
     }
 }
 
