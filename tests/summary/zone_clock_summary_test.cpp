@@ -54,6 +54,30 @@ TEST(ZoneClockSummary, SunriseOnThePlacesClocks) {
     EXPECT_TRUE(f.summerTime);
 }
 
+// On the day the clocks change, each event on the clocks of its own instant.
+TEST(ZoneClockSummary, EventsAfterTheChangeOfTheClocks) {
+    HX_SKIP_WITHOUT_TZDATA();
+    struct Case { DateTime at; bool enteredSummer, eventsSummer; long double sunrise; };
+    const Case cases[] = {
+        {{2024, 3, 31, 0, 30, 0}, false, true, 6.6L},    // entered in GMT, sunrise in BST
+        {{2024, 10, 27, 0, 30, 0}, true, false, 6.75L},  // entered in BST, sunrise in GMT
+    };
+    for (const Case& c : cases) {
+        HeadlessProgram h;
+        const SummaryPage page = OpenNamed(h, kLondonNamed, c.at);
+        const SummaryFrame& f = page.frame;
+        EXPECT_EQ(f.summerTime, c.enteredSummer) << c.at.month;
+        EXPECT_EQ(f.sunriseSummer, c.eventsSummer) << c.at.month;
+        EXPECT_EQ(f.sunsetSummer, c.eventsSummer) << c.at.month;
+        EXPECT_NEAR(f.sunriseShown, c.sunrise, 0.1L) << c.at.month;
+        EXPECT_EQ(h.screen.At(36, 5).ch, c.eventsSummer ? '*' : ' ') << c.at.month;  // after the sunrise
+        EXPECT_EQ(h.screen.At(74, 4).ch, c.enteredSummer ? '*' : ' ') << c.at.month;  // after the entered time
+        if (!page.minus5.unreachable) {
+            EXPECT_EQ(page.minus5.starred, c.eventsSummer) << c.at.month;  // an evening after the change
+        }
+    }
+}
+
 TEST(ZoneClockSummary, TheHeaderNamesTheZoneInForce) {
     HX_SKIP_WITHOUT_TZDATA();
     HeadlessProgram h;
