@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(g++ cmake make pkg-config libpng-dev libsdl2-dev libchafa-dev libgtest-dev libbenchmark-dev
-          liberfa-dev libnova-dev libicu-dev libsixel-dev xvfb xauth tmux
+packages=(g++ cmake make pkg-config libpng-dev libsdl2-dev libchafa-dev libcctz-dev tzdata
+          libgtest-dev libbenchmark-dev liberfa-dev libnova-dev libicu-dev libsixel-dev xvfb xauth tmux
           libcli11-dev nlohmann-json3-dev libgeos-dev gdal-bin librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do

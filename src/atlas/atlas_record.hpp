@@ -25,6 +25,10 @@ struct AtlasRecord {
     float longitude = 0;          // degrees, east positive
     float zone = 0;               // degrees: zone hours x 15, east positive
     std::int16_t height = 0;      // metres
+    // Not in the 49 bytes: the IANA time-zone name from the zone-name file
+    // beside TOWNS.DAT, empty when none. Kept with the record, so that adding,
+    // deleting and changing places keeps the names in step.
+    std::string zoneName;
     friend bool operator==(const AtlasRecord&, const AtlasRecord&) = default;
 };
 

@@ -271,7 +271,7 @@ char ReadChoice(Program& p, char letter1, char letter2, char current) {
     return c;
 }
 
-char ReadYesNo(Program& p, int enterMeans) {
+char ReadYesNo(Program& p, int enterMeans, char other) {
     for (;;) {
         const KeyPress k = ReadKeyPress(p);
         if (k.extended) continue;
@@ -288,6 +288,7 @@ char ReadYesNo(Program& p, int enterMeans) {
             p.dev.screen->WriteLn(std::string(1, c));
             return c;
         }
+        if (other != 0 && c == other) return c;
     }
 }
 

@@ -47,8 +47,9 @@ char ReadChoice(Program& p, char letter1, char letter2, char current);
 char ReadChoiceKey(Program& p, char letter1, char letter2, char current);
 
 // 'Y' or 'N'. enterMeans: 0 ENTER is N, 1 ENTER is Y, 2 ENTER is ignored.
-// ESC sets AbortFlag and returns 0 (no answer).
-char ReadYesNo(Program& p, int enterMeans);
+// ESC sets AbortFlag and returns 0 (no answer). A third upper-case letter
+// `other`, when given, is returned too, without the echo.
+char ReadYesNo(Program& p, int enterMeans, char other = 0);
 
 // Letters with single inner blanks, starting from `prefix` (already echoed by
 // the caller). An unacceptable name shows a warning box; with a prefix the

@@ -1,4 +1,4 @@
-// Loading and saving TOWNS.DAT with the messages the user sees.
+// Loading and saving TOWNS.DAT and its zone names with the messages the user sees.
 #include <string>
 
 #include "atlas/atlas.hpp"
@@ -31,12 +31,13 @@ void ShowDiskWarning(Program& p, int column, std::string_view text) {
     throw AtlasHalt();
 }
 
-// One line in light red, left long enough to be read.
-void ShowNote(Program& p, const std::string& note) {
+// Lines in light red, left long enough to be read; empty ones are left out.
+void ShowNote(Program& p, const std::string& note, const std::string& more = {}) {
     TextScreen& s = *p.dev.screen;
     const std::uint8_t attr = s.TextAttr();
     s.TextColor(LightRed);
-    s.WriteLn(note);
+    for (const std::string* line : {&note, &more})
+        if (!line->empty()) s.WriteLn(*line);
     s.SetTextAttr(attr);
     p.dev.clock->Delay(2000);
 }
@@ -57,7 +58,8 @@ void LoadAtlas(Program& p) {
         s.ClrScr();
         return;
     }
-    if (load.status == AtlasLoadStatus::Damaged) ShowNote(p, load.note);
+    if (load.status == AtlasLoadStatus::Damaged || !load.zoneNamesNote.empty())
+        ShowNote(p, load.status == AtlasLoadStatus::Damaged ? load.note : std::string(), load.zoneNamesNote);
 }
 
 void SaveAtlas(Program& p) {
@@ -69,7 +71,11 @@ void SaveAtlas(Program& p) {
         s.TextBackground(Blue);
         return;
     }
-    if (!saved.keptAs.empty()) ShowNote(p, "The damaged atlas file is kept as " + saved.keptAs + ".");
+    const auto kept = [](const std::string& what, const std::string& path) {
+        return path.empty() ? path : "The damaged " + what + " is kept as " + path + ".";
+    };
+    if (!saved.keptAs.empty() || !saved.zoneNamesKeptAs.empty())
+        ShowNote(p, kept("atlas file", saved.keptAs), kept("zone-name file", saved.zoneNamesKeptAs));
 }
 
 }  // namespace hilalix

@@ -76,7 +76,7 @@ std::string Fixed(long double value, int decimals) {
 
 void EnterPlaceCoordinates(Program& p, int latitudeDegrees, int latitudeMinutes, int longitudeDegrees,
                            int longitudeMinutes, int zoneDegrees, int zoneMinutes, int height, int summerTime,
-                           char latitudeLetter, char longitudeLetter, char zoneLetter) {
+                           char latitudeLetter, char longitudeLetter, char zoneLetter, const std::string& zoneName) {
     TextScreen& s = *p.dev.screen;
     const long double latitude = AskAngle(p, kLatitude, Magnitude(latitudeDegrees), Magnitude(latitudeMinutes),
                                           latitudeLetter);
@@ -104,7 +104,8 @@ void EnterPlaceCoordinates(Program& p, int latitudeDegrees, int latitudeMinutes,
     s.WriteLn();
 
     s.Write("IS THIS TOWN INFLUENCED BY SUMMER TIME (Y/N) ? ");
-    const char answer = ReadYesNo(p, summerTime);
+    std::string zoneNameAnswer = zoneName;
+    const char answer = AskSummerTimeAndZoneName(p, summerTime, zoneNameAnswer);
     if (p.shell.AbortFlag) return;
 
     Place& place = p.CurrentPlace;
@@ -113,6 +114,7 @@ void EnterPlaceCoordinates(Program& p, int latitudeDegrees, int latitudeMinutes,
     place.zone = zoneHours * 15.0L;
     place.height = static_cast<std::int16_t>(metres);
     place.summerTime = answer == 'Y' ? 1 : 0;
+    place.zoneName = zoneNameAnswer;
     s.ClrScr();
     s.GotoXY(1, 8);
 }

@@ -12,6 +12,7 @@
 #include "platform/text_screen.hpp"
 #include "program/program.hpp"
 #include "time/calendar.hpp"
+#include "time/place_zone.hpp"
 #include "time/ui/writers.hpp"
 #include "tui/proposal_box.hpp"
 #include "tui/toolkit.hpp"
@@ -189,7 +190,20 @@ void EnterPlace(Program& p) {
     }
 }
 
-void ShowPlaceBanner(Program& p) {
+namespace {
+
+// A zone name that fits `room` characters: leading parts of the name go
+// first ("Argentina/Buenos_Aires", then "Buenos_Aires"), then its end.
+std::string FittedZoneName(std::string name, int room) {
+    const auto fits = [&] { return static_cast<int>(name.size()) <= room; };
+    for (std::size_t slash; !fits() && (slash = name.find('/')) != std::string::npos;) name.erase(0, slash + 1);
+    if (!fits()) name.resize(static_cast<std::size_t>(std::max(room, 0)));
+    return name;
+}
+
+}  // namespace
+
+void ShowPlaceBanner(Program& p, bool zoneNameInForce, int width) {
     TextScreen& s = *p.dev.screen;
     const Place& place = p.CurrentPlace;
     s.TextBackground(LightRed);
@@ -202,9 +216,17 @@ void ShowPlaceBanner(Program& p) {
     s.Write(" ");
     WriteDegreesMinutes(p, place.longitude, 'E', 'W', 'T');
     s.TextColor(LightGray);
-    char zone[32];
-    std::snprintf(zone, sizeof zone, "%3.1Lf", place.zone.Value() / 15.0L);
-    s.Write(std::string(" TZ:") + (place.zone > 0 ? "+" : "") + zone + " Ht:" + std::to_string(place.height) + "m");
+    const std::string height = " Ht:" + std::to_string(place.height) + "m";
+    std::string zone;
+    if (zoneNameInForce && DatabaseZoneApplies(p)) {
+        const int room = width - (s.WhereX() - 1) - 4 - static_cast<int>(height.size());
+        zone = FittedZoneName(place.zoneName, room);
+    } else {
+        char number[32];
+        std::snprintf(number, sizeof number, "%3.1Lf", place.zone.Value() / 15.0L);
+        zone = std::string(place.zone > 0 ? "+" : "") + number;
+    }
+    s.Write(" TZ:" + zone + height);
 }
 
 }  // namespace hilalix
