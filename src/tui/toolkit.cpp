@@ -237,6 +237,24 @@ long double ReadReal(Program& p, long double min, long double max, long double d
                                    ScientificField23);
 }
 
+long double ReadRealFixed(Program& p, long double min, long double max, long double def, int maxChars,
+                          int decimals) {
+    TextScreen& s = *p.dev.screen;
+    const auto fixed = [decimals](long double x) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, x);
+        return std::string(buffer);
+    };
+    const ScreenPosition start = Here(s);
+    const int limit = std::min(maxChars, 24);
+    const long double value = ReadNumber<long double>(p, min, max, def, "-.0123456789", limit, ParseReal, fixed);
+    if (p.shell.AbortFlag) return value;
+    const std::string text = fixed(value);
+    WriteBlanksAt(s, start, std::max(limit, static_cast<int>(text.size())));
+    s.Write(text);
+    return value;
+}
+
 namespace {
 
 char ReadChoiceLetter(Program& p, char letter1, char letter2, char current, bool& escaped) {

@@ -39,6 +39,9 @@ void ClearToScreenEnd(Program& p);
 // AbortFlag and returns the default.
 std::int16_t ReadInteger(Program& p, int min, int max, int def, int maxChars);
 long double ReadReal(Program& p, long double min, long double max, long double def, int maxChars);
+// ReadReal whose answer, typed or taken by ENTER, is then shown with
+// `decimals` decimals in place of what was typed.
+long double ReadRealFixed(Program& p, long double min, long double max, long double def, int maxChars, int decimals);
 
 // One of two letters (upper case), echoed with a line end; ENTER counts as
 // `current` when it is one of them. ESC sets AbortFlag and returns `current`.

@@ -163,6 +163,37 @@ TEST(EnterPlace, ManualEntryAcceptsNoEnterDefaultsButTheZoneSuggestion) {
     EXPECT_EQ(place.summerTime, 0);
 }
 
+// The manual entry has no coordinates to propose: its boxes ask for them
+// instead of offering values ENTER would refuse, and every answer is echoed
+// in the form of the boxes.
+TEST(EnterPlace, ManualEntryProposesOnlyWhatEnterTakes) {
+    struct Case { const char* keys; const char* current; const char* accept; int row; const char* echo; };
+    const Case cases[] = {
+        {"", "Latitude not known yet", "Type in [N]orth or [S]outh, degrees and minutes", 0, nullptr},
+        {"N45\r30\r", "Longitude not known yet", "Type in [E]ast or [W]est, degrees and minutes", 11,
+         "LATITUDE OF TOWN ?  45:30N"},
+        {"N45\r30\rW20\r0\r", "Current Time Zone = -1.00", "Press ENTER to accept or type in new Time Zone", 15,
+         "LONGITUDE OF TOWN ? 20:00W"},
+        {"N45\r30\rW20\r0\r\r", "Current Height above Sea Level (m) = 0",
+         "Press ENTER to accept or type in new height", 19,
+         "TIME ZONE OF TOWN (-12.0 - 14.0) ? (SUGGEST: -1):  -1.00"},
+    };
+    for (const Case& c : cases) {
+        ScratchDirectory dir;
+        HeadlessProgram h;
+        WriteAtlas(NumberedNames(3));
+        h.keys.Type(std::string("Zzz\r") + c.keys);
+        EXPECT_THROW(EnterPlace(h.p), ScriptExhausted);
+        EXPECT_EQ(h.screen.RowText(2).substr(1, std::string(c.current).size() + 1), std::string(c.current) + " ")
+            << c.keys;
+        EXPECT_EQ(h.screen.RowText(3).substr(1, std::string(c.accept).size() + 1), std::string(c.accept) + " ")
+            << c.keys;
+        if (c.echo) {
+            EXPECT_EQ(h.Row(c.row), c.echo) << c.keys;
+        }
+    }
+}
+
 TEST(EnterPlace, EnterAtOnceLooksTheCurrentPlaceUpAgain) {
     ScratchDirectory dir;
     HeadlessProgram h;
