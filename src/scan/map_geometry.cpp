@@ -80,6 +80,14 @@ int AgeColour(long double ageHours) noexcept {
     return n;
 }
 
+std::vector<AgeBand> AgeLegendBands() {
+    static constexpr const char* kTexts[] = {"<15 h",  "15-20h", "20-25h", "25-30h", "30-35h", "35-40h", "40-45h",
+                                             "45-50h", "50-55h", "55-60h", "60-65h", "65-70h", "70-75h", ">75 h"};
+    std::vector<AgeBand> bands;
+    for (int i = 0; i < 14; ++i) bands.push_back({kTexts[i], AgeColour(i == 0 ? 0.0L : 10.0L + 5.0L * i)});
+    return bands;
+}
+
 MapPixel DottedCirclePixel(int centreX, int centreY, long double radius, long double horizontalScale,
                            int i) noexcept {
     const long double a = i / 3.0L * kRadiansPerDegree;

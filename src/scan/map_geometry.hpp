@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "scan/scan_state.hpp"
 
@@ -54,6 +55,14 @@ constexpr long double kGlobeRotationStep = 30.0L;
 // The colour of a plotted point for the Moon's age in hours: 15 below 15 h,
 // then 14, 13, 12, 11, 10 for every further 5 hours, 9 for 40-45 h, 7, 6, ...
 int AgeColour(long double ageHours) noexcept;
+
+// The legend of the age colours: every colour AgeColour gives, youngest
+// first, with its range of hours.
+struct AgeBand {
+    const char* text;
+    int colour;
+};
+std::vector<AgeBand> AgeLegendBands();
 
 // Pixel i (1..1080) of the dotted circle, i/3 degrees round from the bottom.
 MapPixel DottedCirclePixel(int centreX, int centreY, long double radius, long double horizontalScale,

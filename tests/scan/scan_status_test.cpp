@@ -102,9 +102,9 @@ TEST(SightingPanel, ShowsTheYoungestUntilTheMostEasterlyIsAskedFor) {
 TEST(SightingPanel, NoPointAndAStoppedScan) {
     struct Case {
         int mapType;
-        int stoppedX, stoppedY;  // where "Scan terminated by user" stands
+        int stoppedX, stoppedY;  // where "Scan terminated by user" stands: above the age legend
     };
-    const Case cases[] = {{0, kRight - 190, kBottom - 70}, {1, kRight - 210, kBottom - 90}};
+    const Case cases[] = {{0, kRight - 190, kBottom - 80}, {1, kRight - 210, kBottom - 110}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mapType);
         PanelScreen s(c.mapType);
@@ -120,7 +120,27 @@ TEST(SightingPanel, NoPointAndAStoppedScan) {
     PanelScreen finished;
     finished.p.scan.scanInProgress = 0;
     ShowScanStatus(finished.p, 3, 0);
-    EXPECT_EQ(finished.Lit(kRight - 190, kBottom - 70, kRight, kBottom - 63, LightRed), 0);
+    EXPECT_EQ(finished.Lit(kRight - 190, kBottom - 80, kRight, kBottom - 73, LightRed), 0);
+}
+
+// RGO 67's label names the altitude limit the test uses, the user's minimum
+// Moon altitude, on both kinds of screen.
+TEST(CriterionLabelOfTheScan, RgoShowsTheMinimumAltitudeInUse) {
+    for (int mapType : {0, 1}) {
+        SCOPED_TRACE(mapType);
+        PanelScreen s(mapType);
+        s.p.settings.criterion = 9;
+        s.p.settings.rgoMinMoonAltitude = 25.0L;
+        s.p.settings.rgoMaxRelativeAzimuth = 0.2L;
+        ShowScanStatus(s.p, 2, 1);
+        const std::string subtitle = "Rel azi<0.200 & Alt>25.00  ";
+        if (mapType == 0) {
+            const std::string line = "Criterion: RGO SHEET 67- " + subtitle;
+            EXPECT_TRUE(ShowsText(s, kRight - 8 * static_cast<int>(line.size()), 15, line, LightRed));
+        } else {
+            EXPECT_TRUE(ShowsText(s, kRight - 160 - 50, 100, subtitle, Yellow));
+        }
+    }
 }
 
 }  // namespace

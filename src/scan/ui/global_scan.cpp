@@ -188,6 +188,7 @@ void RunGlobalScan(Program& p) {
             DrawAgeLegend(p);
             break;
     }
+    ShowScanTexts(p);  // over the map just drawn
     RunScanMapView(p);
     p.dev.graphics->CloseGraph();
 }
