@@ -1,5 +1,6 @@
 #include "scan/ui/scan_status.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,6 +36,10 @@ void TextOnBlack(Graphics& g, int x, int y, const std::string& text) {
 void Blank(Graphics& g, int x1, int y1, int x2, int y2) {
     g.SetFillStyle(FillStyle::Solid, Black);
     g.Bar(x1, y1, x2, y2);
+}
+
+std::string SunsetLabel(const Program& p) {
+    return std::string(p.settings.sunsetKind == 'A' ? "Apparent " : "Geometric ") + "Sunset ";
 }
 
 void Header(Program& p, Graphics& g) {
@@ -102,7 +107,15 @@ void SightingPanel(Program& p, Graphics& g) {
         g.OutTextXY(5, bottom - 30, "No values yet!");
         return;
     }
-    Blank(g, 4, bottom - 42, 420, bottom - 20);
+    // The lines of both sightings, as far as the font makes them run, so
+    // that E and Y leave nothing of the other sighting's lines.
+    int linesRight = 420;
+    for (const SightingDetails* d : {&s.mostEastDetails, &s.youngestDetails}) {
+        linesRight = std::max({linesRight, 5 + g.TextWidth(SightingAnglesText(*d)), 5 + g.TextWidth(SightingAgeText(*d)),
+                               240 + g.TextWidth(SunsetLabel(p)),
+                               375 + g.TextWidth(SexagesimalText(d->sunsetLocal, 'h', 'm', 's'))});
+    }
+    Blank(g, 4, bottom - 42, linesRight, bottom - 20);
     g.SetColor(LightRed);
     g.OutTextXY(265, bottom - 50, SightingPositionText(s.mostEastLatitude, s.mostEastLongitude));
     g.SetColor(LightGreen);
@@ -113,7 +126,7 @@ void SightingPanel(Program& p, Graphics& g) {
     g.SetColor(east ? LightRed : LightGreen);
     g.OutTextXY(5, bottom - 40, SightingAnglesText(d));
     g.OutTextXY(5, bottom - 30, SightingAgeText(d));
-    g.OutTextXY(240, bottom - 30, std::string(p.settings.sunsetKind == 'A' ? "Apparent " : "Geometric ") + "Sunset ");
+    g.OutTextXY(240, bottom - 30, SunsetLabel(p));
     g.OutTextXY(375, bottom - 30, SexagesimalText(d.sunsetLocal, 'h', 'm', 's'));
 }
 
