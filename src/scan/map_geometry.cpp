@@ -70,6 +70,10 @@ GlobeProjection ProjectOntoGlobe(const MapGeometry& g, long double latitude, lon
     return out;
 }
 
+GlobeView GlobeCentredOn(long double latitude, long double longitude) noexcept {
+    return {BringIntoHalfCircle(-longitude), BringIntoHalfCircle(latitude)};
+}
+
 int AgeColour(long double ageHours) noexcept {
     int n = 17 - static_cast<int>(std::trunc(ageHours / 5.0L));
     if (n < 9) n -= 1;

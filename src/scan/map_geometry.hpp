@@ -48,6 +48,12 @@ struct GlobeProjection {
 GlobeProjection ProjectOntoGlobe(const MapGeometry& g, long double latitude, long double longitude,
                                  long double tilt, long double rotation) noexcept;
 
+// The rotation and tilt that put a point at the centre of the globe.
+struct GlobeView {
+    long double rotation = 0, tilt = 0;
+};
+GlobeView GlobeCentredOn(long double latitude, long double longitude) noexcept;
+
 // Globe view keys: arrows tilt by 15 and turn by 30 degrees, kept in -180..180.
 constexpr long double kGlobeTiltStep = 15.0L;
 constexpr long double kGlobeRotationStep = 30.0L;

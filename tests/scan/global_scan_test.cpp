@@ -9,6 +9,7 @@
 #include "common/files.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/png_writer.hpp"
+#include "scan/map_geometry.hpp"
 #include "scan/scan_file.hpp"
 #include "scan_runner.hpp"
 #include "support/test_program.hpp"
@@ -69,6 +70,40 @@ TEST(GlobalScan, RamadanCrescentOf2024IsFirstSeenInTheAmericas) {
             EXPECT_LE(rec.verdict, 4);
         }
     }
+}
+
+// The globe opens on the result: the most easterly sighting (in the
+// Americas for this crescent) at its centre, with the points around it. A
+// scan without a sighting leaves the globe as the user turned it.
+TEST(GlobalScan, GlobeOpensOnTheMostEasterlySighting) {
+    ScanRunner r(2);
+    int pointsAtCentre = 0;
+    r.keys.beforeLastKey = [&] {
+        const MapGeometry& m = r.p.scan.geometry;
+        for (int y = m.centreY - 6; y <= m.centreY + 6; ++y)
+            for (int x = m.centreX - 6; x <= m.centreX + 6; ++x) {
+                const int c = r.h.graphics.GetPixel(x, y);
+                pointsAtCentre += c != 0 && c != 15 && c != 7;  // neither coastline nor grid
+            }
+    };
+    r.Run('1');
+    const ScanState& s = r.p.scan;
+    ASSERT_EQ(s.anyVisible, 1);
+    EXPECT_LT(s.mostEastLongitude, -30);
+    EXPECT_EQ(static_cast<long double>(s.globeRotation), static_cast<long double>(-s.mostEastLongitude));
+    EXPECT_EQ(static_cast<long double>(s.globeTilt), static_cast<long double>(s.mostEastLatitude));
+    EXPECT_GT(pointsAtCentre, 10);
+
+    ScanRunner none(2);
+    none.p.settings.criterion = 13;  // no test, nothing seen
+    none.p.settings.scanLatitudeMin = -20;
+    none.p.settings.scanLatitudeMax = 20;
+    none.p.scan.globeRotation = 30.0L;
+    none.p.scan.globeTilt = -15.0L;
+    none.Run('1');
+    EXPECT_EQ(none.p.scan.anyVisible, 0);
+    EXPECT_EQ(static_cast<long double>(none.p.scan.globeRotation), 30.0L);
+    EXPECT_EQ(static_cast<long double>(none.p.scan.globeTilt), -15.0L);
 }
 
 TEST(GlobalScan, OneThreadAndSevenThreadsWriteTheSameFile) {

@@ -212,6 +212,8 @@ void RedrawScanMap(Program& p, std::uint8_t next) {
     } else {
         DrawGlobeMap(p, p.scan.globeRotation, p.scan.globeTilt);
         if (p.scan.gridOn == 1) DrawGlobeGraticule(p, 30, 30);
+        // Beside the map, outside the area just cleared.
+        g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
         DrawAgeLegend(p);
     }
 }
