@@ -310,6 +310,12 @@ char ReadYesNo(Program& p, int enterMeans) {
 }
 
 std::string ReadName(Program& p, const std::string& prefix, int maxLen) {
+    bool rejected = false;
+    return ReadName(p, prefix, maxLen, rejected);
+}
+
+std::string ReadName(Program& p, const std::string& prefix, int maxLen, bool& rejected) {
+    rejected = false;
     TextScreen& s = *p.dev.screen;
     const ScreenPosition start{std::max(s.CursorColumn() - static_cast<int>(prefix.size()), 1), s.CursorRow()};
     std::string text = prefix;
@@ -345,7 +351,10 @@ std::string ReadName(Program& p, const std::string& prefix, int maxLen) {
         }
         ShowEntryWarning(p, "                    WARNING !", "       This input is unacceptable, try again");
         WriteBlanksAt(s, start, static_cast<int>(text.size()));
-        if (!prefix.empty()) return {};
+        if (!prefix.empty()) {
+            rejected = true;
+            return {};
+        }
         text.clear();
     }
 }

@@ -58,6 +58,9 @@ char ReadYesNo(Program& p, int enterMeans);
 // result is then empty, without one the entry starts again. ESC sets
 // AbortFlag and returns empty.
 std::string ReadName(Program& p, const std::string& prefix, int maxLen);
+// The same; `rejected` tells an empty result after the warning box (still on
+// the screen) from an empty name.
+std::string ReadName(Program& p, const std::string& prefix, int maxLen, bool& rejected);
 
 std::string UpperCaseText(std::string_view s);
 std::string SqueezeSpaces(std::string_view s);

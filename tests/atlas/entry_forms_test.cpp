@@ -194,6 +194,38 @@ TEST(EnterPlace, ManualEntryProposesOnlyWhatEnterTakes) {
     }
 }
 
+// A rejected name (two blanks in a row): the warning stays readable until
+// the next key, which clears it whole (the warning is wider than the place
+// box) and brings the place box back.
+TEST(EnterPlace, RejectedNameWarningStaysUntilTheNextKeyAndGoesWhole) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    WriteAtlas(NumberedNames(3));
+    h.keys.Type("zz  q\r");
+    EXPECT_THROW(EnterPlace(h.p), ScriptExhausted);
+    EXPECT_EQ(h.screen.RowText(2).substr(1, 29), "                    WARNING !");
+    EXPECT_EQ(h.screen.RowText(3).substr(1, 44), "       This input is unacceptable, try again");
+    EXPECT_EQ(h.screen.At(2, 2).attr >> 4, LightRed);
+
+    HeadlessProgram next;
+    WriteAtlas(NumberedNames(3));
+    next.keys.Type("zz  q\r");
+    next.keys.PressExtended(Key::Down);
+    EXPECT_THROW(EnterPlace(next.p), ScriptExhausted);
+    for (int row = 1; row <= 4; ++row) {
+        for (int column = 1; column <= 53; ++column) {
+            const Cell& c = next.screen.At(column, row);
+            EXPECT_NE(c.attr >> 4, LightRed) << column << "," << row;
+            if (column > 47) {
+                EXPECT_EQ(c.ch, ' ') << column << "," << row;
+                EXPECT_EQ(c.attr >> 4, column == 53 && row > 1 ? Black : Blue) << column << "," << row;
+            }
+        }
+    }
+    EXPECT_EQ(next.screen.RowText(2).substr(1, 16), "Current Place = ");
+    EXPECT_EQ(next.screen.At(2, 2).attr >> 4, Cyan);
+}
+
 TEST(EnterPlace, EnterAtOnceLooksTheCurrentPlaceUpAgain) {
     ScratchDirectory dir;
     HeadlessProgram h;
