@@ -131,6 +131,25 @@ TEST(EnterPlace, PointerAndPageKeysOnALongList) {
     }
 }
 
+// The hint box under the list says how to move the pointer on both kinds of
+// monitor: on magenta in colour, white on black in black and white.
+TEST(EnterPlace, PickListHintOnEveryMonitor) {
+    for (char monitor : {'C', 'B'}) {
+        SCOPED_TRACE(monitor);
+        ScratchDirectory dir;
+        HeadlessProgram h;
+        h.p.settings.monitorType = monitor;
+        WriteAtlas(NumberedNames(25));
+        PickUntilScriptEnds(h, {});
+        const int q = 17;
+        EXPECT_EQ(h.screen.RowText(q + 4).substr(55, 22), "  CURSORS & PAGE UP/DN");
+        EXPECT_EQ(h.screen.RowText(q + 5).substr(55, 20), "     to move pointer");
+        const int attr = h.screen.At(60, q + 4).attr;
+        EXPECT_EQ(attr >> 4, monitor == 'B' ? Black : Magenta);
+        EXPECT_NE(attr & 0x0F, attr >> 4);  // the letters stand out from the box
+    }
+}
+
 TEST(EnterPlace, TypedNameNotInTheAtlasLeadsToTheManualEntry) {
     ScratchDirectory dir;
     HeadlessProgram h;

@@ -63,13 +63,18 @@ void DrawListFrame(Program& p, int q) {
     s.FullWindow();
     DrawFrameBox(p, kListColumn, 1, 25, q + 1, 'c');
     DrawFrameBox(p, kListColumn, q + 3, 25, 3, 'm');
-    if (p.settings.monitorType != 'B') {
+    // The hint on magenta, or on black on a black-and-white monitor, where
+    // the box is black too.
+    if (p.settings.monitorType == 'B') {
+        s.TextBackground(Black);
+        s.TextColor(White);
+    } else {
         s.TextBackground(Magenta);
-        s.GotoXY(56, q + 4);
-        s.Write("  CURSORS & PAGE UP/DN");
-        s.GotoXY(56, q + 5);
-        s.Write("     to move pointer   ");
     }
+    s.GotoXY(56, q + 4);
+    s.Write("  CURSORS & PAGE UP/DN");
+    s.GotoXY(56, q + 5);
+    s.Write("     to move pointer   ");
     s.SetTextAttr(attr);
     s.TextBackground(Blue);
 }
