@@ -92,17 +92,52 @@ TEST(LoadAtlas, DamagedFilesLoadWhatIsThereAndAreKeptAsideOnSaving) {
         bytes[0] = static_cast<std::uint8_t>(c.listed & 0xFF);
         bytes[1] = static_cast<std::uint8_t>(c.listed >> 8);
         WriteFileAtomically("TOWNS.DAT", bytes);
+        h.keys.Type(" ");  // the note waits for a key
         LoadAtlas(h.p);
         EXPECT_EQ(LoadedAtlas(h.p).placeCount, c.loaded);
         EXPECT_TRUE(h.ScreenContains(c.note)) << c.note;
         EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), bytes);  // loading writes nothing
 
-        // Deleting a place saves; the damaged original is kept first.
-        RunAtlasWith(h, "2paab\r X");
+        // Deleting a place saves; the damaged original is kept first (a key
+        // after the note that says so).
+        RunAtlasWith(h, "2paab\r  X");
         EXPECT_EQ(ReadWholeFile("TOWNS.DAT.bad"), bytes);
         EXPECT_EQ(ReadAtlasOnDisk().placeCount, c.loaded - 1);
         EXPECT_FALSE(LoadedAtlas(h.p).loadedDamaged);
     }
+}
+
+// The shipped atlas cut short, 407 of its 698 places there: the note stays
+// until a key (no timed pause a user could miss), and the first save keeps
+// the whole damaged file aside before it replaces it, saying where.
+TEST(LoadAtlas, TruncatedAtlasIsToldUntilAKeyAndKeptAsideBeforeTheFirstSave) {
+    ScratchDirectory dir;
+    const auto shipped = ReadWholeFile((test::SourceDataDirectory() / "TOWNS.DAT").string());
+    ASSERT_TRUE(shipped.has_value());
+    ASSERT_EQ(shipped->size(), 699u * kAtlasRecordSize);
+    const std::vector<std::uint8_t> cut(shipped->begin(), shipped->begin() + 408 * kAtlasRecordSize);
+    WriteFileAtomically("TOWNS.DAT", cut);
+    const std::string note = "TOWNS.DAT is cut short: it lists 698 places, 407 found and loaded.";
+
+    HeadlessProgram waiting;
+    EXPECT_THROW(LoadAtlas(waiting.p), ScriptExhausted);  // still showing the note
+    EXPECT_TRUE(waiting.ScreenContains(note));
+    EXPECT_TRUE(waiting.ScreenContains("The file is copied aside before the atlas is next saved. Press a key"));
+    EXPECT_EQ(waiting.clock.Milliseconds(), 0u);
+
+    HeadlessProgram h;
+    h.keys.Type("x");
+    LoadAtlas(h.p);
+    EXPECT_EQ(LoadedAtlas(h.p).placeCount, 407);
+    EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), cut);  // loading writes nothing
+    const std::string first = LoadedAtlas(h.p).AtlasTable[1].name;
+    h.keys.Type("2" + first + "\r ");
+    EXPECT_THROW(RunAtlas(h.p, 0), ScriptExhausted);  // the note on the copy waits
+    EXPECT_TRUE(h.ScreenContains("The damaged atlas file is kept as TOWNS.DAT.bad."));
+    // The copy holds the file as it was, which the save has since replaced:
+    // it was made first.
+    EXPECT_EQ(ReadWholeFile("TOWNS.DAT.bad"), cut);
+    EXPECT_EQ(ReadAtlasOnDisk().placeCount, 406);
 }
 
 TEST(LoadAtlas, PlaceWithImpossibleValuesIsSkippedAndTheFileKeptAsideOnSaving) {
@@ -115,12 +150,13 @@ TEST(LoadAtlas, PlaceWithImpossibleValuesIsSkippedAndTheFileKeptAsideOnSaving) {
     bytes.insert(bytes.end(), b.begin(), b.end());
     bytes[0] = 4;
     WriteFileAtomically("TOWNS.DAT", bytes);
+    h.keys.Type(" ");  // the note waits for a key
     LoadAtlas(h.p);
     EXPECT_EQ(LoadedAtlas(h.p).placeCount, 3);
     EXPECT_TRUE(h.ScreenContains("TOWNS.DAT: skipped PBAD (zone)."));
     EXPECT_TRUE(LoadedAtlas(h.p).loadedDamaged);
 
-    RunAtlasWith(h, "2paab\r X");  // a deletion saves
+    RunAtlasWith(h, "2paab\r  X");  // a deletion saves (a key after the note on the copy)
     EXPECT_EQ(ReadWholeFile("TOWNS.DAT.bad"), bytes);
     EXPECT_EQ(ReadAtlasOnDisk().placeCount, 2);
 }

@@ -31,14 +31,19 @@ void ShowDiskWarning(Program& p, int column, std::string_view text) {
     throw AtlasHalt();
 }
 
-// One line in light red, left long enough to be read.
-void ShowNote(Program& p, const std::string& note) {
+// One line in light red and a line on what follows, left until a key is
+// pressed: what happened to the user's atlas must not pass unread.
+void ShowNote(Program& p, const std::string& note, const std::string& next) {
     TextScreen& s = *p.dev.screen;
     const std::uint8_t attr = s.TextAttr();
+    if (s.WhereX() != 1) s.WriteLn();  // on a line of its own
     s.TextColor(LightRed);
     s.WriteLn(note);
+    s.TextColor(White);
+    s.Write(next + " Press a key to go on.");
+    ReadKeyPress(p);
+    s.WriteLn();
     s.SetTextAttr(attr);
-    p.dev.clock->Delay(2000);
 }
 
 }  // namespace
@@ -57,7 +62,9 @@ void LoadAtlas(Program& p) {
         s.ClrScr();
         return;
     }
-    if (load.status == AtlasLoadStatus::Damaged) ShowNote(p, load.note);
+    if (load.status == AtlasLoadStatus::Damaged) {
+        ShowNote(p, load.note, "The file is copied aside before the atlas is next saved.");
+    }
 }
 
 void SaveAtlas(Program& p) {
@@ -69,7 +76,9 @@ void SaveAtlas(Program& p) {
         s.TextBackground(Blue);
         return;
     }
-    if (!saved.keptAs.empty()) ShowNote(p, "The damaged atlas file is kept as " + saved.keptAs + ".");
+    if (!saved.keptAs.empty()) {
+        ShowNote(p, "The damaged atlas file is kept as " + saved.keptAs + ".", "The atlas is saved as now loaded.");
+    }
 }
 
 }  // namespace hilalix
