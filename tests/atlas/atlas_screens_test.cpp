@@ -92,8 +92,7 @@ TEST(LoadAtlas, DamagedFilesLoadWhatIsThereAndAreKeptAsideOnSaving) {
         bytes[0] = static_cast<std::uint8_t>(c.listed & 0xFF);
         bytes[1] = static_cast<std::uint8_t>(c.listed >> 8);
         WriteFileAtomically("TOWNS.DAT", bytes);
-        h.keys.Type(" ");  // the note waits for a key
-        LoadAtlas(h.p);
+        EXPECT_THROW(LoadAtlas(h.p), ScriptExhausted);  // loaded, the note waiting for a key
         EXPECT_EQ(LoadedAtlas(h.p).placeCount, c.loaded);
         EXPECT_TRUE(h.ScreenContains(c.note)) << c.note;
         EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), bytes);  // loading writes nothing
@@ -150,8 +149,7 @@ TEST(LoadAtlas, PlaceWithImpossibleValuesIsSkippedAndTheFileKeptAsideOnSaving) {
     bytes.insert(bytes.end(), b.begin(), b.end());
     bytes[0] = 4;
     WriteFileAtomically("TOWNS.DAT", bytes);
-    h.keys.Type(" ");  // the note waits for a key
-    LoadAtlas(h.p);
+    EXPECT_THROW(LoadAtlas(h.p), ScriptExhausted);  // loaded, the note waiting for a key
     EXPECT_EQ(LoadedAtlas(h.p).placeCount, 3);
     EXPECT_TRUE(h.ScreenContains("TOWNS.DAT: skipped PBAD (zone)."));
     EXPECT_TRUE(LoadedAtlas(h.p).loadedDamaged);

@@ -42,8 +42,14 @@ void ShowNote(Program& p, const std::string& note, const std::string& next) {
     s.TextColor(White);
     s.Write(next + " Press a key to go on.");
     ReadKeyPress(p);
-    s.WriteLn();
+    // Read: the two lines make room for the screen that follows.
     s.SetTextAttr(attr);
+    const int row = s.WhereY();
+    for (int r : {row - 1, row}) {
+        s.GotoXY(1, r);
+        s.ClrEol();
+    }
+    s.GotoXY(1, row - 1);
 }
 
 }  // namespace
