@@ -12,13 +12,17 @@ namespace hilalix {
 namespace {
 
 // The bytes a new atlas starts with: the shipped atlas when it can be read
-// whole, otherwise the single GREENWICH place.
-std::vector<std::uint8_t> NewAtlasBytes(const Program& p) {
+// whole (fromShipped true), otherwise the single GREENWICH place.
+std::vector<std::uint8_t> NewAtlasBytes(const Program& p, bool& fromShipped) {
+    fromShipped = false;
     const std::string shipped = FindDataFile(p.run.dataDirectory, kAtlasFileName);
     if (!shipped.empty()) {
         if (auto bytes = ReadWholeFile(shipped)) {
             Atlas probe;
-            if (!ParseAtlasFile(probe, *bytes).damaged && probe.placeCount > 0) return AtlasFileBytes(probe);
+            if (!ParseAtlasFile(probe, *bytes).damaged && probe.placeCount > 0) {
+                fromShipped = true;
+                return AtlasFileBytes(probe);
+            }
         }
     }
     Atlas fresh;
@@ -63,9 +67,11 @@ AtlasFileLoad LoadAtlasFile(Program& p) {
     return {AtlasLoadStatus::Loaded, {}};
 }
 
-bool CreateAtlasFile(Program& p) {
+bool CreateAtlasFile(Program& p, bool* fromShipped) {
     const std::string path = LocalAtlasPath(p);
-    const std::vector<std::uint8_t> bytes = NewAtlasBytes(p);
+    bool copied = false;
+    const std::vector<std::uint8_t> bytes = NewAtlasBytes(p, copied);
+    if (fromShipped) *fromShipped = copied;
     if (!WriteFileAtomically(path, bytes)) return false;
     Atlas atlas;
     atlas.filePath = path;

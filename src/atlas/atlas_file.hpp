@@ -25,8 +25,9 @@ AtlasFileLoad LoadAtlasFile(Program& p);
 
 // Writes a new TOWNS.DAT (a copy of the atlas shipped with the program when
 // one can be read whole, else the single place GREENWICH) and loads it.
-// False when it cannot be written; nothing is loaded then.
-bool CreateAtlasFile(Program& p);
+// False when it cannot be written; nothing is loaded then. *fromShipped, when
+// given, tells whether the shipped atlas was copied.
+bool CreateAtlasFile(Program& p, bool* fromShipped = nullptr);
 
 struct AtlasFileSave {
     bool ok = false;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
@@ -136,6 +137,13 @@ bool Acceptable(const std::string& name) {
 }
 
 }  // namespace
+
+void PauseUnlessKey(Program& p, int milliseconds) {
+    constexpr int kStep = 50;  // the keyboard is looked at this often
+    for (int left = milliseconds; left > 0 && !p.dev.keys->KeyPressed(); left -= kStep) {
+        p.dev.clock->Delay(std::min(kStep, left));
+    }
+}
 
 KeyPress ReadKeyPress(Program& p) {
     const std::uint8_t c = p.dev.keys->ReadKey();

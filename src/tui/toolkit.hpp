@@ -31,6 +31,9 @@ void DrawFrameBox(Program& p, int x, int y, int w, int h, char style);
 void MenuItemBar(Program& p, int highlight, int item, int indent);
 
 void WaitSpaceOrEsc(Program& p);               // ESC sets AbortFlag
+// A timed pause that a key ends at once; the key stays unread for what
+// follows, so that a user who knows the screens can type ahead.
+void PauseUnlessKey(Program& p, int milliseconds);
 void ClearBlock(Program& p, int rows, int columns);
 void ClearToScreenEnd(Program& p);
 

@@ -72,7 +72,14 @@ TEST(LoadAtlas, CreationMessagesShareTheSecondLine) {
 TEST(LoadAtlas, MissingFileIsCopiedFromTheShippedAtlas) {
     ScratchDirectory dir;
     HeadlessProgram h;
+    ScreenAtEveryPause clock(h);
+    h.p.dev.clock = &clock;
     LoadAtlas(h.p);
+    // Said so: a new file, and what it holds.
+    ASSERT_EQ(clock.shown.size(), 2u);
+    EXPECT_EQ(clock.shown[1][1], "Creating a new file....New TOWNS.DAT has been created");
+    EXPECT_EQ(clock.shown[1][2], "as a copy of the atlas shipped with the program (698 places).");
+    EXPECT_EQ(clock.Milliseconds(), 4000u);
     const auto shipped = ReadWholeFile((test::SourceDataDirectory() / "TOWNS.DAT").string());
     ASSERT_TRUE(shipped.has_value());
     EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), shipped);

@@ -62,8 +62,13 @@ void LoadAtlas(Program& p) {
         s.WriteLn("File called " + std::string(kAtlasFileName) + " not present in same directory...");
         s.Write("Creating a new file....");
         p.dev.clock->Delay(2000);
-        if (!CreateAtlasFile(p)) HaltNoDisk(p);
+        bool fromShipped = false;
+        if (!CreateAtlasFile(p, &fromShipped)) HaltNoDisk(p);
         s.WriteLn("New " + std::string(kAtlasFileName) + " has been created");
+        if (fromShipped) {
+            s.WriteLn("as a copy of the atlas shipped with the program (" +
+                      std::to_string(LoadedAtlas(p).placeCount) + " places).");
+        }
         p.dev.clock->Delay(2000);
         s.ClrScr();
         return;
