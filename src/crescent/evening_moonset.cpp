@@ -26,9 +26,15 @@ long double EveningMoonsetLag(Program& p) {
     const long double lag = MoonsetLag(p);
     if (lag >= 0.0L && !p.eph.MoonsetNextDay) return WithinTheEvening(lag);
 
+    const long double sunset = SunsetOnDisplayClock(p);
+    // The date's events tell at once of a Moon that set before the Sun and
+    // has not risen again by sunset (the common case, kept cheap).
+    const EphemerisState& e = p.eph;
+    const bool risenBeforeSunset = !e.MoonriseNextDay && e.EventRise > e.EventSet && e.EventRise < sunset;
+    if (!e.MoonsetNextDay && !risenBeforeSunset) return lag;
+
     const TimeState savedTime = p.time;
     const EphemerisState savedEphemeris = p.eph;
-    const long double sunset = SunsetOnDisplayClock(p);
     const MoonsetAfterResult next = MoonsetAfter(p, sunset);
     p.time = savedTime;
     p.eph = savedEphemeris;
