@@ -31,10 +31,14 @@ std::optional<Atlas> ShippedAtlas(const Program& p) {
     return atlas;
 }
 
-// The atlas a new TOWNS.DAT starts with: the shipped atlas, otherwise the
-// single GREENWICH place.
-Atlas NewAtlas(const Program& p) {
-    if (auto shipped = ShippedAtlas(p)) return std::move(*shipped);
+// The atlas a new TOWNS.DAT starts with: the shipped atlas (fromShipped
+// true), otherwise the single GREENWICH place.
+Atlas NewAtlas(const Program& p, bool& fromShipped) {
+    fromShipped = false;
+    if (auto shipped = ShippedAtlas(p)) {
+        fromShipped = true;
+        return std::move(*shipped);
+    }
     Atlas fresh;
     fresh.placeCount = 1;
     fresh.AtlasTable[0].count = 1;
@@ -112,9 +116,11 @@ AtlasFileLoad LoadAtlasFile(Program& p) {
     return {AtlasLoadStatus::Loaded, {}, std::move(zoneNamesNote)};
 }
 
-bool CreateAtlasFile(Program& p) {
+bool CreateAtlasFile(Program& p, bool* fromShipped) {
     const std::string path = LocalPath(p, kAtlasFileName);
-    Atlas atlas = NewAtlas(p);
+    bool copied = false;
+    Atlas atlas = NewAtlas(p, copied);
+    if (fromShipped) *fromShipped = copied;
     if (!WriteFileAtomically(path, AtlasFileBytes(atlas))) return false;
     // Without its zone-name file the atlas still works; the next load says so.
     WriteFileAtomically(LocalPath(p, kZoneNamesFileName), ZoneNamesFileBytes(atlas));

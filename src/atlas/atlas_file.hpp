@@ -31,8 +31,9 @@ AtlasFileLoad LoadAtlasFile(Program& p);
 // Writes a new TOWNS.DAT (a copy of the atlas shipped with the program when
 // one can be read whole, with its zone names, else the single place
 // GREENWICH) and its zone-name file, and loads them. False when TOWNS.DAT
-// cannot be written; nothing is loaded then.
-bool CreateAtlasFile(Program& p);
+// cannot be written; nothing is loaded then. *fromShipped, when given, tells
+// whether the shipped atlas was copied.
+bool CreateAtlasFile(Program& p, bool* fromShipped = nullptr);
 
 struct AtlasFileSave {
     bool ok = false;

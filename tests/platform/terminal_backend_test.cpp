@@ -71,9 +71,9 @@ struct Child {
 
 // The child shows a screen, then exits with the code of the keys it reads:
 // the first key, or 100 + scan code for an extended one.
-Child StartChild() {
+Child StartChild(unsigned short rows = 25, unsigned short columns = 80) {
     Child c;
-    winsize size{25, 80, 0, 0};
+    winsize size{rows, columns, 0, 0};
     c.pid = ::forkpty(&c.master, nullptr, nullptr, &size);
     if (c.pid == 0) {
         TextScreen screen;
@@ -123,6 +123,20 @@ TEST(TerminalBackend, LoneEscapeAndBackspace) {
         EXPECT_EQ(WEXITSTATUS(status), k.code);
         ::close(c.master);
     }
+}
+
+// A terminal too small for the screen is told so, in lines broken between
+// words.
+TEST(TerminalBackend, TooSmallTerminalMessageWrapsBetweenWords) {
+    Child c = StartChild(20, 60);
+    if (c.pid < 0) GTEST_SKIP() << "no pseudo-terminal here";
+    ASSERT_TRUE(c.WaitFor("60 x 20.")) << c.output;
+    EXPECT_NE(c.output.find("\x1b[1;1HHilalix needs a terminal of at least 80 x 25 characters;"), std::string::npos)
+        << c.output;
+    EXPECT_NE(c.output.find("\x1b[2;1Hthis one is 60 x 20."), std::string::npos) << c.output;
+    ASSERT_EQ(::write(c.master, "\r", 1), 1);
+    c.Wait();
+    ::close(c.master);
 }
 
 TEST(TerminalBackend, SignalRestoresTheTerminal) {

@@ -64,15 +64,42 @@ void DrawListFrame(Program& p, int q) {
     s.FullWindow();
     DrawFrameBox(p, kListColumn, 1, 25, q + 1, 'c');
     DrawFrameBox(p, kListColumn, q + 3, 25, 3, 'm');
-    if (p.settings.monitorType != 'B') {
+    // The hint on magenta, or on black on a black-and-white monitor, where
+    // the box is black too.
+    if (p.settings.monitorType == 'B') {
+        s.TextBackground(Black);
+        s.TextColor(White);
+    } else {
         s.TextBackground(Magenta);
-        s.GotoXY(56, q + 4);
-        s.Write("  CURSORS & PAGE UP/DN");
-        s.GotoXY(56, q + 5);
-        s.Write("     to move pointer   ");
     }
+    s.GotoXY(56, q + 4);
+    s.Write("  CURSORS & PAGE UP/DN");
+    s.GotoXY(56, q + 5);
+    s.Write("     to move pointer   ");
     s.SetTextAttr(attr);
     s.TextBackground(Blue);
+}
+
+// Removes the warning box of a rejected name (columns 1 to 53, rows 1 to 4,
+// wider than the place box), giving column 53 back to the black margin of
+// the list, and draws the place box again.
+void ClearNameWarning(Program& p) {
+    TextScreen& s = *p.dev.screen;
+    const std::uint8_t attr = s.TextAttr();
+    s.TextBackground(Blue);
+    for (int row = 1; row <= 4; ++row) {
+        s.GotoXY(1, row);
+        s.Write(std::string(52, ' '));
+    }
+    s.GotoXY(53, 1);
+    s.Write(" ");
+    s.TextBackground(Black);
+    for (int row = 2; row <= 4; ++row) {
+        s.GotoXY(53, row);
+        s.Write(" ");
+    }
+    s.SetTextAttr(attr);
+    DrawCurrentPlaceBox(p);
 }
 
 // After a page or arrow key: keep the range inside the atlas.
@@ -117,8 +144,13 @@ void EnterPlace(Program& p) {
     }
     DrawList(p, l);
 
+    bool warningShown = false;
     for (;;) {
         const KeyPress k = ReadKeyPress(p);
+        if (warningShown) {
+            ClearNameWarning(p);
+            warningShown = false;
+        }
         if (k.Is(Key::Escape)) {
             p.shell.AbortFlag = 1;
             return;
@@ -127,13 +159,21 @@ void EnterPlace(Program& p) {
         if (!k.extended && std::isalpha(k.code)) {
             s.GotoXY(kTypingColumn, kTypingRow);
             s.Write(static_cast<char>(k.code));
-            const std::string name = ReadName(p, std::string(1, static_cast<char>(k.code)), kAtlasNameLength);
+            bool rejected = false;
+            const std::string name =
+                ReadName(p, std::string(1, static_cast<char>(k.code)), kAtlasNameLength, rejected);
             if (p.shell.AbortFlag) return;
             if (!name.empty()) {
                 p.CurrentPlace.name = UpperCaseText(name);
                 break;
             }
-            DrawCurrentPlaceBox(p);
+            // A rejected name: the warning stays to be read until the next
+            // key, which clears it whole and brings the place box back.
+            if (rejected) {
+                warningShown = true;
+            } else {
+                DrawCurrentPlaceBox(p);
+            }
             s.GotoXY(kTypingColumn, kTypingRow);
             continue;
         }

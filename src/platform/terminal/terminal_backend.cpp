@@ -1,11 +1,13 @@
 #include "platform/terminal/terminal_backend.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -95,6 +97,31 @@ std::string Sgr(std::uint8_t attr) {
     const int f = fg < 8 ? 30 + kAnsi[fg] : 90 + kAnsi[fg - 8];
     const int b = bg < 8 ? 40 + kAnsi[bg] : 100 + kAnsi[bg - 8];
     return "\x1b[0;" + std::to_string(f) + ";" + std::to_string(b) + "m";
+}
+
+// Lines of at most `width` characters, broken at blanks; only a word longer
+// than a line is cut.
+std::vector<std::string> WrapAtBlanks(const std::string& text, std::size_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    const auto endLine = [&] {
+        if (!line.empty()) lines.push_back(line);
+        line.clear();
+    };
+    for (std::size_t at = 0; at < text.size() && width > 0;) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        std::string word = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.size() + 1 + word.size() > width) endLine();
+        while (word.size() > width) {
+            endLine();
+            lines.push_back(word.substr(0, width));
+            word.erase(0, width);
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    endLine();
+    return lines;
 }
 
 std::string MoveTo(int column, int row) {  // 1-based terminal cell
@@ -191,10 +218,9 @@ struct TerminalBackend::Impl {
                 out += "\x1b[0m\x1b[2J\x1b[?25l";
                 const std::string msg = "Hilalix needs a terminal of at least 80 x 25 characters; this one is " +
                                         std::to_string(columns) + " x " + std::to_string(rows) + ".";
-                const auto width = static_cast<std::size_t>(columns);
-                for (std::size_t at = 0, row = 1; at < msg.size() && row <= static_cast<std::size_t>(rows);
-                     at += width, ++row)
-                    out += MoveTo(1, static_cast<int>(row)) + msg.substr(at, width);
+                const std::vector<std::string> lines = WrapAtBlanks(msg, static_cast<std::size_t>(columns));
+                for (std::size_t row = 0; row < lines.size() && row < static_cast<std::size_t>(rows); ++row)
+                    out += MoveTo(1, static_cast<int>(row) + 1) + lines[row];
                 shown = Shown::TooSmall;
                 redrawAll = false;
             }
