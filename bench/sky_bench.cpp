@@ -1,8 +1,17 @@
 // Cost of the sky charts' data and computations: reading the three star
-// data files, precessing the whole catalogue, and the planets of a redraw.
+// data files, precessing the whole catalogue, the planets of a redraw, and
+// complete redraws of both charts.
 #include <benchmark/benchmark.h>
 
 #include <string>
+
+#include "platform/graphics.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "platform/text_screen.hpp"
+#include "program/program.hpp"
+#include "sky/ui/local_sky.hpp"
+#include "sky/ui/star_chart.hpp"
+#include "time/local_time.hpp"
 
 #include "sky/bright_stars.hpp"
 #include "sky/chart_bodies.hpp"
@@ -109,6 +118,47 @@ void BM_ComputeChartBodies(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ComputeChartBodies);
+
+// A program on the headless devices at 1024 x 768, every star of the
+// catalogue and every layer on, at Makkah on a spring evening.
+struct RedrawSetup {
+    TextScreen screen;
+    ScriptedKeyboard keys;
+    VirtualClock clock;
+    Graphics graphics;
+    Program p;
+
+    RedrawSetup() {
+        p.dev = {&screen, &keys, &clock, &graphics, nullptr};
+        p.run.dataDirectory = HILALIX_SOURCE_DATA_DIR;
+        graphics.InitGraph(graphics.InstallUserDriver("SVGA256"), 4);
+        p.CurrentPlace.name = "MAKKAH";
+        p.CurrentPlace.latitude = 21.4225L;
+        p.CurrentPlace.longitude = 39.8262L;
+        p.CurrentPlace.zone = 45.0L;
+        p.CurrentPlace.height = 277;
+        p.settings.timeMode = 1;
+        p.time.CurrentDateTime = {2024, 3, 11, 16, 0, 0};
+        ConvertEnteredTime(p);
+        p.settings.maxStarMagnitude = 7;
+        p.sky.ShowConstellationLines = 1;
+        p.sky.ShowConstellationNames = 1;
+    }
+};
+
+void BM_StarChartRedraw(benchmark::State& state) {
+    RedrawSetup s;
+    for (auto _ : state) benchmark::DoNotOptimize(DrawStarChartPicture(s.p));
+}
+BENCHMARK(BM_StarChartRedraw)->Unit(benchmark::kMillisecond);
+
+// mode 1 the horizon panel (facing west, at the evening crescent), -1 the all-sky disc.
+void BM_LocalSkyRedraw(benchmark::State& state) {
+    RedrawSetup s;
+    const auto mode = static_cast<std::int8_t>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(DrawLocalSky(s.p, 1.0L, 1.0L, 'W', mode));
+}
+BENCHMARK(BM_LocalSkyRedraw)->Arg(1)->Arg(-1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hilalix

@@ -7,6 +7,8 @@
 #include "program/program.hpp"
 #include "scan/ui/global_scan.hpp"
 #include "shell/ui/options_menu.hpp"
+#include "sky/ui/local_sky.hpp"
+#include "sky/ui/star_chart.hpp"
 #include "summary/ui/summary_screen.hpp"
 
 namespace hilalix {
@@ -16,8 +18,8 @@ namespace hilalix {
 void RunMenuChoice(Program& p, int choice) {
     switch (choice) {
         case 1: ShowSummary(p); break;  // Moon data summary
-        case 2: break;   // star chart
-        case 3: break;   // local sky
+        case 2: ShowStarChart(p); break;  // star chart
+        case 3: ShowLocalSky(p); break;   // local sky
         case 4: ShowMoonCloseUp(p); break;  // Moon close-up
         case 5: RunGlobalScan(p); break;  // global crescent scan
         case 6: ShowHijriMenu(p); break;  // Hijri calendar menu

@@ -9,12 +9,15 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/dispatch.hpp"
 #include "app/score_command.hpp"
 #include "atlas/ui/atlas_screens.hpp"
+#include "cli/batch.hpp"
+#include "cli/ui/map_png.hpp"
 #include "platform/clock.hpp"
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
@@ -44,6 +47,15 @@ std::string DataDirectory() {
         if (fs::is_directory(installed, ec)) return installed.string();
     }
     return HILALIX_SOURCE_DATA_DIR;
+}
+
+std::optional<TerminalGraphicsKind> GraphicsKindOf(TerminalGraphics choice) {
+    switch (choice) {
+        case TerminalGraphics::Sixel: return TerminalGraphicsKind::Sixel;
+        case TerminalGraphics::Kitty: return TerminalGraphicsKind::Kitty;
+        case TerminalGraphics::Symbols: return TerminalGraphicsKind::Symbols;
+        default: return std::nullopt;
+    }
 }
 
 bool DisplayAvailable() {
@@ -130,7 +142,7 @@ int Run(const CommandLine& cl) {
 #endif
     }
     const std::string png = (fs::current_path() / "hilalix-screen.png").string();
-    TerminalBackend terminal(d.screen, &d.graphics, png);
+    TerminalBackend terminal(d.screen, &d.graphics, png, GraphicsKindOf(cl.graphics));
     p.dev.keys = &terminal;
     p.dev.clock = &terminal;
     return RunMainLoop(p, RunMenuChoice);
@@ -143,6 +155,19 @@ int main(int argc, char** argv) {
     using namespace hilalix;
     if (argc > 1 && std::string(argv[1]) == "score")
         return RunScoreCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    if (argc > 1 && IsBatchCommand(argv[1])) {
+        BatchEnvironment env;
+        env.dataDirectory = DataDirectory();
+        env.now = LocalSystemDateTime();
+        env.progressToTerminal = ::isatty(STDERR_FILENO) == 1;
+        env.png = GraphicsMapPngWriter();
+        try {
+            return RunBatch(std::vector<std::string>(argv + 1, argv + argc), env, std::cout, std::cerr);
+        } catch (const std::exception& e) {
+            std::cerr << "hilalix " << argv[1] << ": " << e.what() << '\n';
+            return 1;
+        }
+    }
     const CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::getenv("HILALIX_PRINTER"));
     if (cl.help) {
         std::cout << kUsageText;

@@ -193,6 +193,7 @@ void StorePlaceFields(const Place& place, AtlasRecord& record) {
     record.longitude = static_cast<float>(place.longitude.Value());
     record.zone = static_cast<float>(place.zone.Value());
     record.height = place.height;
+    record.zoneName = place.zoneName;
 }
 
 void LoadPlaceFields(const AtlasRecord& record, Place& place) {
@@ -201,6 +202,7 @@ void LoadPlaceFields(const AtlasRecord& record, Place& place) {
     place.zone = record.zone;
     place.summerTime = record.summerTime;
     place.height = record.height;
+    place.zoneName = record.zoneName;
 }
 
 }  // namespace hilalix

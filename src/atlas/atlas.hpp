@@ -51,14 +51,14 @@ void ReplaceAtlas(Program& p, Atlas atlas);
 // 1 when some place has exactly this name, else 0.
 int PlaceExists(const Program& p, std::string_view name) noexcept;
 
-// Copies longitude, latitude, zone, summer-time flag and height of every place
-// named like the upper-cased name into CurrentPlace (the last one wins).
+// Copies longitude, latitude, zone, summer-time flag, height and zone name of
+// every place named like the upper-cased name into CurrentPlace (the last one wins).
 void FindPlaceByName(Program& p, std::string_view name);
 
 // The name of the place at position i (1-based) of the name order.
 const std::string& IndexedPlaceName(const Atlas& atlas, int i);
 
-// Summer-time flag, latitude, longitude, zone and height between a place and a record.
+// Summer-time flag, latitude, longitude, zone, height and zone name between a place and a record.
 void StorePlaceFields(const Place& place, AtlasRecord& record);
 void LoadPlaceFields(const AtlasRecord& record, Place& place);
 

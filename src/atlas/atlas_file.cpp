@@ -1,38 +1,57 @@
 #include "atlas/atlas_file.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "atlas/atlas.hpp"
+#include "atlas/zone_names_file.hpp"
 #include "common/files.hpp"
 #include "program/program.hpp"
 
 namespace hilalix {
 namespace {
 
-// The bytes a new atlas starts with: the shipped atlas when it can be read
-// whole, otherwise the single GREENWICH place.
-std::vector<std::uint8_t> NewAtlasBytes(const Program& p) {
+// The atlas shipped with the program (when it can be read whole) with the
+// zone names shipped beside it, or nothing.
+std::optional<Atlas> ShippedAtlas(const Program& p) {
+    namespace fs = std::filesystem;
     const std::string shipped = FindDataFile(p.run.dataDirectory, kAtlasFileName);
-    if (!shipped.empty()) {
-        if (auto bytes = ReadWholeFile(shipped)) {
-            Atlas probe;
-            if (!ParseAtlasFile(probe, *bytes).damaged && probe.placeCount > 0) return AtlasFileBytes(probe);
-        }
+    if (shipped.empty()) return std::nullopt;
+    const auto bytes = ReadWholeFile(shipped);
+    if (!bytes) return std::nullopt;
+    Atlas atlas;
+    if (ParseAtlasFile(atlas, *bytes).damaged || atlas.placeCount == 0) return std::nullopt;
+    const fs::path names = fs::path(shipped).parent_path() / kZoneNamesFileName;
+    if (const auto text = ReadWholeFile(names.string())) {
+        Atlas named = atlas;
+        if (!ApplyZoneNamesFile(named, *text).damaged) atlas = std::move(named);
+    }
+    return atlas;
+}
+
+// The atlas a new TOWNS.DAT starts with: the shipped atlas (fromShipped
+// true), otherwise the single GREENWICH place.
+Atlas NewAtlas(const Program& p, bool& fromShipped) {
+    fromShipped = false;
+    if (auto shipped = ShippedAtlas(p)) {
+        fromShipped = true;
+        return std::move(*shipped);
     }
     Atlas fresh;
     fresh.placeCount = 1;
+    fresh.AtlasTable[0].count = 1;
     fresh.AtlasTable[1] = GreenwichRecord();
-    return AtlasFileBytes(fresh);
+    return fresh;
 }
 
-// The atlas file of the current directory: TOWNS.DAT, or a differently cased
-// name that already exists there.
-std::string LocalAtlasPath(const Program& p) {
-    const std::string found = FindDataFile(p.run.dataDirectory, kAtlasFileName);
+// A file of the current directory: the name, or a differently cased name
+// that already exists there.
+std::string LocalPath(const Program& p, std::string_view name) {
+    const std::string found = FindDataFile(p.run.dataDirectory, name);
     if (!found.empty() && std::filesystem::path(found).parent_path().empty()) return found;
-    return std::string(kAtlasFileName);
+    return std::string(name);
 }
 
 void Install(Program& p, Atlas atlas) {
@@ -40,12 +59,45 @@ void Install(Program& p, Atlas atlas) {
     ReplaceAtlas(p, std::move(atlas));
 }
 
+// The zone names of TOWNZONE.TXT for the places loaded; the note when the
+// file is missing or damaged.
+std::string LoadZoneNames(const Program& p, Atlas& atlas) {
+    const std::string path = LocalPath(p, kZoneNamesFileName);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return MissingZoneNamesNote();
+    const auto bytes = ReadWholeFile(path);
+    const ZoneNamesParse parse =
+        bytes ? ApplyZoneNamesFile(atlas, *bytes)
+              : ZoneNamesParse{true, path + " cannot be read: time-zone names are not used."};
+    atlas.zoneNamesDamaged = parse.damaged;
+    return parse.note;
+}
+
+// Writes a file through a temporary one; a damaged original is first kept
+// aside (keptAs says where). False when nothing could be written safely.
+bool ReplaceFile(const std::string& path, bool damaged, const std::vector<std::uint8_t>& bytes,
+                 std::string& keptAs) {
+    std::error_code ec;
+    if (damaged && std::filesystem::exists(path, ec)) {
+        // Never replace a damaged file with what could be read of it without a copy.
+        const auto original = ReadWholeFile(path);
+        keptAs = FreeBackupName(path);
+        if (!original || !WriteFileAtomically(keptAs, *original)) {
+            keptAs.clear();
+            return false;
+        }
+    }
+    if (WriteFileAtomically(path, bytes)) return true;
+    keptAs.clear();
+    return false;
+}
+
 }  // namespace
 
 AtlasFileLoad LoadAtlasFile(Program& p) {
-    const std::string path = LocalAtlasPath(p);
+    const std::string path = LocalPath(p, kAtlasFileName);
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return {AtlasLoadStatus::Missing, {}};
+    if (!std::filesystem::exists(path, ec)) return {AtlasLoadStatus::Missing, {}, {}};
     Atlas atlas;
     atlas.filePath = path;
     const auto bytes = ReadWholeFile(path);
@@ -58,18 +110,21 @@ AtlasFileLoad LoadAtlasFile(Program& p) {
     }
     atlas.loadedDamaged = result.damaged;
     atlas.damageNote = result.damaged ? result.note : std::string();
+    std::string zoneNamesNote = LoadZoneNames(p, atlas);
     Install(p, std::move(atlas));
-    if (result.damaged) return {AtlasLoadStatus::Damaged, result.note};
-    return {AtlasLoadStatus::Loaded, {}};
+    if (result.damaged) return {AtlasLoadStatus::Damaged, result.note, std::move(zoneNamesNote)};
+    return {AtlasLoadStatus::Loaded, {}, std::move(zoneNamesNote)};
 }
 
-bool CreateAtlasFile(Program& p) {
-    const std::string path = LocalAtlasPath(p);
-    const std::vector<std::uint8_t> bytes = NewAtlasBytes(p);
-    if (!WriteFileAtomically(path, bytes)) return false;
-    Atlas atlas;
+bool CreateAtlasFile(Program& p, bool* fromShipped) {
+    const std::string path = LocalPath(p, kAtlasFileName);
+    bool copied = false;
+    Atlas atlas = NewAtlas(p, copied);
+    if (fromShipped) *fromShipped = copied;
+    if (!WriteFileAtomically(path, AtlasFileBytes(atlas))) return false;
+    // Without its zone-name file the atlas still works; the next load says so.
+    WriteFileAtomically(LocalPath(p, kZoneNamesFileName), ZoneNamesFileBytes(atlas));
     atlas.filePath = path;
-    ParseAtlasFile(atlas, bytes);
     Install(p, std::move(atlas));
     return true;
 }
@@ -79,23 +134,14 @@ AtlasFileSave SaveAtlasFile(Program& p) {
     const std::string path = atlas.filePath.empty() ? std::string(kAtlasFileName) : atlas.filePath;
     atlas.AtlasTable[0].count = atlas.placeCount;
     AtlasFileSave result;
-    bool ok = true;
-    std::error_code ec;
-    if (atlas.loadedDamaged && std::filesystem::exists(path, ec)) {
-        // Never replace a damaged file with what could be read of it without a copy.
-        const auto original = ReadWholeFile(path);
-        result.keptAs = FreeBackupName(path);
-        ok = original && WriteFileAtomically(result.keptAs, *original);
-    }
-    if (ok) ok = WriteFileAtomically(path, AtlasFileBytes(atlas));
-    if (!ok) {
-        result.keptAs.clear();
-        return result;
-    }
-    result.ok = true;
+    if (!ReplaceFile(path, atlas.loadedDamaged, AtlasFileBytes(atlas), result.keptAs)) return result;
     atlas.filePath = path;
     atlas.loadedDamaged = false;
     atlas.damageNote.clear();
+    const bool namesWritten = ReplaceFile(LocalPath(p, kZoneNamesFileName), atlas.zoneNamesDamaged,
+                                          ZoneNamesFileBytes(atlas), result.zoneNamesKeptAs);
+    if (namesWritten) atlas.zoneNamesDamaged = false;
+    result.ok = namesWritten;
     ReplaceAtlas(p, std::move(atlas));
     return result;
 }

@@ -1,5 +1,6 @@
-// Loading and saving TOWNS.DAT of the current directory, with the policy for
-// damaged and missing files. No screen: the atlas screens show the notes.
+// Loading and saving TOWNS.DAT of the current directory, with the zone-name
+// file TOWNZONE.TXT beside it, and the policy for damaged and missing files.
+// No screen: the atlas screens show the notes.
 #pragma once
 #include <string>
 
@@ -16,26 +17,34 @@ enum class AtlasLoadStatus {
 struct AtlasFileLoad {
     AtlasLoadStatus status = AtlasLoadStatus::Loaded;
     std::string note;  // one line for the user when damaged
+    std::string zoneNamesNote;  // one line when the zone-name file is missing or damaged
 };
 
 // Reads TOWNS.DAT (or a differently cased name already there) into
 // p.data.atlas with its name order sorted. A damaged file loads what it holds
-// (at most 1000 places) and is kept aside before the next save.
+// (at most 1000 places) and is kept aside before the next save. The zone
+// names come from TOWNZONE.TXT; when it is missing or damaged no place has
+// one (each keeps its zone number and the summer-time rule), and a damaged
+// one is kept aside before the next save.
 AtlasFileLoad LoadAtlasFile(Program& p);
 
 // Writes a new TOWNS.DAT (a copy of the atlas shipped with the program when
-// one can be read whole, else the single place GREENWICH) and loads it.
-// False when it cannot be written; nothing is loaded then.
-bool CreateAtlasFile(Program& p);
+// one can be read whole, with its zone names, else the single place
+// GREENWICH) and its zone-name file, and loads them. False when TOWNS.DAT
+// cannot be written; nothing is loaded then. *fromShipped, when given, tells
+// whether the shipped atlas was copied.
+bool CreateAtlasFile(Program& p, bool* fromShipped = nullptr);
 
 struct AtlasFileSave {
     bool ok = false;
     std::string keptAs;  // where a damaged file was kept before it was replaced
+    std::string zoneNamesKeptAs;  // the same for the zone-name file
 };
 
-// Writes the loaded atlas (records 0..placeCount) through a temporary file. A
-// damaged file loaded earlier is first copied aside as TOWNS.DAT.bad (or
-// .bad2, ...); when that copy fails nothing is written.
+// Writes the loaded atlas (records 0..placeCount), then its zone-name file,
+// each through a temporary file. A damaged file loaded earlier is first
+// copied aside as TOWNS.DAT.bad or TOWNZONE.TXT.bad (or .bad2, ...); when
+// that copy fails the file is not written. ok only when both are written.
 AtlasFileSave SaveAtlasFile(Program& p);
 
 }  // namespace hilalix

@@ -25,17 +25,25 @@ struct AtlasRecord {
     float longitude = 0;          // degrees, east positive
     float zone = 0;               // degrees: zone hours x 15, east positive
     std::int16_t height = 0;      // metres
+    // Not in the 49 bytes: the IANA time-zone name from the zone-name file
+    // beside TOWNS.DAT, empty when none. Kept with the record, so that adding,
+    // deleting and changing places keeps the names in step.
+    std::string zoneName;
     friend bool operator==(const AtlasRecord&, const AtlasRecord&) = default;
 };
 
 // The values a sound place record holds: latitude and longitude as the
-// coordinate entry takes them; zones from 14 hours west to 14 hours east (the
-// entry asks -12..12, but zones reach +14 and the shipped atlas holds +13);
+// coordinate entry takes them; zones from 14 hours west to 14 hours east (a
+// user types -12..+14, the range of civil time);
 // heights up to the entry's 9999 m and down to -500 m, below the lowest dry
 // land (the Dead Sea shore, about -430 m), where the horizon dip is simply 0.
 inline constexpr float kAtlasMaxLatitude = 90.0f;
 inline constexpr float kAtlasMaxLongitude = 180.0f;
 inline constexpr float kAtlasMaxZone = 14.0f * 15.0f;
+// Zones a user may type: civil time runs from 12 hours west of Greenwich
+// (Baker Island) to 14 hours east (the Line Islands of Kiribati).
+inline constexpr float kAtlasMinTypedZoneHours = -12.0f;
+inline constexpr float kAtlasMaxTypedZoneHours = kAtlasMaxZone / 15.0f;
 inline constexpr int kAtlasMinHeight = -500;
 inline constexpr int kAtlasMaxHeight = 9999;
 

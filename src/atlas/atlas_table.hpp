@@ -22,6 +22,7 @@ struct Atlas {
     std::string filePath;      // the atlas file of the current directory, as last loaded
     bool loadedDamaged = false;  // the file on disk is damaged: keep it aside before saving over it
     std::string damageNote;    // one line saying what was wrong with it
+    bool zoneNamesDamaged = false;  // the same for the zone-name file beside it
 };
 
 }  // namespace hilalix

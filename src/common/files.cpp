@@ -96,7 +96,35 @@ void SyncDirectoryOf(const std::string& path) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+namespace {
+
+// A device or a pipe (/dev/stdout, a FIFO) has nothing to replace: written as it is.
+bool WriteInPlace(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    int fd;
+    while ((fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC)) < 0 && errno == EINTR) {
+    }
+    if (fd < 0) return false;
+    const bool ok = WriteAll(fd, bytes.data(), bytes.size());
+    return ::close(fd) == 0 && ok;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& given, const std::vector<std::uint8_t>& bytes) {
+    struct stat existing {};
+    if (::stat(given.c_str(), &existing) == 0) {
+        if (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode)) return WriteInPlace(given, bytes);
+        if (!S_ISREG(existing.st_mode)) return false;  // a directory or a socket stands there
+    }
+    // Through a symbolic link the file it names is replaced, and the link stays.
+    std::string path = given;
+    struct stat link {};
+    if (::lstat(given.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        std::error_code ec;
+        const auto target = std::filesystem::canonical(given, ec);
+        if (ec) return false;
+        path = target.string();
+    }
     std::string temp;
     const int fd = CreateTemporary(path, temp);
     if (fd < 0) return false;

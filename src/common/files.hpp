@@ -21,6 +21,9 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
 // path, then syncs the directory; a crash or a full disk never leaves a
 // half-written file. A replaced file keeps its permission bits. Returns false
 // (leaving the old file untouched and no temporary file behind) on any failure.
+// A symbolic link stays and the file it names is replaced; a device or a pipe
+// (/dev/stdout, a FIFO) is written as it is, never replaced; a directory in
+// the way is a failure.
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // A name for keeping a damaged file aside that no file has yet: path.bad,

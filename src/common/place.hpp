@@ -15,6 +15,9 @@ struct Place {
     Real6 zone;           // degrees: zone hours x 15, east positive
     std::int16_t height = 0;     // metres
     std::uint8_t summerTime = 0; // 1 = the place observes summer time
+    // IANA time-zone name ("Australia/Adelaide"), empty when none: where the
+    // time-zone database knows it, it decides the place's clock times.
+    std::string zoneName;
 };
 
 }  // namespace hilalix

@@ -48,6 +48,25 @@ struct RecentCriterionFigures {
     bool moonSets = false;               // a moonset was found for the lag
 };
 
+// What the last EvaluateCriterion compared besides the prepared inputs, so
+// that a report can show each criterion's own quantities. A group is valid
+// only when its flag is set (the test reached it).
+struct CriterionQuantities {
+    long double sunsetUt = 0, sunsetLocal = 0;  // hours: the sunset the test was made at
+    bool hasAge = false;
+    long double ageDays = 0;                    // Babylonian: the Moon's age at sunset
+    bool hasLag = false;
+    long double lagMinutes = 0;                 // moonset - sunset (lag-based tests)
+    bool hasLowerLimb = false;
+    long double lowerLimbAltitude = 0;          // degrees (SAAO, Shaukat)
+    bool hasWidth = false;
+    long double widthArcmin = 0;                // the criterion's own crescent width (Bruin, Shaukat, Yallop)
+    bool hasYallopInstant = false;              // Yallop: its own instant and the quantities there
+    long double yallopInstantUt = 0;            // hours UT
+    long double yallopSunAltitude = 0, yallopMoonAltitude = 0;  // degrees, airless
+    long double yallopElongation = 0, yallopRelativeAltitude = 0;  // ARCL, ARCV, degrees
+};
+
 struct CrescentState {
     MoonSunSituation SituationAtTime;     // the entered instant
     MoonSunSituation SituationAtSunset;
@@ -65,6 +84,7 @@ struct CrescentState {
     Real6 YallopQ = -999.0L;              // q of the last Yallop test, -999 when not computed
     long double YallopLagHours = 0;       // moonset - sunset of the last best-time Yallop test, 0 without a moonset
     RecentCriterionFigures recentFigures; // of the last test of criteria 14..18
+    CriterionQuantities lastTest;         // written by EvaluateCriterion
 };
 
 }  // namespace hilalix

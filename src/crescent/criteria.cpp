@@ -28,6 +28,8 @@ bool MoonsetLagMinutes(Program& p, long double& lagMinutes) {
     MoonRiseSet(p, 0);
     if (p.eph.MoonRiseSetStatus != 0) return false;
     lagMinutes = EveningMoonsetLag(p) * 60.0L;
+    p.crescent.lastTest.hasLag = true;
+    p.crescent.lastTest.lagMinutes = lagMinutes;
     return true;
 }
 
@@ -87,7 +89,17 @@ Verdict YallopTest(Program& p) {
     EquatorialToHorizontal(p, moonRa / kDegree, moonDec / kDegree, t + zoneHours, -1);
     const long double arcv = p.eph.Altitude - sunAltitude;
     const long double s = p.eph.MoonTopocentricSemiDiameter * 180.0L / kPi * 60.0L;
-    const YallopResult r = YallopVerdict(arcv, YallopCrescentWidth(arcl, s));
+    const Real6 width = YallopCrescentWidth(arcl, s);
+    CriterionQuantities& q = cs.lastTest;
+    q.hasYallopInstant = true;
+    q.yallopInstantUt = t;
+    q.yallopSunAltitude = sunAltitude;
+    q.yallopMoonAltitude = p.eph.Altitude;
+    q.yallopElongation = arcl;
+    q.yallopRelativeAltitude = arcv;
+    q.hasWidth = true;
+    q.widthArcmin = width;
+    const YallopResult r = YallopVerdict(arcv, width);
     cs.YallopQ = r.q;
     return r.verdict;
 }
@@ -121,16 +133,26 @@ void PrepareCriterionInputs(Program& p, std::uint8_t searchMode) {
 }
 
 Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude) {
+    CriterionQuantities& q = p.crescent.lastTest;
+    q = CriterionQuantities{};
     if (p.eph.SunRiseSetStatus != 0) return 0;  // no sunset today
+    q.sunsetUt = p.eph.SunsetUT;
+    q.sunsetLocal = p.eph.SunsetLocal;
     const CriterionInputs& in = p.crescent.criterionInputs;
     const long double alt = in.moonAltitude;
     const long double arcl = in.elongation / kDegree;
     const long double daz = in.relativeAzimuth;
     const long double lowerLimb = alt - p.eph.MoonTopocentricSemiDiameter / kDegree;
+    if (c == kSaao || c == kShaukat) {
+        q.hasLowerLimb = true;
+        q.lowerLimbAltitude = lowerLimb;
+    }
     long double lag = 0;
     switch (c) {
         case kBabylonian: {
             const long double age = MoonAgeAt(p, p.eph.SunsetUT);
+            q.hasAge = true;
+            q.ageDays = age;
             if (!(age > 1.0L)) return 0;  // the Moon's events are searched only for an old enough Moon
             return MoonsetLagMinutes(p, lag) ? BabylonianVerdict(age, lag) : 0;
         }
@@ -138,14 +160,22 @@ Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude) {
         case kFotheringham: return FotheringhamVerdict(alt, daz);
         case kMaunder: return MaunderVerdict(alt, daz);
         case kIndianSchoch: return IndianSchochVerdict(alt, daz);
-        case kBruin: return BruinVerdict(alt, BruinCrescentWidth(arcl, p.eph.MoonParallax));
+        case kBruin: {
+            const Real6 width = BruinCrescentWidth(arcl, p.eph.MoonParallax);
+            q.hasWidth = true;
+            q.widthArcmin = width;
+            return BruinVerdict(alt, width);
+        }
         case kIlyasA: return IlyasAVerdict(alt, arcl);
         case kIlyasB: return MoonsetLagMinutes(p, lag) ? IlyasBVerdict(lag, latitude) : 0;
         case kIlyasC: return IlyasCVerdict(alt, daz);
         case kRgo67: return Rgo67Verdict(alt, daz, p.settings.rgoMinMoonAltitude, p.settings.rgoMaxRelativeAzimuth);
         case RgoAltitudeOnly: return RgoAltitudeOnlyVerdict(alt, p.settings.rgoMinMoonAltitude);
         case kSaao: return SaaoVerdict(lowerLimb, daz);
-        case kShaukat: return ShaukatVerdict(lowerLimb, in.elongation, in.moonDistance);
+        case kShaukat:
+            q.hasWidth = true;
+            q.widthArcmin = ShaukatCrescentWidth(in.elongation, in.moonDistance);
+            return ShaukatVerdict(lowerLimb, in.elongation, in.moonDistance);
         case kYallop: return YallopTest(p);
         case kYallopPublished:
         case kOdeh:

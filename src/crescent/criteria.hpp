@@ -100,8 +100,8 @@ long double SaaoUpperCurve(long double relativeAzimuth) noexcept;
 
 // Shaukat's parallax term w = arcsin(8115.8 / d) (radians, 6-byte real).
 Real6 ShaukatParallaxTerm(long double moonDistanceKm) noexcept;
-// Shaukat's width 15.76 (1 - cos(E - w)) (6-byte real), E in radians.
-Real6 ShaukatWidth(long double elongation, long double moonDistanceKm) noexcept;
+// Shaukat's width W = 15.76 (1 - cos(E - w)), E the elongation in radians.
+Real6 ShaukatCrescentWidth(long double elongation, long double moonDistanceKm) noexcept;
 // lowerLimbAltitude in degrees, elongation in radians, distance in km.
 Verdict ShaukatVerdict(long double lowerLimbAltitude, long double elongation, long double moonDistanceKm) noexcept;
 

@@ -126,13 +126,13 @@ Verdict SaaoVerdict(long double a, long double d) noexcept {
 
 Real6 ShaukatParallaxTerm(long double d) noexcept { return std::asin(8115.8L / d); }
 
-Real6 ShaukatWidth(long double e, long double d) noexcept {
+Real6 ShaukatCrescentWidth(long double e, long double d) noexcept {
     const Real6 w = ShaukatParallaxTerm(d);
     return 15.76L * (1.0L - std::cos(e - w));
 }
 
 Verdict ShaukatVerdict(long double a, long double e, long double d) noexcept {
-    const Real6 width = ShaukatWidth(e, d);
+    const Real6 width = ShaukatCrescentWidth(e, d);
     return a > 3.4L && a / 12.7L + width / 1.2L > 1.0L ? 1 : 0;
 }
 

@@ -88,7 +88,7 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
             out.push_back(Context("DAZ", daz, "d"));
             break;
         case kShaukat: {
-            const long double w = ShaukatWidth(in.elongation, in.moonDistance);
+            const long double w = ShaukatCrescentWidth(in.elongation, in.moonDistance);
             out.push_back({"a", lowerLimb, ">", 3.4L, "d"});
             out.push_back({"a/12.7+W/1.2", lowerLimb / 12.7L + w / 1.2L, ">", 1.0L, ""});
             break;

@@ -72,4 +72,17 @@ std::string_view CriterionMenuLineText(std::uint8_t criterion) noexcept {
     return criterion < kNamed ? kMenuLines[criterion] : std::string_view{};
 }
 
+std::string_view VerdictText(std::uint8_t criterion, std::uint8_t verdict) noexcept {
+    if (criterion == kYallop) {
+        switch (verdict) {
+            case 1: return "A: Easily visible";
+            case 2: return "B: Visible if conditions perfect";
+            case 3: return "C: May need optical aid to find moon";
+            case 4: return "D: Visible with optical aid only";
+            default: return {};
+        }
+    }
+    return verdict == 1 ? "Should be visible" : verdict == 2 ? "Improbable" : std::string_view{};
+}
+
 }  // namespace hilalix

@@ -9,34 +9,40 @@ namespace hilalix {
 namespace {
 
 constexpr long double kHoursPerDay = 24.0L;
+constexpr long double kLongestEveningLag = 12.0L;  // hours
 
 long double SunsetOnDisplayClock(const Program& p) {
     return p.settings.timeMode == 1 ? static_cast<long double>(p.eph.SunsetUT)
                                     : p.eph.SunsetLocal + p.time.SummerTimeInForce;
 }
 
+// A lag of 12 hours or more runs into another evening: the date's sunset then
+// came after midnight and the moonset a day before it is the nearer one.
+long double WithinTheEvening(long double lag) { return lag < kLongestEveningLag ? lag : lag - kHoursPerDay; }
+
 }  // namespace
 
 long double EveningMoonsetLag(Program& p) {
     const long double lag = MoonsetLag(p);
-    const EphemerisState& e = p.eph;
-    if (e.MoonsetNextDay) return lag < 0.0L ? lag + kHoursPerDay : lag;
-    if (lag >= 0.0L) return lag;
+    if (lag >= 0.0L && !p.eph.MoonsetNextDay) return WithinTheEvening(lag);
 
-    // Up at sunset: risen after the date's moonset and before sunset.
-    const bool upAtSunset = !e.MoonriseNextDay && e.EventRise > e.EventSet && e.EventRise < SunsetOnDisplayClock(p);
-    if (!upAtSunset) return lag;  // the Moon set before the Sun
+    const long double sunset = SunsetOnDisplayClock(p);
+    // The date's events tell at once of a Moon that set before the Sun and
+    // has not risen again by sunset (the common case, kept cheap).
+    const EphemerisState& e = p.eph;
+    const bool risenBeforeSunset = !e.MoonriseNextDay && e.EventRise > e.EventSet && e.EventRise < sunset;
+    if (!e.MoonsetNextDay && !risenBeforeSunset) return lag;
 
     const TimeState savedTime = p.time;
     const EphemerisState savedEphemeris = p.eph;
-    p.time.MidnightDayNumber = p.time.MidnightDayNumber + 1.0L;
-    MoonRiseSet(p, 0);
-    const bool found = p.eph.MoonRiseSetStatus == 0 && !p.eph.MoonsetNextDay;
-    const long double nextSet = p.eph.EventSet;
+    const MoonsetAfterResult next = MoonsetAfter(p, sunset);
     p.time = savedTime;
     p.eph = savedEphemeris;
-    if (!found) return lag;
-    return nextSet + kHoursPerDay - SunsetOnDisplayClock(p);
+    // Not up at sunset: the Moon set before the Sun.
+    if (!next.upThen) return lag < 0.0L ? lag : WithinTheEvening(lag);
+    if (next.found && next.set - sunset < kLongestEveningLag) return next.set - sunset;
+    // Up all the evening: no moonset belongs to it.
+    return lag < 0.0L ? lag : lag - kHoursPerDay;
 }
 
 }  // namespace hilalix

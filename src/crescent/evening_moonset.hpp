@@ -7,12 +7,15 @@ struct Program;
 
 // The lag in hours on the display clock, from the Moon's and the Sun's events
 // of the entered date (MoonRiseSet and SunRiseSet must have run, both with
-// status 0). The date's own moonset is not always the evening's: when the
-// Moon sets after midnight, the date either has no moonset (the next-day
-// moonset is then taken a day later) or only the early-morning one of the
-// Moon that was up the evening before. In that second case the Moon rose
-// after that moonset and before sunset, and the evening's moonset is found
-// on the next date. Program state is left as it was.
+// status 0). A moonset of the date after its sunset gives the plain
+// difference. Otherwise the date's moonset is not the evening's: when the
+// Moon is up at sunset its next moonset is searched from sunset on, which
+// may fall later the same date (near the poles the Moon can set twice on one
+// date, after midnight and again before the next) or after midnight. A Moon
+// already down at sunset set before the Sun: the negative difference. A lag
+// is never 12 hours or more: such a moonset belongs to another evening, and
+// the lag is then negative (no moonset in this evening). Program state is
+// left as it was.
 long double EveningMoonsetLag(Program& p);
 
 }  // namespace hilalix

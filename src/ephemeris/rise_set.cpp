@@ -305,4 +305,47 @@ void MoonRiseSet(Program& p, std::uint8_t statusOnly) {
     p.eph.EventSet = ut ? set.universal : set.civil;
 }
 
+MoonsetAfterResult MoonsetAfter(Program& p, long double after) {
+    MoonsetAfterResult r;
+    const long double standard = p.settings.timeMode == 1 ? after + ZoneHours(p) : after - p.time.SummerTimeInForce;
+    const long double start = p.time.MidnightDayNumber + (standard - ZoneHours(p)) / 24.0L;  // day number, UT
+    const long double startSidereal =
+        ClockToSidereal(p.time.MidnightDayNumber, standard, ZoneHours(p), p.CurrentPlace.longitude / 15.0L,
+                        p.time.CurrentDateTime.year)
+            .third;
+    // The Moon's setting sidereal time with its place at the instant t.
+    const auto settingAt = [&p](long double t, RiseSetResult& events) {
+        const long double day = std::floor(t - 0.5L) + 0.5L;
+        const long double x = MoonPlaceForRiseSet(p, day, (t - day) * 24.0L);
+        const long double dip = p.settings.topocentric == 1 ? HorizonDip(p.CurrentPlace.height) : 0.0L;
+        events = RiseSetLSTAt(p.eph.RightAscension, p.eph.Declination, x + dip, p.CurrentPlace.latitude);
+        return events.RiseSetStatus;
+    };
+    const auto fromStart = [startSidereal](long double lst) {  // hours of sidereal time, 0..24
+        return ReduceAngle(lst - startSidereal, 0.0L, 24.0L);
+    };
+    RiseSetResult events;
+    const std::int16_t status = settingAt(start, events);
+    r.upThen = status == kNeverSets ||
+               (status == kRisesAndSets && fromStart(events.RiseLST) > fromStart(events.SetLST));
+    if (status != kRisesAndSets || !r.upThen) return r;
+
+    // Each pass takes the first instant after `after` at which the setting
+    // sidereal time comes round, and the Moon's place there.
+    constexpr long double kSolarPerSidereal = kSiderealDayHours / 24.0L;
+    long double t = start + fromStart(events.SetLST) * kSolarPerSidereal / 24.0L, previous = start;
+    for (int pass = 0; pass < 3; ++pass) {
+        if (settingAt(t, events) != kRisesAndSets) return r;
+        previous = t;
+        t = start + fromStart(events.SetLST) * kSolarPerSidereal / 24.0L;
+    }
+    // Settled: the last pass moved the moonset by minutes, not by the jump
+    // of a sidereal day that marks a Moon grazing the horizon.
+    constexpr long double kSettled = 0.25L / 24.0L;  // days
+    if (std::fabs(t - previous) > kSettled) return r;
+    r.found = true;
+    r.set = after + (t - start) * 24.0L;
+    return r;
+}
+
 }  // namespace hilalix

@@ -61,4 +61,21 @@ long double SunAtDepression(Program& p, int n);
 // MoonsetNextDay, RiseAzimuth, SetAzimuth.
 void MoonRiseSet(Program& p, std::uint8_t statusOnly);
 
+// The Moon at the clock time `after` of the entered date (hours in the
+// user's time mode, as EventSet): whether it is up then, and when up its
+// first moonset after that, by the passes of MoonRiseSet started from the
+// Moon's place at `after`, each taking the first instant after `after` at
+// which the setting sidereal time comes round. Near the poles the Moon can
+// set twice on one date, early in the morning and again late in the
+// evening, and MoonRiseSet finds only one of them; this finds the one that
+// follows `after`, on the entered date or the next. `set` is a clock time of
+// the entered date, above 24 on the next date. The Moon's position in p.eph
+// changes.
+struct MoonsetAfterResult {
+    bool upThen = false;  // the upper limb above the horizon at `after`
+    bool found = false;   // a moonset follows (false for a Moon that stays up)
+    long double set = 0;
+};
+MoonsetAfterResult MoonsetAfter(Program& p, long double after);
+
 }  // namespace hilalix

@@ -7,6 +7,7 @@
 #include "hijri/hijri_month.hpp"
 #include "program/program.hpp"
 #include "time/calendar.hpp"
+#include "time/place_zone.hpp"
 
 namespace hilalix {
 namespace {
@@ -38,6 +39,9 @@ void FindHijriMonthStart(Program& p, long double d) {
     const char savedSunsetKind = p.settings.sunsetKind;
     const std::uint8_t savedSummerTime = p.time.SummerTimeInForce;
     p.time.SummerTimeInForce = 0;
+    // The place's own zone number, not the zone a time-zone name put in force.
+    const Real6 savedZone = p.CurrentPlace.zone;
+    p.CurrentPlace.zone = PlaceOwnZone(p);
     long double backOff = 0.0L;
 
     const CalendarDate date = DateFromDayNumber(p, d);
@@ -94,6 +98,7 @@ void FindHijriMonthStart(Program& p, long double d) {
     p.eph.FullMoonDayNumber = savedFullMoon;
     p.settings.sunsetKind = savedSunsetKind;
     p.time.SummerTimeInForce = savedSummerTime;
+    p.CurrentPlace.zone = savedZone;
     SetDateFields(p, d);
     // The current date's phases as the summary finds them, so the conjunction
     // is handed back unchanged: its decimal year counts from January 1, one day

@@ -92,7 +92,9 @@ void Graphics::InitGraph(int driver, int mode) {
     xAspect_ = static_cast<int>(std::nearbyint(10000.0 * 4.0 * height_ / (3.0 * width_)));
     palette_ = DefaultPalette(colours_);
     pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+    ForgetText();
     active_ = true;
+    ++starts_;
     result_ = GraphError::Ok;
 
     view_ = {0, 0, width_ - 1, height_ - 1, true};
@@ -115,6 +117,7 @@ void Graphics::InitGraph(int driver, int mode) {
 
 void Graphics::CloseGraph() {
     active_ = false;
+    ForgetText();
     Touch();
 }
 
@@ -159,6 +162,7 @@ void Graphics::UpdateClip() {
 
 void Graphics::ClearDevice() {
     std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+    ForgetText();
     cpX_ = cpY_ = 0;
     Touch();
 }

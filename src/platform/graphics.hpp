@@ -48,6 +48,19 @@ struct PointXY {
     int x = 0, y = 0;
 };
 
+// A run of bitmap text as it still shows on the screen, for backends that lay
+// text on a character grid. x, y: absolute top-left corner of the first
+// character's box. Horizontal text runs right from there; vertical text reads
+// bottom to top, so its first box is the lowest and the next ones go up.
+struct GraphicsText {
+    int x = 0, y = 0;
+    std::string text;  // CP437, no leading or trailing blanks
+    int colour = 0;
+    int charSize = 1;
+    bool vertical = false;
+    friend bool operator==(const GraphicsText&, const GraphicsText&) = default;
+};
+
 class Graphics {
 public:
     // --- What the backends read -------------------------------------------------
@@ -59,6 +72,12 @@ public:
     std::uint32_t PaletteRgb(std::uint8_t index) const;  // 0xRRGGBB; index 0 shows the background colour
     double AspectRatio() const;                          // pixel width / pixel height
     int ColourCount() const { return colours_; }
+    // How many times graphics were started: a new count is a new screen.
+    std::uint64_t Starts() const { return starts_; }
+    // The text drawn by OutText/OutTextXY that is still on the screen, in the
+    // order it was drawn: a character drawn over, cleared, or drawn in colour 0
+    // is left out, and a run is split where it lost characters.
+    std::vector<GraphicsText> VisibleText() const;
 
     // --- Start and end ------------------------------------------------------------
     // Returns the driver number to pass to InitGraph; only "SVGA256" is known.
@@ -156,6 +175,18 @@ private:
         return (fillPattern_[ay & 7] & (0x80 >> (ax & 7))) != 0;
     }
     void DrawGlyph(int ax, int ay, std::uint8_t ch);
+    // Text kept for VisibleText: every character box drawn whole inside the clip box.
+    struct DrawnGlyph {
+        int x, y;
+        std::uint32_t run;
+        std::uint8_t ch, colour, size;
+        bool vertical;
+    };
+    void RecordGlyph(int ax, int ay, std::uint8_t ch, std::uint32_t run);
+    bool GlyphShows(const DrawnGlyph& g) const;
+    std::vector<bool> Superseded() const;  // per glyph: a later one took its box
+    void ForgetText() { glyphs_.clear(); compactAt_ = kMinCompact; }
+    static constexpr std::size_t kMinCompact = 1024;
 
     bool active_ = false, hardware_ = true;
     int width_ = 0, height_ = 0, colours_ = 16;
@@ -165,6 +196,10 @@ private:
     std::uint64_t generation_ = 0;
     std::vector<std::uint32_t> palette_;
     bool userSvga_ = false;
+    std::uint64_t starts_ = 0;
+    std::vector<DrawnGlyph> glyphs_;
+    std::uint32_t runs_ = 0;
+    std::size_t compactAt_ = kMinCompact;
 
     ViewPort view_{0, 0, 0, 0, true};
     int clipX1_ = 0, clipY1_ = 0, clipX2_ = -1, clipY2_ = -1;

@@ -2,6 +2,7 @@
 // anticlockwise (read from bottom to top), scaled by the character size.
 #include "platform/fonts.hpp"
 #include "platform/graphics.hpp"
+#include "platform/graphics_glyph.hpp"
 
 namespace hilalix {
 
@@ -23,20 +24,10 @@ void Graphics::SetTextJustify(int horizontal, int vertical) {
 // ax, ay: the top-left corner of the character cell on screen.
 void Graphics::DrawGlyph(int ax, int ay, std::uint8_t ch) {
     const auto c = static_cast<std::uint8_t>(colour_);
-    const int s = charSize_;
-    for (int r = 0; r < 8; ++r) {
-        const std::uint8_t bits = kFont8x8[ch][r];
-        if (!bits) continue;
-        for (int col = 0; col < 8; ++col) {
-            if (!(bits & (0x80 >> col))) continue;
-            // Horizontal: glyph (col, r) as it is. Vertical: the glyph's top row
-            // becomes the cell's left column, its left column the bottom row.
-            const int px = direction_ == TextStyle::HorizDir ? col : r;
-            const int py = direction_ == TextStyle::HorizDir ? r : 7 - col;
-            for (int i = 0; i < s; ++i)
-                for (int j = 0; j < s; ++j) Plot(ax + px * s + j, ay + py * s + i, c);
-        }
-    }
+    const int box = 8 * charSize_;
+    for (int dy = 0; dy < box; ++dy)
+        for (int dx = 0; dx < box; ++dx)
+            if (GlyphPixel(ch, direction_ == TextStyle::VertDir, charSize_, dx, dy)) Plot(ax + dx, ay + dy, c);
 }
 
 void Graphics::OutTextXY(int x, int y, std::string_view text) {
@@ -45,14 +36,19 @@ void Graphics::OutTextXY(int x, int y, std::string_view text) {
     if (direction_ == TextStyle::HorizDir) {
         const int x0 = ax - (justifyH_ == TextStyle::CenterText ? w / 2 : justifyH_ == TextStyle::RightText ? w : 0);
         const int y0 = ay - (justifyV_ == TextStyle::CenterText ? h / 2 : justifyV_ == TextStyle::BottomText ? h : 0);
-        for (std::size_t i = 0; i < text.size(); ++i)
+        for (std::size_t i = 0; i < text.size(); ++i) {
             DrawGlyph(x0 + static_cast<int>(i) * cell, y0, static_cast<std::uint8_t>(text[i]));
+            RecordGlyph(x0 + static_cast<int>(i) * cell, y0, static_cast<std::uint8_t>(text[i]), runs_);
+        }
     } else {
         const int y0 = ay - (justifyH_ == TextStyle::CenterText ? w / 2 : justifyH_ == TextStyle::RightText ? w : 0);
         const int x0 = ax - (justifyV_ == TextStyle::CenterText ? h / 2 : justifyV_ == TextStyle::TopText ? h - 1 : 0);
-        for (std::size_t i = 0; i < text.size(); ++i)
+        for (std::size_t i = 0; i < text.size(); ++i) {
             DrawGlyph(x0, y0 + w - static_cast<int>(i + 1) * cell, static_cast<std::uint8_t>(text[i]));
+            RecordGlyph(x0, y0 + w - static_cast<int>(i + 1) * cell, static_cast<std::uint8_t>(text[i]), runs_);
+        }
     }
+    ++runs_;
     Touch();
 }
 

@@ -21,35 +21,44 @@ void NoFlush(png_structp) {}
 
 }  // namespace
 
-bool SaveGraphicsPng(const Graphics& g, const std::string& path) {
-    if (!g.Active() || g.Width() <= 0 || g.Height() <= 0) return false;
+std::vector<std::uint8_t> EncodeIndexedPng(const IndexedImage& image, int compressionLevel) {
     std::vector<std::uint8_t> bytes;
-    const int colours = g.ColourCount();
-    std::vector<png_color> palette(static_cast<std::size_t>(colours));
-    for (int i = 0; i < colours; ++i) {
-        const std::uint32_t rgb = g.PaletteRgb(static_cast<std::uint8_t>(i));
-        palette[static_cast<std::size_t>(i)] = {static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8),
-                                                static_cast<png_byte>(rgb)};
-    }
+    if (image.width <= 0 || image.height <= 0 || image.palette.empty() || image.palette.size() > 256 ||
+        image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
+        return bytes;
+    std::vector<png_color> palette;
+    for (const std::uint32_t rgb : image.palette)
+        palette.push_back({static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8), static_cast<png_byte>(rgb)});
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png) return false;
+    if (!png) return bytes;
     png_infop info = png_create_info_struct(png);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, info ? &info : nullptr);
-        return false;
+        return {};
     }
     png_set_write_fn(png, &bytes, AppendToVector, NoFlush);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(g.Width()), static_cast<png_uint_32>(g.Height()), 8,
+    if (compressionLevel >= 0) {
+        png_set_compression_level(png, compressionLevel);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);  // palette images gain nothing from filters
+    }
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    png_set_PLTE(png, info, palette.data(), colours);
+    png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
     png_write_info(png, info);
-    const auto& px = g.Pixels();
-    for (int y = 0; y < g.Height(); ++y)
-        png_write_row(png, const_cast<png_bytep>(px.data() + static_cast<std::size_t>(y) * g.Width()));
+    for (int y = 0; y < image.height; ++y)
+        png_write_row(png, const_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) * image.width));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return WriteFileAtomically(path, bytes);
+    return bytes;
+}
+
+bool SaveGraphicsPng(const Graphics& g, const std::string& path) {
+    if (!g.Active() || g.Width() <= 0 || g.Height() <= 0) return false;
+    IndexedImage image{g.Width(), g.Height(), g.Pixels(), {}};
+    for (int i = 0; i < g.ColourCount(); ++i) image.palette.push_back(g.PaletteRgb(static_cast<std::uint8_t>(i)));
+    const std::vector<std::uint8_t> bytes = EncodeIndexedPng(image);
+    return !bytes.empty() && WriteFileAtomically(path, bytes);
 }
 
 std::optional<IndexedImage> LoadIndexedPng(const std::string& path) {

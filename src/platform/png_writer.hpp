@@ -20,6 +20,10 @@ struct IndexedImage {
     std::vector<std::uint32_t> palette;   // 0xRRGGBB
 };
 
+// The bytes of a palette PNG; compressionLevel 0-9 (-1: libpng's default).
+// Empty when the image is malformed.
+std::vector<std::uint8_t> EncodeIndexedPng(const IndexedImage& image, int compressionLevel = -1);
+
 // nullopt unless the file is an 8-bit (or packed) palette PNG.
 std::optional<IndexedImage> LoadIndexedPng(const std::string& path);
 

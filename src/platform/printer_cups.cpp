@@ -74,7 +74,9 @@ bool IsValidQueueName(const std::string& queue) {
 
 bool CupsPrinter::Ready() {
     if (job_ >= 0) return true;  // a job is under way
+    reason_ = "not a valid queue name";
     if (!IsValidQueueName(queue_)) return false;
+    reason_ = "lpstat cannot be run";
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0) return false;
     const pid_t pid = Spawn({lpstat_, "-p", queue_}, -1, out[1], out[0]);
@@ -93,7 +95,16 @@ bool CupsPrinter::Ready() {
     ::close(out[0]);
     if (pid <= 0) return false;
     const int code = WaitExitCode(pid);
-    return code == 0 && text.find("enabled") != std::string::npos && text.find("disabled") == std::string::npos;
+    if (code != 0) {
+        reason_ = code == 127 ? "lpstat cannot be run" : "not known to lpstat";
+        return false;
+    }
+    if (text.find("disabled") != std::string::npos) {
+        reason_ = "disabled";
+        return false;
+    }
+    reason_ = "not reported enabled by lpstat";
+    return text.find("enabled") != std::string::npos;
 }
 
 bool CupsPrinter::StartJob() {

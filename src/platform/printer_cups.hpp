@@ -23,10 +23,12 @@ public:
     bool Ready() override;
     bool Write(std::uint8_t byte) override;
     bool EndJob() override;
+    std::string Describe() const override { return "CUPS queue " + queue_; }
+    std::string NotReadyReason() const override { return reason_; }
 
 private:
     bool StartJob();
-    std::string queue_, lp_, lpstat_;
+    std::string queue_, lp_, lpstat_, reason_;
     FdByteStream stream_;
     pid_t job_ = -1;
 };

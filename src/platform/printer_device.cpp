@@ -1,6 +1,8 @@
 #include "platform/printer_device.hpp"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/lp.h>
 #include <sys/ioctl.h>
@@ -43,16 +45,27 @@ bool DevicePrinter::Open() {
 }
 
 bool DevicePrinter::Ready() {
-    if (!Open()) return false;
+    if (!Open()) {
+        reason_ = errno == ENXIO ? "nothing reads from it" : std::string("cannot be opened (") + std::strerror(errno) + ")";
+        return false;
+    }
     int status = 0;
     if (::ioctl(stream_.Fd(), LPGETSTATUS, &status) != 0) {
         if (errno == ENOTTY || errno == EINVAL) return true;  // a plain file or FIFO has no status
+        reason_ = std::string("gives no status (") + std::strerror(errno) + ")";
         stream_.Close();  // unplugged: try a fresh open next time
         return false;
     }
     struct stat st {};
     const bool usb = ::fstat(stream_.Fd(), &st) == 0 && S_ISCHR(st.st_mode) && major(st.st_rdev) == kUsbPrinterMajor;
-    return (usb ? BiosStatusFromUsb(status) : BiosStatusFromParallel(status)) == kBiosPrinterReady;
+    const std::uint8_t bios = usb ? BiosStatusFromUsb(status) : BiosStatusFromParallel(status);
+    if (bios == kBiosPrinterReady) return true;
+    char text[80];
+    std::snprintf(text, sizeof text, "%s (status %02X)",
+                  bios & 0x20 ? "out of paper" : !(bios & 0x10) ? "off line" : !(bios & 0x80) ? "busy" : "in error",
+                  static_cast<unsigned>(bios));
+    reason_ = text;
+    return false;
 }
 
 bool DevicePrinter::Write(std::uint8_t byte) { return Open() && stream_.Put(byte); }

@@ -1,5 +1,7 @@
 #include "platform/printer_file.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,7 +17,11 @@ bool FilePrinter::Open() {
     return true;
 }
 
-bool FilePrinter::Ready() { return Open(); }
+bool FilePrinter::Ready() {
+    if (Open()) return true;
+    reason_ = errno == ENXIO ? "nothing reads from it" : std::string("not writable (") + std::strerror(errno) + ")";
+    return false;
+}
 
 bool FilePrinter::Write(std::uint8_t byte) { return Open() && stream_.Put(byte); }
 

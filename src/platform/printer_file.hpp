@@ -15,10 +15,12 @@ public:
     bool Ready() override;
     bool Write(std::uint8_t byte) override;
     bool EndJob() override;
+    std::string Describe() const override { return "file " + path_; }
+    std::string NotReadyReason() const override { return reason_; }
 
 private:
     bool Open();
-    std::string path_;
+    std::string path_, reason_;
     FdByteStream stream_;
 };
 

@@ -20,6 +20,8 @@ public:
         jobEnds.push_back(bytes.size());
         return true;
     }
+    std::string Describe() const override { return "memory"; }
+    std::string NotReadyReason() const override { return "switched off"; }
 
     bool ready = true;
     long failAfter = -1;               // Write fails once this many bytes were taken; < 0 never

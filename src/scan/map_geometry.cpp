@@ -70,6 +70,10 @@ GlobeProjection ProjectOntoGlobe(const MapGeometry& g, long double latitude, lon
     return out;
 }
 
+GlobeView GlobeCentredOn(long double latitude, long double longitude) noexcept {
+    return {BringIntoHalfCircle(-longitude), BringIntoHalfCircle(latitude)};
+}
+
 int AgeColour(long double ageHours) noexcept {
     int n = 17 - static_cast<int>(std::trunc(ageHours / 5.0L));
     if (n < 9) n -= 1;
@@ -78,6 +82,14 @@ int AgeColour(long double ageHours) noexcept {
     // black background): such old Moons are drawn in the darkest colour, blue.
     if (n < 1) n = 1;
     return n;
+}
+
+std::vector<AgeBand> AgeLegendBands() {
+    static constexpr const char* kTexts[] = {"<15 h",  "15-20h", "20-25h", "25-30h", "30-35h", "35-40h", "40-45h",
+                                             "45-50h", "50-55h", "55-60h", "60-65h", "65-70h", "70-75h", ">75 h"};
+    std::vector<AgeBand> bands;
+    for (int i = 0; i < 14; ++i) bands.push_back({kTexts[i], AgeColour(i == 0 ? 0.0L : 10.0L + 5.0L * i)});
+    return bands;
 }
 
 MapPixel DottedCirclePixel(int centreX, int centreY, long double radius, long double horizontalScale,

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "scan/scan_state.hpp"
 
@@ -47,6 +48,12 @@ struct GlobeProjection {
 GlobeProjection ProjectOntoGlobe(const MapGeometry& g, long double latitude, long double longitude,
                                  long double tilt, long double rotation) noexcept;
 
+// The rotation and tilt that put a point at the centre of the globe.
+struct GlobeView {
+    long double rotation = 0, tilt = 0;
+};
+GlobeView GlobeCentredOn(long double latitude, long double longitude) noexcept;
+
 // Globe view keys: arrows tilt by 15 and turn by 30 degrees, kept in -180..180.
 constexpr long double kGlobeTiltStep = 15.0L;
 constexpr long double kGlobeRotationStep = 30.0L;
@@ -54,6 +61,14 @@ constexpr long double kGlobeRotationStep = 30.0L;
 // The colour of a plotted point for the Moon's age in hours: 15 below 15 h,
 // then 14, 13, 12, 11, 10 for every further 5 hours, 9 for 40-45 h, 7, 6, ...
 int AgeColour(long double ageHours) noexcept;
+
+// The legend of the age colours: every colour AgeColour gives, youngest
+// first, with its range of hours.
+struct AgeBand {
+    const char* text;
+    int colour;
+};
+std::vector<AgeBand> AgeLegendBands();
 
 // Pixel i (1..1080) of the dotted circle, i/3 degrees round from the bottom.
 MapPixel DottedCirclePixel(int centreX, int centreY, long double radius, long double horizontalScale,

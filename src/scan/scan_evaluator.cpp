@@ -25,6 +25,11 @@ std::unique_ptr<GridEvaluator> CriterionGridEvaluator::Clone() const {
 
 GridPointResult CriterionGridEvaluator::Evaluate(long double dayNumber, int latitude, int longitude,
                                                  bool criterionFrameInTest) {
+    return EvaluateAt(dayNumber, latitude, longitude, criterionFrameInTest);
+}
+
+GridPointResult CriterionGridEvaluator::EvaluateAt(long double dayNumber, long double latitude,
+                                                   long double longitude, bool criterionFrameInTest) {
     if (dayNumber != p_.time.MidnightDayNumber) SetScanDate(p_, dayNumber);
     p_.CurrentPlace.latitude = latitude;
     p_.CurrentPlace.longitude = longitude;

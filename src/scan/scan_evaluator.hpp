@@ -20,6 +20,9 @@ public:
     explicit CriterionGridEvaluator(const Program& p);
     std::unique_ptr<GridEvaluator> Clone() const override;
     GridPointResult Evaluate(long double dayNumber, int latitude, int longitude, bool criterionFrameInTest) override;
+    // The same at any point, for grids finer than whole degrees.
+    GridPointResult EvaluateAt(long double dayNumber, long double latitude, long double longitude,
+                               bool criterionFrameInTest);
     const Program& State() const { return p_; }
 
 private:

@@ -10,7 +10,8 @@
 
 namespace hilalix {
 
-bool RecomputeSighting(Program& p, int latitude, int longitude, char userSunsetKind, SightingDetails& details) {
+bool RecomputeSighting(Program& p, long double latitude, long double longitude, char userSunsetKind,
+                       SightingDetails& details) {
     p.CurrentPlace.latitude = latitude;
     p.CurrentPlace.longitude = longitude;
     p.CurrentPlace.zone = ZoneMeridian(longitude);

@@ -12,6 +12,7 @@ struct Program;
 // (p.time.MidnightDayNumber) with the sunset kind userSunsetKind. Leaves the
 // place there. When the place has no sunset the details keep their values
 // (false). Without a moonset the lag keeps its value.
-bool RecomputeSighting(Program& p, int latitude, int longitude, char userSunsetKind, SightingDetails& details);
+bool RecomputeSighting(Program& p, long double latitude, long double longitude, char userSunsetKind,
+                       SightingDetails& details);
 
 }  // namespace hilalix

@@ -32,6 +32,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const char* p
             else if (v == "terminal") c.ui = UiKind::Terminal;
             else if (v == "headless") c.ui = UiKind::Headless;
             else c.error = "--ui must be window, terminal or headless";
+        } else if (name == "--graphics") {
+            if (!value(v)) break;
+            if (v == "sixel") c.graphics = TerminalGraphics::Sixel;
+            else if (v == "kitty") c.graphics = TerminalGraphics::Kitty;
+            else if (v == "symbols") c.graphics = TerminalGraphics::Symbols;
+            else c.error = "--graphics must be sixel, kitty or symbols";
         } else if (name == "--threads") {
             if (!value(v)) break;
             int n = -1;

@@ -1,5 +1,7 @@
 #include "sky/chart_bodies.hpp"
 
+#include <cmath>
+
 #include "program/program.hpp"
 #include "common/real6.hpp"
 #include "crescent/geometry.hpp"
@@ -47,9 +49,13 @@ public:
         return e;
     }
 
-    // Altitude and azimuth at the chart's local time, the poles moved off by 1e-7 degrees.
+    // Altitude and azimuth at local standard time t (the chart's own by
+    // default), the poles moved off by 1e-7 degrees.
     void Horizon(SkyBodyPosition& b, long double raDegrees, bool refract) const noexcept {
-        const HorizontalResult h = EquatorialToHorizontal(b.declination, HourAngle(raDegrees, in_.localHours),
+        Horizon(b, raDegrees, refract, in_.localHours);
+    }
+    void Horizon(SkyBodyPosition& b, long double raDegrees, bool refract, long double t) const noexcept {
+        const HorizontalResult h = EquatorialToHorizontal(b.declination, HourAngle(raDegrees, t),
                                                           PoleSafeLatitude(in_.latitude));
         b.azimuth = h.Azimuth;
         b.altitude = refract ? RefractAltitude(h.Altitude, in_.temperatureC, in_.pressureMb) : h.Altitude;
@@ -64,6 +70,16 @@ SkyBodyPosition FromRadians(const EquatorialResult& e) noexcept {
     b.rightAscension = e.RightAscension / kDegree / 15.0L;
     b.declination = e.Declination / kDegree;
     return b;
+}
+
+// The Sun's geocentric apparent place at hours UT of the date dn, with the
+// nutation of that date.
+SkyBodyPosition GeocentricSun(long double dn, long double hours, const NutationResult& nut) noexcept {
+    const SunPositionResult sun = SunPosition(dn, hours);
+    EquatorialResult e = EclipticToEquatorial(SunApparentLongitude(sun.SunLongitude, nut.NutationLongitude), 0.0L,
+                                              MeanObliquity(dn) + nut.NutationObliquity);
+    e.RightAscension = ReduceAngle(e.RightAscension, 0.0L, kTwoPi);
+    return FromRadians(e);
 }
 
 }  // namespace
@@ -122,6 +138,29 @@ ChartBodies ComputeChartBodies(const ChartInstant& in) noexcept {
         if (planet != 3) sky.Horizon(b, 15.0L * b.rightAscension, true);
     }
     return out;
+}
+
+SunTrack ComputeSunTrack(const ChartInstant& in) noexcept {
+    const InstantSky sky(in);
+    const NutationResult nut = Nutation(in.midnightDayNumber);
+    SunTrack track{};
+    for (int i = 0; i < kSunTrackPoints; ++i) {
+        const long double ut = i / 10.0L;
+        SkyBodyPosition& b = track[i];
+        b = GeocentricSun(in.midnightDayNumber, ut, nut);
+        sky.Horizon(b, 15.0L * b.rightAscension, in.refraction, ut + in.zoneDegrees / 15.0L);
+    }
+    return track;
+}
+
+EclipticTrace ComputeEclipticTrace(long double dayNumber) noexcept {
+    const long double first = std::nearbyint(dayNumber);
+    EclipticTrace trace{};
+    for (int k = 0; k < kEclipticTracePoints; ++k) {
+        const long double d = first + 2.0L * k;
+        trace[k] = GeocentricSun(d, 12.0L, Nutation(d));
+    }
+    return trace;
 }
 
 }  // namespace hilalix

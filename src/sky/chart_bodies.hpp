@@ -53,4 +53,19 @@ struct ChartBodies {
 // without touching any program state.
 ChartBodies ComputeChartBodies(const ChartInstant& instant) noexcept;
 
+// The Sun's track over the chart's date: its geocentric apparent place at
+// every 6 minutes of Universal Time from 0h to 24h of the date, with the
+// altitude (refracted when the instant asks) and azimuth of that same moment.
+inline constexpr int kSunTrackPoints = 241;
+using SunTrack = std::array<SkyBodyPosition, kSunTrackPoints>;
+SunTrack ComputeSunTrack(const ChartInstant& instant) noexcept;
+
+// The ecliptic as the equatorial chart traces it: the Sun's geocentric
+// apparent right ascension and declination at 12h UT every other day from
+// the day (the nearest whole day number) on, 370 days in all. Altitudes are
+// not computed.
+inline constexpr int kEclipticTracePoints = 185;
+using EclipticTrace = std::array<SkyBodyPosition, kEclipticTracePoints>;
+EclipticTrace ComputeEclipticTrace(long double dayNumber) noexcept;
+
 }  // namespace hilalix

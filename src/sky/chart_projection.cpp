@@ -59,25 +59,35 @@ ChartPoint ProjectToChart(const ChartFrame& frame, const SkyView& view, long dou
                           long double decDegrees) noexcept {
     ChartPoint pt;
     if (!std::isfinite(raHours) || !std::isfinite(decDegrees)) return pt;
-    const long double w = frame.width, kx = frame.horizontalScale, ky = frame.verticalScale;
-    const int halfW = frame.width / 2, halfH = frame.height / 2;
     if (frame.projection == ChartProjection::Equatorial) {
+        const long double w = frame.width, kx = frame.horizontalScale, ky = frame.verticalScale;
+        const int halfH = frame.height / 2;
         pt.x = RoundPixel(w - raHours / 24.0L * w * kx);
         pt.y = RoundPixel((50.0L - decDegrees) / 50.0L * halfH * ky);
         pt.inWindow = true;
         return pt;
     }
     const HorizontalResult hz = HorizonPosition(view, raHours * 15.0L, decDegrees);
-    pt.altitude = hz.Altitude;
-    pt.azimuth = hz.Azimuth;
-    const SinCosValue h = SinCos(hz.Altitude * kDegree);
+    return ProjectHorizonPosition(frame, view, hz.Altitude, hz.Azimuth);
+}
+
+ChartPoint ProjectHorizonPosition(const ChartFrame& frame, const SkyView& view, long double altitude,
+                                  long double azimuth) noexcept {
+    ChartPoint pt;
+    if (frame.projection == ChartProjection::Equatorial || !std::isfinite(altitude) || !std::isfinite(azimuth))
+        return pt;
+    const long double kx = frame.horizontalScale, ky = frame.verticalScale;
+    const int halfW = frame.width / 2;
+    pt.altitude = altitude;
+    pt.azimuth = azimuth;
+    const SinCosValue h = SinCos(altitude * kDegree);
     if (frame.projection == ChartProjection::HorizonPanel) {
-        const SinCosValue a = SinCos((hz.Azimuth - frame.centreAzimuth) * kDegree);
+        const SinCosValue a = SinCos((azimuth - frame.centreAzimuth) * kDegree);
         pt.x = RoundPixel(h.cos * a.sin * halfW * kx) + halfW;
         pt.y = frame.height - RoundPixel(h.sin * frame.height * ky);
-        pt.inWindow = InAzimuthWindow(hz.Azimuth, frame, view.viewDirection);
+        pt.inWindow = InAzimuthWindow(azimuth, frame, view.viewDirection);
     } else {
-        const SinCosValue A = SinCos(hz.Azimuth * kDegree);
+        const SinCosValue A = SinCos(azimuth * kDegree);
         const long double r = view.discRadius;
         pt.x = view.discCentreX - RoundPixel(r * kx * h.cos * A.sin);
         pt.y = view.discCentreY - RoundPixel(r * ky * h.cos * A.cos);

@@ -76,4 +76,9 @@ bool InAzimuthWindow(long double azimuth, const ChartFrame& frame, char viewDire
 ChartPoint ProjectToChart(const ChartFrame& frame, const SkyView& view, long double raHours,
                           long double decDegrees) noexcept;
 
+// The same for a body already in altitude and azimuth (degrees) on the
+// horizon panel or the all-sky disc; on the equatorial chart x = y = 0.
+ChartPoint ProjectHorizonPosition(const ChartFrame& frame, const SkyView& view, long double altitude,
+                                  long double azimuth) noexcept;
+
 }  // namespace hilalix

@@ -44,6 +44,14 @@ PrecessedPosition PrecessPosition(const PrecessionFactors& f, long double ra, lo
     return {RoundToReal6(a), RoundToReal6(d)};
 }
 
+PrecessedHoursDegrees PrecessHoursDegrees(const PrecessionFactors& f, long double raHours, long double decDegrees,
+                                          std::uint8_t keepRange) noexcept {
+    constexpr long double kDegreesPerRadian = 57.29577951308232L;
+    const PrecessedPosition r =
+        PrecessPosition(f, raHours * 15.0L / kDegreesPerRadian, decDegrees / kDegreesPerRadian, keepRange);
+    return {r.rightAscension * kDegreesPerRadian / 15.0L, r.declination * kDegreesPerRadian};
+}
+
 void SetPrecessionEpochs(Program& p, std::int16_t year1, std::int16_t month1, long double day1,
                          std::int16_t year2, std::int16_t month2, long double day2) noexcept {
     p.sky.precession = SetPrecessionEpochs(year1, month1, day1, year2, month2, day2);

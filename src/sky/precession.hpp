@@ -32,6 +32,16 @@ struct PrecessedPosition {
 PrecessedPosition PrecessPosition(const PrecessionFactors& f, long double ra, long double dec,
                                   std::uint8_t keepRange) noexcept;
 
+// The same for a position in hours and degrees, as the charts hold them:
+// the right ascension goes in as RA x 15 degrees in radians, and both come
+// back through x 57.29577951308232 (/ 15 for hours).
+struct PrecessedHoursDegrees {
+    long double rightAscension = 0;  // hours
+    long double declination = 0;     // degrees
+};
+PrecessedHoursDegrees PrecessHoursDegrees(const PrecessionFactors& f, long double raHours, long double decDegrees,
+                                          std::uint8_t keepRange) noexcept;
+
 // ---- Operations on the program state ---------------------------------------
 
 // Sets p.sky.precession.

@@ -22,6 +22,12 @@ struct SkyState {
     std::int8_t ShowConstellationLines = 1;
     std::int8_t ShowConstellationNames = -1;
 
+    // Local sky: 1 the horizon panel, -1 the all-sky disc (kept between
+    // visits); SkyCleanView 1 hides the scales, texts and key bar (reset on
+    // each visit).
+    std::int8_t SkyViewMode = 1;
+    std::uint8_t SkyCleanView = 0;
+
     // Of the last ComputePlanetPosition, extended reals like all its arithmetic.
     long double PlanetRightAscension = 0;  // hours, 0 <= RA < 24
     long double PlanetDeclination = 0;     // degrees

@@ -20,6 +20,8 @@
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 #include "time/local_time.hpp"
+#include "time/place_zone.hpp"
+#include "time/zone_database.hpp"
 
 namespace hilalix {
 namespace {
@@ -164,6 +166,8 @@ void ComputeSunsetBand(Program& p, bool noSunset, SunsetBand& band) {
     band.at = FiguresOf(p.crescent.SituationAtSunset);
 
     band.verdict = JudgeCrescent(p, kSummaryPageCall);
+    band.inputs = p.crescent.criterionInputs;
+    band.compared = p.crescent.lastTest;
 
     const long double age = p.crescent.SituationAtSunset.moonAge;
     const RecentCriterionFigures& recent = p.crescent.recentFigures;
@@ -198,6 +202,35 @@ void ComputeMinus5Band(Program& p, bool noSunset, bool lagComputed, Minus5Band& 
     band.showBestTime = lagComputed && p.crescent.MoonsetLag > 0.0L;
     band.bestTime = p.crescent.BestTime;
     band.at = FiguresOf(p.crescent.SituationAtMinus5);
+}
+
+// A time on the clocks of the entered instant, on the clocks of its own
+// instant: they differ on a day a place's time-zone name changes its clocks.
+// A time the change would carry into another day stays as it was.
+void OnItsOwnClock(const Program& p, long double& shown, bool& summer) {
+    const long double entered = p.CurrentPlace.zone / 15.0L + p.time.SummerTimeInForce;
+    const long double instant = p.time.MidnightDayNumber + (shown - entered) / 24.0L;
+    const ZoneOffsetAt at = ZoneOffsetAtInstant(p.CurrentPlace.zoneName, instant);
+    const long double own = shown + at.offsetHours - entered;
+    if (!at.covered || own < 0.0L || own >= 24.0L) return;
+    shown = own;
+    summer = at.summer;
+}
+
+void EventsOnTheirOwnClocks(const Program& p, SummaryFrame& f, Minus5Band& m) {
+    f.sunriseSummer = f.sunsetSummer = f.moonriseSummer = f.moonsetSummer = f.summerTime;
+    m.bestTimeStarred = m.starred;
+    if (p.settings.timeMode == 1 || !DatabaseZoneApplies(p)) return;
+    if (f.sun == EventText::Time) {
+        OnItsOwnClock(p, f.sunriseShown, f.sunriseSummer);
+        OnItsOwnClock(p, f.sunsetShown, f.sunsetSummer);
+    }
+    if (f.moonrise == EventText::Time) OnItsOwnClock(p, f.moonriseShown, f.moonriseSummer);
+    if (f.moonset == EventText::Time) OnItsOwnClock(p, f.moonsetShown, f.moonsetSummer);
+    if (!m.unreachable) {
+        OnItsOwnClock(p, m.timeShown, m.starred);
+        if (m.showBestTime) OnItsOwnClock(p, m.bestTime, m.bestTimeStarred);
+    }
 }
 
 }  // namespace
@@ -262,6 +295,7 @@ SummaryPage RecomputeSummary(Program& p) {
 
     ComputeSunsetBand(p, noSunset, page.sunset);
     ComputeMinus5Band(p, noSunset, lagComputed, page.minus5);
+    EventsOnTheirOwnClocks(p, f, page.minus5);
     page.hijri = ComputeHijriPage(p);
     return page;
 }

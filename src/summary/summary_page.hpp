@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "crescent/crescent_state.hpp"
 #include "hijri/hijri_page.hpp"
 
 namespace hilalix {
@@ -36,6 +37,9 @@ struct SummaryFrame {
 
     EventText moonrise = EventText::Time, moonset = EventText::Time;
     long double moonriseShown = 0, moonsetShown = 0;          // display clock
+    // "*" after each event's time: summerTime, except on a day a place's
+    // time-zone name changes its clocks, when each event has its own.
+    bool sunriseSummer = false, sunsetSummer = false, moonriseSummer = false, moonsetSummer = false;
     long double riseAzimuth = 0, setAzimuth = 0;              // degrees
 
     // The two intervals: shown, "??" (event on the next day) or blank.
@@ -73,6 +77,8 @@ struct SunsetBand {
     const char* scoreName = "q";     // "V" for Odeh
     enum class Text : std::uint8_t { Verdict, MoonNotNew, NotVisible, NotApplicable } text = Text::NotVisible;
     std::string verdictText;         // for Text::Verdict
+    CriterionInputs inputs;          // what the criterion compared at its sunset
+    CriterionQuantities compared;    // and its own further quantities
 };
 
 struct Minus5Band {
@@ -82,6 +88,7 @@ struct Minus5Band {
     bool universalMode = false;
     bool showBestTime = false;
     long double bestTime = 0;
+    bool bestTimeStarred = false;
     SituationFigures at;
 };
 

@@ -4,6 +4,7 @@
 
 #include "program/program.hpp"
 #include "time/calendar.hpp"
+#include "time/place_zone.hpp"
 
 namespace hilalix {
 namespace {
@@ -31,6 +32,20 @@ void SplitEnteredHours(Program& p) {
     p.time.CurrentDateTime.hour = static_cast<std::int16_t>(hour);
     p.time.CurrentDateTime.minute = static_cast<std::int16_t>(minute);
     p.time.CurrentDateTime.second = static_cast<std::int16_t>(second);
+}
+
+// The same instant in a zone `hours` further east: EnteredHours, the date and
+// the clock fields move with it.
+void ShiftEnteredHours(Program& p, long double hours) {
+    TimeState& t = p.time;
+    const DateTime& c = t.CurrentDateTime;
+    t.MidnightDayNumber = DayNumberFromDate(c.year, c.month, c.day);
+    long double h = t.EnteredHours + hours;
+    const long double days = std::floor(h / 24.0L);
+    h -= 24.0L * days;
+    t.EnteredHours = h;
+    if (days != 0.0L) MoveMidnight(p, days);
+    SplitEnteredHours(p);
 }
 
 }  // namespace
@@ -62,6 +77,10 @@ int SummerRuleDay(std::int16_t year, std::uint8_t month, std::uint8_t which, con
 }
 
 void UpdateSummerTime(Program& p, std::int16_t month) {
+    if (PlaceZoneInDatabase(p)) {
+        if (const long double shift = DecideClockAtCurrentInstant(p); shift != 0.0L) ShiftEnteredHours(p, shift);
+        return;
+    }
     TimeState& t = p.time;
     const Settings& s = p.settings;
     t.SummerTimeInForce = 0;
@@ -94,7 +113,11 @@ void DeriveUniversalAndLocalHours(Program& p) noexcept {
 
 void SetEnteredHoursAndMidnight(Program& p) {
     DateTime& c = p.time.CurrentDateTime;
-    UpdateSummerTime(p, c.month);
+    p.time.Clock.note = TypedClockNote::None;
+    if (PlaceZoneInDatabase(p))
+        DecideTypedClock(p);
+    else
+        UpdateSummerTime(p, c.month);
     if (p.time.SummerTimeInForce) c.hour = static_cast<std::int16_t>(c.hour - 1);
     p.time.EnteredHours = c.hour + c.minute / 60.0L + c.second / 3600.0L;
     p.time.MidnightDayNumber = DayNumberFromDate(c.year, c.month, c.day);

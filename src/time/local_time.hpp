@@ -21,11 +21,16 @@ int SummerRuleDay(std::int16_t year, std::uint8_t month, std::uint8_t which, con
 // Sets SummerTimeInForce for the given month and the day of CurrentDateTime,
 // and SummerStartDay / SummerEndDay of the current year. Off in UT entry mode
 // and at places that keep no summer time. The change-over is by date only.
+// For a place whose time-zone name the database knows, the database decides
+// instead, for the instant of EnteredHours (time/place_zone.hpp); where the
+// zone of the instant changes, EnteredHours and the date follow the instant.
 void UpdateSummerTime(Program& p, std::int16_t month);
 
 // The sequence every calculation screen runs after the date entry: summer
 // time (taking the hour of CurrentDateTime back by one while in force),
-// EnteredHours, MidnightDayNumber, UniversalHours and LocalHours.
+// EnteredHours, MidnightDayNumber, UniversalHours and LocalHours. A typed
+// clock time at a named place that the clocks skip becomes the end of the
+// jump; one they show twice is taken the first time (p.time.Clock.note).
 void ConvertEnteredTime(Program& p);
 
 // The two halves of ConvertEnteredTime, for screens that do other work in

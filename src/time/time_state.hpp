@@ -1,11 +1,33 @@
 // Program-wide time state: the entered date and time and what is derived from it.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "common/date_time.hpp"
 #include "common/real6.hpp"
 
 namespace hilalix {
+
+// What a typed local clock time met at a change of the clocks.
+enum class TypedClockNote : std::uint8_t { None, Skipped, Repeated };
+
+// The clock of the current instant as the time-zone database gave it for a
+// place with a zone name (time/place_zone.hpp). While it is in force,
+// CurrentPlace.zone holds the zone of the instant (its offset less the
+// summer hour) in place of the place's own zone number.
+struct DatabaseClock {
+    bool inForce = false;
+    std::string zoneName;          // the place it was decided for
+    long double latitude = 0, longitude = 0;
+    long double zoneInForce = 0;   // degrees, as put into CurrentPlace.zone
+    long double ownZone = 0;       // degrees: the place's own zone number
+
+    // The last typed local time: a time the clocks skipped was moved to the
+    // end of the jump, a time they passed twice taken the first time.
+    TypedClockNote note = TypedClockNote::None;
+    DateTime typed;                // as typed, when note is not None
+    DateTime used;                 // the clock time taken for it
+};
 
 struct TimeState {
     DateTime CurrentDateTime;  // as entered (the hour loses 1 while summer time is in force)
@@ -34,6 +56,8 @@ struct TimeState {
     long double DateFraction = 0.0L;
     long double DateMonth = 0.0L;   // holds an integer 1..12
     long double DateYear = 0.0L;    // holds an integer, never 0
+
+    DatabaseClock Clock;
 
     // The interactive screens' last-key variable: StepCurrentTime sets it to
     // 'C' (recompute) after every step.

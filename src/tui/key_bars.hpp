@@ -16,8 +16,9 @@ struct KeyBarPart {
 
 namespace key_bar_chars {
 inline const std::string kPlusMinus(1, static_cast<char>(241));
+// Up, right, down, left.
 inline std::string FourArrows() {
-    return {static_cast<char>(24), static_cast<char>(25), static_cast<char>(26), static_cast<char>(27)};
+    return {static_cast<char>(24), static_cast<char>(26), static_cast<char>(25), static_cast<char>(27)};
 }
 }  // namespace key_bar_chars
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
@@ -137,6 +138,13 @@ bool Acceptable(const std::string& name) {
 
 }  // namespace
 
+void PauseUnlessKey(Program& p, int milliseconds) {
+    constexpr int kStep = 50;  // the keyboard is looked at this often
+    for (int left = milliseconds; left > 0 && !p.dev.keys->KeyPressed(); left -= kStep) {
+        p.dev.clock->Delay(std::min(kStep, left));
+    }
+}
+
 KeyPress ReadKeyPress(Program& p) {
     const std::uint8_t c = p.dev.keys->ReadKey();
     if (c != 0) return {false, c};
@@ -237,6 +245,24 @@ long double ReadReal(Program& p, long double min, long double max, long double d
                                    ScientificField23);
 }
 
+long double ReadRealFixed(Program& p, long double min, long double max, long double def, int maxChars,
+                          int decimals) {
+    TextScreen& s = *p.dev.screen;
+    const auto fixed = [decimals](long double x) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, x);
+        return std::string(buffer);
+    };
+    const ScreenPosition start = Here(s);
+    const int limit = std::min(maxChars, 24);
+    const long double value = ReadNumber<long double>(p, min, max, def, "-.0123456789", limit, ParseReal, fixed);
+    if (p.shell.AbortFlag) return value;
+    const std::string text = fixed(value);
+    WriteBlanksAt(s, start, std::max(limit, static_cast<int>(text.size())));
+    s.Write(text);
+    return value;
+}
+
 namespace {
 
 char ReadChoiceLetter(Program& p, char letter1, char letter2, char current, bool& escaped) {
@@ -271,7 +297,7 @@ char ReadChoice(Program& p, char letter1, char letter2, char current) {
     return c;
 }
 
-char ReadYesNo(Program& p, int enterMeans) {
+char ReadYesNo(Program& p, int enterMeans, char other) {
     for (;;) {
         const KeyPress k = ReadKeyPress(p);
         if (k.extended) continue;
@@ -288,10 +314,17 @@ char ReadYesNo(Program& p, int enterMeans) {
             p.dev.screen->WriteLn(std::string(1, c));
             return c;
         }
+        if (other != 0 && c == other) return c;
     }
 }
 
 std::string ReadName(Program& p, const std::string& prefix, int maxLen) {
+    bool rejected = false;
+    return ReadName(p, prefix, maxLen, rejected);
+}
+
+std::string ReadName(Program& p, const std::string& prefix, int maxLen, bool& rejected) {
+    rejected = false;
     TextScreen& s = *p.dev.screen;
     const ScreenPosition start{std::max(s.CursorColumn() - static_cast<int>(prefix.size()), 1), s.CursorRow()};
     std::string text = prefix;
@@ -327,7 +360,10 @@ std::string ReadName(Program& p, const std::string& prefix, int maxLen) {
         }
         ShowEntryWarning(p, "                    WARNING !", "       This input is unacceptable, try again");
         WriteBlanksAt(s, start, static_cast<int>(text.size()));
-        if (!prefix.empty()) return {};
+        if (!prefix.empty()) {
+            rejected = true;
+            return {};
+        }
         text.clear();
     }
 }

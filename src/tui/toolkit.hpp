@@ -31,6 +31,9 @@ void DrawFrameBox(Program& p, int x, int y, int w, int h, char style);
 void MenuItemBar(Program& p, int highlight, int item, int indent);
 
 void WaitSpaceOrEsc(Program& p);               // ESC sets AbortFlag
+// A timed pause that a key ends at once; the key stays unread for what
+// follows, so that a user who knows the screens can type ahead.
+void PauseUnlessKey(Program& p, int milliseconds);
 void ClearBlock(Program& p, int rows, int columns);
 void ClearToScreenEnd(Program& p);
 
@@ -39,6 +42,9 @@ void ClearToScreenEnd(Program& p);
 // AbortFlag and returns the default.
 std::int16_t ReadInteger(Program& p, int min, int max, int def, int maxChars);
 long double ReadReal(Program& p, long double min, long double max, long double def, int maxChars);
+// ReadReal whose answer, typed or taken by ENTER, is then shown with
+// `decimals` decimals in place of what was typed.
+long double ReadRealFixed(Program& p, long double min, long double max, long double def, int maxChars, int decimals);
 
 // One of two letters (upper case), echoed with a line end; ENTER counts as
 // `current` when it is one of them. ESC sets AbortFlag and returns `current`.
@@ -47,14 +53,18 @@ char ReadChoice(Program& p, char letter1, char letter2, char current);
 char ReadChoiceKey(Program& p, char letter1, char letter2, char current);
 
 // 'Y' or 'N'. enterMeans: 0 ENTER is N, 1 ENTER is Y, 2 ENTER is ignored.
-// ESC sets AbortFlag and returns 0 (no answer).
-char ReadYesNo(Program& p, int enterMeans);
+// ESC sets AbortFlag and returns 0 (no answer). A third upper-case letter
+// `other`, when given, is returned too, without the echo.
+char ReadYesNo(Program& p, int enterMeans, char other = 0);
 
 // Letters with single inner blanks, starting from `prefix` (already echoed by
 // the caller). An unacceptable name shows a warning box; with a prefix the
 // result is then empty, without one the entry starts again. ESC sets
 // AbortFlag and returns empty.
 std::string ReadName(Program& p, const std::string& prefix, int maxLen);
+// The same; `rejected` tells an empty result after the warning box (still on
+// the screen) from an empty name.
+std::string ReadName(Program& p, const std::string& prefix, int maxLen, bool& rejected);
 
 std::string UpperCaseText(std::string_view s);
 std::string SqueezeSpaces(std::string_view s);

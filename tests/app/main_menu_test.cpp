@@ -37,6 +37,7 @@ struct ProgramRun {
 
 ProgramRun RunProgram(HeadlessProgram& h, const std::function<void(ScriptedKeyboard&)>& keys) {
     ProgramRun r;
+    h.keys.Later();  // after the start-up pauses
     h.keys.Type(" ");
     keys(h.keys);
     r.code = RunMainLoop(h.p, [&r](Program&, int choice) { r.choices.push_back(choice); });
@@ -128,6 +129,7 @@ TEST(MainMenu, BlackAndWhiteHighlight) {
 
 TEST(StartCredits, TitleVersionAndThePromptAfterThePause) {
     HeadlessProgram h;
+    h.keys.Later();  // SPACE after the pause
     h.keys.Type(" ");
     ShowStartCredits(h.p);
     EXPECT_EQ(h.p.shell.AbortFlag, 0);
@@ -155,6 +157,26 @@ TEST(StartCredits, TitleVersionAndThePromptAfterThePause) {
     esc.keys.Press(27);
     ShowStartCredits(esc.p);
     EXPECT_EQ(esc.p.shell.AbortFlag, 1);
+}
+
+// A key ends every timed pause of the start at once (and SPACE then goes on
+// past the credits): a first start, which creates DEFAULTS.HX, reaches the
+// menu without waiting.
+TEST(Program, AKeySkipsTheStartPauses) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    h.keys.Type(" ");
+    h.keys.Type("X");
+    const int code = RunMainLoop(h.p, [](Program&, int) {});
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(std::filesystem::exists("DEFAULTS.HX"));
+    EXPECT_EQ(h.clock.Milliseconds(), 4000u);  // the closing credits only
+
+    HeadlessProgram credits;
+    credits.keys.Type("q ");  // any key ends the pause; the prompt still wants SPACE
+    ShowStartCredits(credits.p);
+    EXPECT_EQ(credits.clock.Milliseconds(), 0u);
+    EXPECT_EQ(credits.keys.Remaining(), 0u);
 }
 
 TEST(Program, StartToExit) {

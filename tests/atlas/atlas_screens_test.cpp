@@ -72,7 +72,14 @@ TEST(LoadAtlas, CreationMessagesShareTheSecondLine) {
 TEST(LoadAtlas, MissingFileIsCopiedFromTheShippedAtlas) {
     ScratchDirectory dir;
     HeadlessProgram h;
+    ScreenAtEveryPause clock(h);
+    h.p.dev.clock = &clock;
     LoadAtlas(h.p);
+    // Said so: a new file, and what it holds.
+    ASSERT_EQ(clock.shown.size(), 2u);
+    EXPECT_EQ(clock.shown[1][1], "Creating a new file....New TOWNS.DAT has been created");
+    EXPECT_EQ(clock.shown[1][2], "as a copy of the atlas shipped with the program (698 places).");
+    EXPECT_EQ(clock.Milliseconds(), 4000u);
     const auto shipped = ReadWholeFile((test::SourceDataDirectory() / "TOWNS.DAT").string());
     ASSERT_TRUE(shipped.has_value());
     EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), shipped);
@@ -92,17 +99,51 @@ TEST(LoadAtlas, DamagedFilesLoadWhatIsThereAndAreKeptAsideOnSaving) {
         bytes[0] = static_cast<std::uint8_t>(c.listed & 0xFF);
         bytes[1] = static_cast<std::uint8_t>(c.listed >> 8);
         WriteFileAtomically("TOWNS.DAT", bytes);
-        LoadAtlas(h.p);
+        EXPECT_THROW(LoadAtlas(h.p), ScriptExhausted);  // loaded, the note waiting for a key
         EXPECT_EQ(LoadedAtlas(h.p).placeCount, c.loaded);
         EXPECT_TRUE(h.ScreenContains(c.note)) << c.note;
         EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), bytes);  // loading writes nothing
 
-        // Deleting a place saves; the damaged original is kept first.
-        RunAtlasWith(h, "2paab\r X");
+        // Deleting a place saves; the damaged original is kept first (a key
+        // after the note that says so).
+        RunAtlasWith(h, "2paab\r  X");
         EXPECT_EQ(ReadWholeFile("TOWNS.DAT.bad"), bytes);
         EXPECT_EQ(ReadAtlasOnDisk().placeCount, c.loaded - 1);
         EXPECT_FALSE(LoadedAtlas(h.p).loadedDamaged);
     }
+}
+
+// The shipped atlas cut short, 407 of its 698 places there: the note stays
+// until a key (no timed pause a user could miss), and the first save keeps
+// the whole damaged file aside before it replaces it, saying where.
+TEST(LoadAtlas, TruncatedAtlasIsToldUntilAKeyAndKeptAsideBeforeTheFirstSave) {
+    ScratchDirectory dir;
+    const auto shipped = ReadWholeFile((test::SourceDataDirectory() / "TOWNS.DAT").string());
+    ASSERT_TRUE(shipped.has_value());
+    ASSERT_EQ(shipped->size(), 699u * kAtlasRecordSize);
+    const std::vector<std::uint8_t> cut(shipped->begin(), shipped->begin() + 408 * kAtlasRecordSize);
+    WriteFileAtomically("TOWNS.DAT", cut);
+    const std::string note = "TOWNS.DAT is cut short: it lists 698 places, 407 found and loaded.";
+
+    HeadlessProgram waiting;
+    EXPECT_THROW(LoadAtlas(waiting.p), ScriptExhausted);  // still showing the note
+    EXPECT_TRUE(waiting.ScreenContains(note));
+    EXPECT_TRUE(waiting.ScreenContains("The file is copied aside before the atlas is next saved. Press a key"));
+    EXPECT_EQ(waiting.clock.Milliseconds(), 0u);
+
+    HeadlessProgram h;
+    h.keys.Type("x");
+    LoadAtlas(h.p);
+    EXPECT_EQ(LoadedAtlas(h.p).placeCount, 407);
+    EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), cut);  // loading writes nothing
+    const std::string first = LoadedAtlas(h.p).AtlasTable[1].name;
+    h.keys.Type("2" + first + "\r ");
+    EXPECT_THROW(RunAtlas(h.p, 0), ScriptExhausted);  // the note on the copy waits
+    EXPECT_TRUE(h.ScreenContains("The damaged atlas file is kept as TOWNS.DAT.bad."));
+    // The copy holds the file as it was, which the save has since replaced:
+    // it was made first.
+    EXPECT_EQ(ReadWholeFile("TOWNS.DAT.bad"), cut);
+    EXPECT_EQ(ReadAtlasOnDisk().placeCount, 406);
 }
 
 TEST(LoadAtlas, PlaceWithImpossibleValuesIsSkippedAndTheFileKeptAsideOnSaving) {
@@ -115,12 +156,12 @@ TEST(LoadAtlas, PlaceWithImpossibleValuesIsSkippedAndTheFileKeptAsideOnSaving) {
     bytes.insert(bytes.end(), b.begin(), b.end());
     bytes[0] = 4;
     WriteFileAtomically("TOWNS.DAT", bytes);
-    LoadAtlas(h.p);
+    EXPECT_THROW(LoadAtlas(h.p), ScriptExhausted);  // loaded, the note waiting for a key
     EXPECT_EQ(LoadedAtlas(h.p).placeCount, 3);
     EXPECT_TRUE(h.ScreenContains("TOWNS.DAT: skipped PBAD (zone)."));
     EXPECT_TRUE(LoadedAtlas(h.p).loadedDamaged);
 
-    RunAtlasWith(h, "2paab\r X");  // a deletion saves
+    RunAtlasWith(h, "2paab\r  X");  // a deletion saves (a key after the note on the copy)
     EXPECT_EQ(ReadWholeFile("TOWNS.DAT.bad"), bytes);
     EXPECT_EQ(ReadAtlasOnDisk().placeCount, 2);
 }
@@ -194,11 +235,11 @@ TEST(AddPlace, EmptyNameShowsNothingBeforeThePrompt) {
     EXPECT_EQ(h.Row(8), "Press SPACE BAR to return to Atlas Menu...");
 }
 
-TEST(AddPlace, StoresTheEnteredPlaceWithTheSuggestedZoneOnEnter) {
+TEST(AddPlace, StoresTheEnteredPlaceWithTheZoneShownOnEnter) {
     ScratchDirectory dir;
     HeadlessProgram h;
     WriteAtlas(NumberedNames(3));
-    h.p.CurrentPlace.zone = 7.5L * 15;  // the zone shown as current is not the one stored
+    h.p.CurrentPlace.zone = 7.5L * 15;  // the zone shown as current is the one stored, not the suggestion -7
     // name, country, N 33:30, W 112:05, ENTER at the zone, height 340, summer time yes
     RunAtlasWith(h, "1phoenix\rusa\rS33\r30\rW112\r5\r\r340\rY X");
     const Atlas disk = ReadAtlasOnDisk();
@@ -208,7 +249,7 @@ TEST(AddPlace, StoresTheEnteredPlaceWithTheSuggestedZoneOnEnter) {
     EXPECT_EQ(r.country, "USA");
     EXPECT_FLOAT_EQ(r.latitude, -33.5f);
     EXPECT_FLOAT_EQ(r.longitude, -(112.0f + 5.0f / 60));
-    EXPECT_EQ(r.zone, -7.0f * 15);  // nearest(-112.08 / 15) = -7
+    EXPECT_EQ(r.zone, 7.5f * 15);
     EXPECT_EQ(r.height, 340);
     EXPECT_EQ(r.summerTime, 1);
     EXPECT_EQ(r.count, 0);
@@ -259,9 +300,55 @@ TEST(ChangePlace, EnterKeepsEveryValue) {
     ScratchDirectory dir;
     HeadlessProgram h;
     WriteAtlas({"AA", "BB"});
-    // Stored zone +1 h; ENTER at the zone takes the suggestion nearest(20 / 15) = 1.
+    // Stored zone +1 h, shown as current, kept by ENTER.
     RunAtlasWith(h, "3bb\r\r\r\r\r\r\r\r\r\r\r\r X");
     EXPECT_EQ(ReadWholeFile("TOWNS.DAT"), AtlasBytes({"AA", "BB"}));
+}
+
+// Apia keeps UTC+13 although its longitude suggests -11: ENTER keeps the zone
+// the box shows as current.
+TEST(ChangePlace, EnterKeepsAZoneThatIsNotTheSuggestion) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    auto bytes = AtlasBytes({"APIA"});
+    AtlasRecord r = test::TestTown("APIA", -13.8333f, -171.7667f);
+    r.zone = 13.0f * 15;
+    const auto encoded = EncodeAtlasRecord(r);
+    std::copy(encoded.begin(), encoded.end(), bytes.begin() + kAtlasRecordSize);
+    WriteFileAtomically("TOWNS.DAT", bytes);
+    h.keys.Type("3apia\r" + std::string(8, '\r'));  // up to the zone
+    EXPECT_THROW(RunAtlas(h.p, 0), ScriptExhausted);
+    EXPECT_EQ(h.screen.RowText(2).substr(1, 26), "Current Time Zone = 13.00 ");
+    HeadlessProgram again;
+    RunAtlasWith(again, "3apia\r" + std::string(11, '\r') + " X");
+    EXPECT_EQ(ReadAtlasOnDisk().AtlasTable[1].zone, 13.0f * 15);
+}
+
+// Zones from -12 to +14 h can be typed; a stored zone outside them (the
+// file allows 14 h west) is not proposed: the suggestion is.
+TEST(EnterPlaceCoordinates, ZonesOfCivilTime) {
+    struct Case { const char* zoneKeys; int zoneDegrees; char zoneLetter; long double stored; };
+    const Case cases[] = {
+        {"14\r", 0, 'E', 14.0L},   // the Line Islands of Kiribati
+        {"-12\r", 0, 'E', -12.0L},
+        {"\r", 195, 'W', -11.0L},  // 13 h west cannot be typed: ENTER takes the suggestion
+    };
+    const std::string coordinates = "S13\r50\rW171\r46\r";
+    for (const Case& c : cases) {
+        HeadlessProgram h;
+        h.screen.GotoXY(1, 9);
+        h.keys.Type(coordinates + c.zoneKeys + "2\rN");
+        EnterPlaceCoordinates(h.p, 0, 0, 0, 0, c.zoneDegrees, 0, 0, 0, 'N', 'E', c.zoneLetter);
+        EXPECT_EQ(h.keys.Remaining(), 0u) << c.zoneKeys;
+        EXPECT_EQ(h.p.CurrentPlace.zone.Value(), c.stored * 15) << c.zoneKeys;
+    }
+    for (const char* outside : {"14.5\r", "-12.5\r"}) {
+        HeadlessProgram h;
+        h.screen.GotoXY(1, 9);
+        h.keys.Type(coordinates + outside);
+        EXPECT_THROW(EnterPlaceCoordinates(h.p, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 'E', 'E'), ScriptExhausted);
+        EXPECT_EQ(h.screen.RowText(3).substr(1, 45), "       Number is outside the range, try again") << outside;
+    }
 }
 
 TEST(ChangePlace, SixtyMinutesCarryIntoTheDegreesSoEnterAcceptsThem) {
@@ -353,7 +440,7 @@ TEST(EnterPlaceCoordinates, EachQuestionShowsItsProposal) {
         {3, "Current Longitude = 39:50W", "Press ENTER x3 to accept or type in new longitude", 13,
          "LONGITUDE OF TOWN ?"},
         {6, "Current Time Zone = -2.50", "Press ENTER to accept or type in new Time Zone", 17,
-         "TIME ZONE OF TOWN (-12.0 - 12.0) ? (SUGGEST: -3):"},
+         "TIME ZONE OF TOWN (-12.0 - 14.0) ? (SUGGEST: -3):"},
         {7, "Current Height above Sea Level (m) = 277", "Press ENTER to accept or type in new height", 18,
          "HEIGHT ABOVE SEA LEVEL IN METRES  (0-9999) ?"},
         {8, nullptr, nullptr, 19, "IS THIS TOWN INFLUENCED BY SUMMER TIME (Y/N) ?"},  // no box
@@ -374,7 +461,7 @@ TEST(EnterPlaceCoordinates, EachQuestionShowsItsProposal) {
     }
 }
 
-TEST(EnterPlaceCoordinates, EnterAcceptsTheProposalsAndTheSuggestedZone) {
+TEST(EnterPlaceCoordinates, EnterAcceptsEveryProposalShown) {
     HeadlessProgram h;
     h.screen.GotoXY(1, 9);
     h.keys.Type(std::string(9, '\r'));
@@ -383,12 +470,24 @@ TEST(EnterPlaceCoordinates, EnterAcceptsTheProposalsAndTheSuggestedZone) {
     const Place& place = h.p.CurrentPlace;
     EXPECT_NEAR(place.latitude, 21.0L + 25.0L / 60, 1e-9L);
     EXPECT_NEAR(place.longitude, -(39.0L + 50.0L / 60), 1e-9L);
-    EXPECT_EQ(place.zone.Value(), -45.0L);  // nearest(-39.83 / 15) = -3 h, not the -2.5 h proposed
+    EXPECT_EQ(place.zone.Value(), -2.5L * 15);  // as proposed, not the suggestion nearest(-39.83 / 15) = -3 h
     EXPECT_EQ(place.height, 277);
     EXPECT_EQ(place.summerTime, 1);
     EXPECT_EQ(h.Row(9), "");  // cleared, the cursor left at row 8
     EXPECT_EQ(h.screen.CursorRow(), 8);
     EXPECT_EQ(h.screen.CursorColumn(), 1);
+}
+
+// ENTER at every question: each answer is echoed in the form of its box.
+TEST(EnterPlaceCoordinates, AnswersTakenWithEnterAreEchoedLikeTheBox) {
+    HeadlessProgram h;
+    h.screen.GotoXY(1, 9);
+    h.keys.Type(std::string(7, '\r'));
+    EXPECT_THROW(EnterPlaceCoordinates(h.p, 21, 25, 39, 0, 37, 30, 277, 1, 'N', 'W', 'W'), ScriptExhausted);
+    EXPECT_EQ(h.Row(9), "LATITUDE OF TOWN ?  21:25N");
+    EXPECT_EQ(h.Row(13), "LONGITUDE OF TOWN ? 39:00W");
+    EXPECT_EQ(h.Row(16), "            Minutes (0-59): 0");
+    EXPECT_EQ(h.Row(17), "TIME ZONE OF TOWN (-12.0 - 14.0) ? (SUGGEST: -3):  -2.50");
 }
 
 TEST(EnterPlaceCoordinates, TypedAnswersAreEchoedBesideTheQuestion) {
@@ -397,10 +496,10 @@ TEST(EnterPlaceCoordinates, TypedAnswersAreEchoedBesideTheQuestion) {
     // S 90 (no minutes asked), E 180 (none either), zone 5.5, height 12, no summer time
     h.keys.Type("S90\rE180\r5.5\r12\r");
     EXPECT_THROW(EnterPlaceCoordinates(h.p, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 'E', 'E'), ScriptExhausted);
-    EXPECT_EQ(h.Row(9), "LATITUDE OF TOWN ?  90:0 S");
+    EXPECT_EQ(h.Row(9), "LATITUDE OF TOWN ?  90:00S");
     EXPECT_EQ(h.Row(11), "            Degrees (0-90): 90");
-    EXPECT_EQ(h.Row(12), "LONGITUDE OF TOWN ? 180:0 E");
-    EXPECT_EQ(h.Row(15).rfind("TIME ZONE OF TOWN (-12.0 - 12.0) ? (SUGGEST: 12):  5.5", 0), 0u);
+    EXPECT_EQ(h.Row(12), "LONGITUDE OF TOWN ? 180:00E");
+    EXPECT_EQ(h.Row(15).rfind("TIME ZONE OF TOWN (-12.0 - 14.0) ? (SUGGEST: 12):  5.50", 0), 0u);
 
     h.screen.ClrScr();
     h.screen.GotoXY(1, 9);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "atlas/atlas.hpp"
+#include "atlas/zone_names_file.hpp"
 #include "common/files.hpp"
 #include "support/test_program.hpp"
 
@@ -47,8 +48,13 @@ inline std::vector<std::string> NumberedNames(int count) {
     return names;
 }
 
+// TOWNS.DAT and, as the program writes it beside the atlas, its zone-name
+// file (with no zone names).
 inline void WriteAtlas(const std::vector<std::string>& names) {
     WriteFileAtomically("TOWNS.DAT", AtlasBytes(names));
+    Atlas atlas;
+    ParseAtlasFile(atlas, AtlasBytes(names));
+    WriteFileAtomically("TOWNZONE.TXT", ZoneNamesFileBytes(atlas));
 }
 
 inline Atlas ReadAtlasOnDisk() {

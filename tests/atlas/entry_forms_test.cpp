@@ -131,6 +131,25 @@ TEST(EnterPlace, PointerAndPageKeysOnALongList) {
     }
 }
 
+// The hint box under the list says how to move the pointer on both kinds of
+// monitor: on magenta in colour, white on black in black and white.
+TEST(EnterPlace, PickListHintOnEveryMonitor) {
+    for (char monitor : {'C', 'B'}) {
+        SCOPED_TRACE(monitor);
+        ScratchDirectory dir;
+        HeadlessProgram h;
+        h.p.settings.monitorType = monitor;
+        WriteAtlas(NumberedNames(25));
+        PickUntilScriptEnds(h, {});
+        const int q = 17;
+        EXPECT_EQ(h.screen.RowText(q + 4).substr(55, 22), "  CURSORS & PAGE UP/DN");
+        EXPECT_EQ(h.screen.RowText(q + 5).substr(55, 20), "     to move pointer");
+        const int attr = h.screen.At(60, q + 4).attr;
+        EXPECT_EQ(attr >> 4, monitor == 'B' ? Black : Magenta);
+        EXPECT_NE(attr & 0x0F, attr >> 4);  // the letters stand out from the box
+    }
+}
+
 TEST(EnterPlace, TypedNameNotInTheAtlasLeadsToTheManualEntry) {
     ScratchDirectory dir;
     HeadlessProgram h;
@@ -161,6 +180,69 @@ TEST(EnterPlace, ManualEntryAcceptsNoEnterDefaultsButTheZoneSuggestion) {
     EXPECT_EQ(place.zone.Value(), 45.0L);
     EXPECT_EQ(place.height, 277);
     EXPECT_EQ(place.summerTime, 0);
+}
+
+// The manual entry has no coordinates to propose: its boxes ask for them
+// instead of offering values ENTER would refuse, and every answer is echoed
+// in the form of the boxes.
+TEST(EnterPlace, ManualEntryProposesOnlyWhatEnterTakes) {
+    struct Case { const char* keys; const char* current; const char* accept; int row; const char* echo; };
+    const Case cases[] = {
+        {"", "Latitude not known yet", "Type in [N]orth or [S]outh, degrees and minutes", 0, nullptr},
+        {"N45\r30\r", "Longitude not known yet", "Type in [E]ast or [W]est, degrees and minutes", 11,
+         "LATITUDE OF TOWN ?  45:30N"},
+        {"N45\r30\rW20\r0\r", "Current Time Zone = -1.00", "Press ENTER to accept or type in new Time Zone", 15,
+         "LONGITUDE OF TOWN ? 20:00W"},
+        {"N45\r30\rW20\r0\r\r", "Current Height above Sea Level (m) = 0",
+         "Press ENTER to accept or type in new height", 19,
+         "TIME ZONE OF TOWN (-12.0 - 14.0) ? (SUGGEST: -1):  -1.00"},
+    };
+    for (const Case& c : cases) {
+        ScratchDirectory dir;
+        HeadlessProgram h;
+        WriteAtlas(NumberedNames(3));
+        h.keys.Type(std::string("Zzz\r") + c.keys);
+        EXPECT_THROW(EnterPlace(h.p), ScriptExhausted);
+        EXPECT_EQ(h.screen.RowText(2).substr(1, std::string(c.current).size() + 1), std::string(c.current) + " ")
+            << c.keys;
+        EXPECT_EQ(h.screen.RowText(3).substr(1, std::string(c.accept).size() + 1), std::string(c.accept) + " ")
+            << c.keys;
+        if (c.echo) {
+            EXPECT_EQ(h.Row(c.row), c.echo) << c.keys;
+        }
+    }
+}
+
+// A rejected name (two blanks in a row): the warning stays readable until
+// the next key, which clears it whole (the warning is wider than the place
+// box) and brings the place box back.
+TEST(EnterPlace, RejectedNameWarningStaysUntilTheNextKeyAndGoesWhole) {
+    ScratchDirectory dir;
+    HeadlessProgram h;
+    WriteAtlas(NumberedNames(3));
+    h.keys.Type("zz  q\r");
+    EXPECT_THROW(EnterPlace(h.p), ScriptExhausted);
+    EXPECT_EQ(h.screen.RowText(2).substr(1, 29), "                    WARNING !");
+    EXPECT_EQ(h.screen.RowText(3).substr(1, 44), "       This input is unacceptable, try again");
+    EXPECT_EQ(h.screen.At(2, 2).attr >> 4, LightRed);
+
+    HeadlessProgram next;
+    WriteAtlas(NumberedNames(3));
+    next.keys.Type("zz  q\r");
+    next.keys.PressExtended(Key::Down);
+    EXPECT_THROW(EnterPlace(next.p), ScriptExhausted);
+    for (int row = 1; row <= 4; ++row) {
+        for (int column = 1; column <= 53; ++column) {
+            const Cell& c = next.screen.At(column, row);
+            EXPECT_NE(c.attr >> 4, LightRed) << column << "," << row;
+            if (column > 47) {
+                EXPECT_EQ(c.ch, ' ') << column << "," << row;
+                EXPECT_EQ(c.attr >> 4, column == 53 && row > 1 ? Black : Blue) << column << "," << row;
+            }
+        }
+    }
+    EXPECT_EQ(next.screen.RowText(2).substr(1, 16), "Current Place = ");
+    EXPECT_EQ(next.screen.At(2, 2).attr >> 4, Cyan);
 }
 
 TEST(EnterPlace, EnterAtOnceLooksTheCurrentPlaceUpAgain) {

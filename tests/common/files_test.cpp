@@ -44,6 +44,31 @@ TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
     EXPECT_EQ(Entries("sub"), std::vector<std::string>{"IN.DAT"});
 }
 
+// A device or a pipe is written, never replaced by a file; a link keeps
+// pointing at the file, which gets the new bytes.
+TEST(WriteFileAtomically, LinksDevicesAndPipesStayWhatTheyAre) {
+    test::ScratchDirectory dir;
+    ASSERT_TRUE(WriteFileAtomically("REAL.DAT", Bytes("old")));
+    std::filesystem::create_symlink("REAL.DAT", "LINK.DAT");
+    ASSERT_TRUE(WriteFileAtomically("LINK.DAT", Bytes("new")));
+    EXPECT_TRUE(std::filesystem::is_symlink("LINK.DAT"));
+    EXPECT_EQ(ReadWholeFile("REAL.DAT"), Bytes("new"));
+
+    ASSERT_EQ(::mkfifo("PIPE", 0600), 0);
+    std::vector<std::uint8_t> received;
+    std::thread reader([&] { received = ReadWholeFile("PIPE").value_or(std::vector<std::uint8_t>{}); });
+    EXPECT_TRUE(WriteFileAtomically("PIPE", Bytes("through the pipe")));
+    reader.join();
+    EXPECT_EQ(received, Bytes("through the pipe"));
+    struct stat st {};
+    ASSERT_EQ(::stat("PIPE", &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    EXPECT_TRUE(WriteFileAtomically("/dev/null", Bytes("gone")));
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
 TEST(WriteFileAtomically, KeepsThePermissionsOfTheFileItReplaces) {
     test::ScratchDirectory dir;
     for (unsigned mode : {0600u, 0640u, 0755u}) {

@@ -52,8 +52,11 @@ TEST(EveningMoonsetLag, MoonSettingAfterMidnightGivesAPositiveLag) {
         const long double expected =
             nextDayFlag ? set + 24 - sunset : static_cast<long double>(next.eph.EventSet) + 24 - sunset;
 
+        // The lag's own search, started at sunset, settles closer than the
+        // next date's, started at noon (ERFA's moonsets lie within seconds
+        // of the lag's): they agree to a minute or two.
         const long double lag = EveningMoonsetLag(p);
-        EXPECT_NEAR(static_cast<double>(lag), static_cast<double>(expected), 0.02) << day;
+        EXPECT_NEAR(static_cast<double>(lag), static_cast<double>(expected), 0.03) << day;
         EXPECT_GT(lag, 1.0L) << day;
         EXPECT_LT(lag, 4.0L) << day;
         // Nothing the caller holds is changed by the look at the next date.

@@ -9,6 +9,7 @@
 #include "platform/graphics.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/printer_file.hpp"
 #include "platform/printer_memory.hpp"
 #include "printing/screen_dump.hpp"
 #include "printing/ui/print_dialog.hpp"
@@ -42,6 +43,9 @@ private:
     std::deque<int> q_;
 };
 
+// After a print the prompt says where SPACE leads: back to the chart.
+const std::string kPrompt = "[P]rint again, SPACE BAR to return to the chart...";
+
 struct PrintFixture : ::testing::Test {
     test::HeadlessProgram h;
     MemoryPrinter printer;
@@ -71,13 +75,16 @@ struct PrintFixture : ::testing::Test {
     }
 
     // The strip shows exactly this text in light grey and nothing else.
-    bool StripShows(const std::string& text) const {
+    bool StripShows(const std::string& text) const { return RowsShow(469, text); }
+    // The line above the strip, rows 458 to 468, likewise.
+    bool NoteShows(const std::string& text) const { return RowsShow(458, text); }
+    bool RowsShow(int top, const std::string& text) const {
         Graphics ref;
         ref.InitGraph(GraphDriver::Detect, 0);
-        ref.SetViewPort(0, ref.GetMaxY() - 10, ref.GetMaxX(), ref.GetMaxY(), true);
+        ref.SetViewPort(0, top, ref.GetMaxX(), top + 10, true);
         ref.SetColor(LightGray);
         ref.OutTextXY(0, 0, text);
-        for (int y = ref.GetMaxY() - 10; y <= ref.GetMaxY(); ++y)
+        for (int y = top; y <= top + 10; ++y)
             for (int x = 0; x <= ref.GetMaxX(); ++x)
                 if (ref.Pixels()[y * 640 + x] != h.graphics.Pixels()[y * 640 + x]) return false;
         return true;
@@ -100,7 +107,7 @@ TEST_F(PrintFixture, EachChoiceSendsItsDumpAndThePromptComesBack) {
         keys.Type(" ");
         PrintScreenDialog(h.p, true);
         EXPECT_EQ(printer.bytes, expected);
-        EXPECT_TRUE(StripShows("[P]rint, SPACE BAR for menu..."));
+        EXPECT_TRUE(StripShows(kPrompt));
         EXPECT_EQ(h.p.shell.AbortFlag, 0);
         // On return: the strip is the viewport, clipping on, colour 7.
         const auto vp = h.graphics.GetViewSettings();
@@ -117,7 +124,7 @@ TEST_F(PrintFixture, WithoutAPrinterNothingIsSentAndTheMessageShows) {
     const auto t0 = h.clock.Milliseconds();
     PrintScreenDialog(h.p, true);
     EXPECT_EQ(h.clock.Milliseconds() - t0, 1500u);
-    EXPECT_TRUE(StripShows("[P]rint, SPACE BAR for menu..."));
+    EXPECT_TRUE(StripShows(kPrompt));
 
     printer.ready = false;  // a printer that is switched off
     h.p.dev.printer = &printer;
@@ -167,8 +174,66 @@ TEST_F(PrintFixture, AWriteErrorIsReportedAndTheScreenCarriesOn) {
     EXPECT_EQ(printer.bytes.size(), 100u);
     EXPECT_EQ(printer.jobEnds.size(), 1u);
     EXPECT_EQ(h.clock.Milliseconds() - t0, 1500u);  // the error message's pause
-    EXPECT_TRUE(StripShows("[P]rint, SPACE BAR for menu..."));
+    EXPECT_TRUE(StripShows(kPrompt));
+
+    SetUp();  // the line above the strip names the printer while the prompt waits
+    keys.Type("EP");
+    keys.Pause();
+    EXPECT_THROW(PrintScreenDialog(h.p, true), ScriptExhausted);
+    EXPECT_TRUE(NoteShows("Tried memory."));
     EXPECT_EQ(h.p.shell.AbortFlag, 0);
+}
+
+// Not ready: the line above the strip says which printer was tried and why,
+// with the hint --printer, and stays while the prompt waits.
+TEST_F(PrintFixture, NotReadySaysWhichPrinterAndWhy) {
+    test::ScratchDirectory dir;
+    FilePrinter unwritable("no/such/dir/out.prn");
+    struct Case { PrinterPort* port; std::string target, line; };
+    const Case cases[] = {
+        {nullptr, "", "No printer given: start with --printer device:PATH, cups:QUEUE or file:PATH"},
+        {nullptr, "lpt1",
+         "unknown printer target \"lpt1\" (use device:PATH, cups:QUEUE, file:PATH or none) (see --printer)"},
+        {&printer, "", "memory: switched off (choose with --printer)"},
+        {&unwritable, "file:no/such/dir/out.prn",
+         "file no/such/dir/out.prn: not writable (No such file or directory) (choose with --printer)"},
+    };
+    printer.ready = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        SetUp();
+        h.p.dev.printer = c.port;
+        h.p.run.printerTarget = c.target;
+        EXPECT_THROW(PrintScreenDialog(h.p, true), ScriptExhausted);  // at the prompt
+        EXPECT_TRUE(NoteShows(c.line));
+        EXPECT_TRUE(StripShows(kPrompt));
+    }
+}
+
+// A print says where it went until the next key; the line is then taken
+// away, so a second print shows the picture only.
+TEST_F(PrintFixture, APrintSaysWhereItWentAndTheNoteIsNotPrinted) {
+    const Graphics before = h.graphics;
+    const auto picture = Expected(true, false);
+    keys.Type("EP");
+    keys.Pause();
+    EXPECT_THROW(PrintScreenDialog(h.p, true), ScriptExhausted);
+    EXPECT_TRUE(NoteShows("Printed to memory."));
+    EXPECT_TRUE(StripShows(kPrompt));
+
+    SetUp();
+    printer.bytes.clear();
+    printer.jobEnds.clear();
+    keys.Type("EP");
+    keys.Pause();
+    keys.Type("PEP");
+    keys.Pause();
+    keys.Type(" ");
+    PrintScreenDialog(h.p, true);
+    ASSERT_EQ(printer.jobEnds.size(), 2u);
+    EXPECT_EQ(std::vector<std::uint8_t>(printer.bytes.begin() + printer.jobEnds[0], printer.bytes.end()), picture);
+    for (int y = 458; y <= 468; ++y)  // the picture under the note is back
+        for (int x = 0; x < 640; ++x) ASSERT_EQ(h.graphics.Pixels()[y * 640 + x], before.Pixels()[y * 640 + x]) << x << "," << y;
 }
 
 TEST_F(PrintFixture, OnlyPStartsAPrintAtThePrompt) {

@@ -70,6 +70,8 @@ TEST(DevicePrinter, FilesAndFifosHaveNoStatusAndErrorsAreReported) {
     test::ScratchDirectory dir;
     DevicePrinter missing("/nonexistent/lp0");
     EXPECT_FALSE(missing.Ready());
+    EXPECT_EQ(missing.Describe(), "device /nonexistent/lp0");
+    EXPECT_EQ(missing.NotReadyReason(), "cannot be opened (No such file or directory)");
 
     {  // a plain file counts as ready
         DevicePrinter plain("plain.prn");
@@ -80,6 +82,7 @@ TEST(DevicePrinter, FilesAndFifosHaveNoStatusAndErrorsAreReported) {
     ASSERT_EQ(::mkfifo("fifo", 0600), 0);
     DevicePrinter fifo("fifo");
     EXPECT_FALSE(fifo.Ready());  // nobody reads: not ready, and no hang
+    EXPECT_EQ(fifo.NotReadyReason(), "nothing reads from it");
     const int reader = ::open("fifo", O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     EXPECT_TRUE(fifo.Ready());
@@ -117,18 +120,26 @@ TEST(CupsPrinter, ReadinessComesFromLpstat) {
     struct Case {
         const char* body;
         bool ready;
+        const char* reason;  // why not, for the print dialog
     };
     const Case cases[] = {
-        {"echo \"printer $2 is idle.  enabled since Mon\"\n", true},
-        {"echo \"printer $2 disabled since Mon -\"\n", false},
-        {"echo 'lpstat: Invalid destination name'; exit 1\n", false},
+        {"echo \"printer $2 is idle.  enabled since Mon\"\n", true, ""},
+        {"echo \"printer $2 disabled since Mon -\"\n", false, "disabled"},
+        {"echo 'lpstat: Invalid destination name'; exit 1\n", false, "not known to lpstat"},
     };
     for (const auto& c : cases) {
         FakeCups cups(c.body);
         CupsPrinter printer("Office", cups.lp, cups.lpstat);
         EXPECT_EQ(printer.Ready(), c.ready) << c.body;
+        if (!c.ready) {
+            EXPECT_EQ(printer.NotReadyReason(), c.reason);
+        }
+        EXPECT_EQ(printer.Describe(), "CUPS queue Office");
         EXPECT_EQ(Slurp(cups.dir.Path() / "lpstat.args"), "-p\nOffice\n");
     }
+    CupsPrinter noLpstat("Office", "lp", "/nonexistent/lpstat");
+    EXPECT_FALSE(noLpstat.Ready());
+    EXPECT_EQ(noLpstat.NotReadyReason(), "lpstat cannot be run");
 }
 
 TEST(CupsPrinter, EachJobGoesRawToLpAndTheQueueNameIsNeverAShellCommand) {

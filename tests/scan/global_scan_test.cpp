@@ -9,66 +9,15 @@
 #include "common/files.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/png_writer.hpp"
+#include "scan/map_geometry.hpp"
 #include "scan/scan_file.hpp"
+#include "scan_runner.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix {
 namespace {
 
-// Keys for the prompts; KeyPressed stays false during the search unless a
-// key is to arrive after a number of polls. beforeLastKey runs when the last
-// key is about to be read (the map view's SPACE: the finished screen is on display).
-class TestKeyboard : public Keyboard {
-public:
-    std::deque<std::uint8_t> keys;
-    int arriveAfterPolls = -1;
-    int polls = 0;
-    std::function<void()> beforeLastKey;
-
-    std::uint8_t ReadKey() override {
-        if (keys.size() == 1 && beforeLastKey) {
-            beforeLastKey();
-            beforeLastKey = nullptr;
-        }
-        if (keys.empty()) throw ScriptExhausted();
-        const std::uint8_t k = keys.front();
-        keys.pop_front();
-        return k;
-    }
-    bool KeyPressed() override {
-        ++polls;
-        return arriveAfterPolls >= 0 && polls > arriveAfterPolls && !keys.empty();
-    }
-    void Type(std::string_view s) {
-        for (char c : s) keys.push_back(static_cast<std::uint8_t>(c));
-    }
-};
-
-struct ScanRunner {
-    test::ScratchDirectory dir;
-    test::HeadlessProgram h;
-    TestKeyboard keys;
-    Program& p = h.p;
-
-    explicit ScanRunner(int mapType = 0) {
-        p.dev.keys = &keys;
-        p.time.TodayDateTime = {2024, 3, 10, 12, 0, 0};
-        p.settings.criterion = 12;  // Yallop at the Sun 5 degrees down
-        p.settings.mapType = static_cast<std::int16_t>(mapType);
-        p.CurrentPlace.latitude = 51.5L;
-        p.CurrentPlace.longitude = -0.1L;
-        p.CurrentPlace.height = 35;
-        p.settings.timeMode = 1;
-    }
-    // ENTER for year, month and day, the start-day choice, then SPACE in the map view.
-    void Run(char choice = '1') {
-        keys.Type("\r\r\r");
-        keys.keys.push_back(static_cast<std::uint8_t>(choice));
-        keys.Type(" ");
-        RunGlobalScan(p);
-    }
-    std::vector<std::uint8_t> ScanFileBytes() const { return ReadWholeFile(kScanFileName).value_or(std::vector<std::uint8_t>{}); }
-};
+using test::ScanRunner;
 
 TEST(GlobalScan, RamadanCrescentOf2024IsFirstSeenInTheAmericas) {
     const char* pngDir = std::getenv("HILALIX_SCAN_PNG_DIR");  // to look at the screens
@@ -121,6 +70,40 @@ TEST(GlobalScan, RamadanCrescentOf2024IsFirstSeenInTheAmericas) {
             EXPECT_LE(rec.verdict, 4);
         }
     }
+}
+
+// The globe opens on the result: the most easterly sighting (in the
+// Americas for this crescent) at its centre, with the points around it. A
+// scan without a sighting leaves the globe as the user turned it.
+TEST(GlobalScan, GlobeOpensOnTheMostEasterlySighting) {
+    ScanRunner r(2);
+    int pointsAtCentre = 0;
+    r.keys.beforeLastKey = [&] {
+        const MapGeometry& m = r.p.scan.geometry;
+        for (int y = m.centreY - 6; y <= m.centreY + 6; ++y)
+            for (int x = m.centreX - 6; x <= m.centreX + 6; ++x) {
+                const int c = r.h.graphics.GetPixel(x, y);
+                pointsAtCentre += c != 0 && c != 15 && c != 7;  // neither coastline nor grid
+            }
+    };
+    r.Run('1');
+    const ScanState& s = r.p.scan;
+    ASSERT_EQ(s.anyVisible, 1);
+    EXPECT_LT(s.mostEastLongitude, -30);
+    EXPECT_EQ(static_cast<long double>(s.globeRotation), static_cast<long double>(-s.mostEastLongitude));
+    EXPECT_EQ(static_cast<long double>(s.globeTilt), static_cast<long double>(s.mostEastLatitude));
+    EXPECT_GT(pointsAtCentre, 10);
+
+    ScanRunner none(2);
+    none.p.settings.criterion = 13;  // no test, nothing seen
+    none.p.settings.scanLatitudeMin = -20;
+    none.p.settings.scanLatitudeMax = 20;
+    none.p.scan.globeRotation = 30.0L;
+    none.p.scan.globeTilt = -15.0L;
+    none.Run('1');
+    EXPECT_EQ(none.p.scan.anyVisible, 0);
+    EXPECT_EQ(static_cast<long double>(none.p.scan.globeRotation), 30.0L);
+    EXPECT_EQ(static_cast<long double>(none.p.scan.globeTilt), -15.0L);
 }
 
 TEST(GlobalScan, OneThreadAndSevenThreadsWriteTheSameFile) {

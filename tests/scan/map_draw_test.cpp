@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "platform/colors.hpp"
@@ -99,6 +101,49 @@ TEST(MapDraw, LegendBesideTheMapClearsThePanelsSunsetTime) {
         EXPECT_EQ(s.Lit(0, bottom - 60, c.legendX - 1, bottom), 0) << right;
         EXPECT_GT(s.Lit(c.legendX, bottom - 30, c.legendX + 48, bottom - 23), 0) << right;  // "20-25h"
         EXPECT_LE(c.legendX + 108, right);                                                  // "35-40h" fits
+    }
+}
+
+// The hours a legend text names: "<15 h" [0, 15), "40-45h" [40, 45), ">75 h" [75, ...).
+bool NamesAge(const std::string& text, int hours) {
+    if (text[0] == '<') return hours < std::stoi(text.substr(1));
+    if (text[0] == '>') return hours >= std::stoi(text.substr(1));
+    const auto dash = text.find('-');
+    return hours >= std::stoi(text.substr(0, dash)) && hours < std::stoi(text.substr(dash + 1));
+}
+
+// Babylonian and RGO scans plot points of 40 hours and more: the legend
+// explains every colour a point can take, each in its own colour, on every
+// kind of map.
+TEST(MapDraw, LegendExplainsEveryAgeColour) {
+    const std::vector<AgeBand> bands = AgeLegendBands();
+    for (int hours = 0; hours <= 120; ++hours) {
+        int named = 0;
+        for (const AgeBand& b : bands) {
+            if (!NamesAge(b.text, hours)) continue;
+            ++named;
+            EXPECT_EQ(b.colour, AgeColour(hours + 0.5L)) << b.text;
+        }
+        EXPECT_EQ(named, 1) << hours << " h";
+    }
+    for (int mapType : {0, 1, 2}) {
+        SCOPED_TRACE(mapType);
+        MapScreen s(mapType);
+        DrawAgeLegend(s.p);
+        const int x = mapType == 0 ? 639 - 162 : 472;
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            const int left = x + 56 * static_cast<int>(i / 5), top = 479 - 70 + 10 * static_cast<int>(i % 5);
+            const int width = 8 * static_cast<int>(std::string(bands[i].text).size());
+            int inColour = 0, other = 0;
+            for (int y = top; y < top + 8; ++y)
+                for (int px = left; px < left + width; ++px) {
+                    const int c = s.At(px, y);
+                    inColour += c == bands[i].colour;
+                    other += c != 0 && c != bands[i].colour;
+                }
+            EXPECT_GT(inColour, 10) << bands[i].text;
+            EXPECT_EQ(other, 0) << bands[i].text;
+        }
     }
 }
 

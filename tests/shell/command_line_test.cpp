@@ -47,5 +47,28 @@ TEST(CommandLine, Options) {
     EXPECT_TRUE(ParseCommandLine({"--help"}, nullptr).help);
 }
 
+TEST(CommandLine, TerminalGraphics) {
+    struct Case {
+        std::vector<std::string> args;
+        TerminalGraphics graphics;
+        bool error;
+    };
+    const Case cases[] = {
+        {{}, TerminalGraphics::Automatic, false},
+        {{"--graphics", "sixel"}, TerminalGraphics::Sixel, false},
+        {{"--graphics=kitty", "h"}, TerminalGraphics::Kitty, false},
+        {{"--ui", "terminal", "--graphics", "symbols"}, TerminalGraphics::Symbols, false},
+        {{"--graphics", "braille"}, TerminalGraphics::Automatic, true},
+        {{"--graphics"}, TerminalGraphics::Automatic, true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(c.args, nullptr);
+        EXPECT_EQ(!cl.error.empty(), c.error) << cl.error;
+        if (!c.error) {
+            EXPECT_EQ(cl.graphics, c.graphics);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hilalix

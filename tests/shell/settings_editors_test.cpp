@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/files.hpp"
 #include "platform/colors.hpp"
+#include "platform/graphics_modes.hpp"
 #include "shell/settings_record.hpp"
 #include "shell/ui/options_menu.hpp"
 #include "support/test_program.hpp"
@@ -118,6 +122,46 @@ TEST(SettingsSummary, PanelLayout) {
         EXPECT_EQ(r.h.screen.At(77, c.keyLineRow + 2).attr >> 4, Black);  // shadow
         EXPECT_EQ(r.h.screen.At(2, 2).attr >> 4, Blue);
     }
+}
+
+// Contrast of two text colours as the screen shows them (the standard
+// palette), by the relative luminance of the sRGB colours: 1 for equal
+// colours, 21 for black and white; 4.5 is enough for text.
+double Contrast(int a, int b) {
+    const auto luminance = [](std::uint32_t rgb) {
+        double sum = 0;
+        const double weights[] = {0.2126, 0.7152, 0.0722};
+        for (int i = 0; i < 3; ++i) {
+            const double c = ((rgb >> (16 - 8 * i)) & 0xFF) / 255.0;
+            sum += weights[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const std::vector<std::uint32_t> palette = DefaultPalette(16);
+    const double la = luminance(palette[static_cast<std::size_t>(a)]), lb = luminance(palette[static_cast<std::size_t>(b)]);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(SettingsSummary, TitlesAreLegibleOnEveryMonitor) {
+    struct Case { const char* name; Editor editor; char monitor; int titleRows; int background; };
+    const Case cases[] = {
+        {"basic, colour", EditBasicSettings, 'C', 1, LightGreen},
+        {"basic, black and white", EditBasicSettings, 'B', 1, Black},
+        {"advanced, colour", EditAdvancedSettings, 'C', 2, LightGreen},
+        {"advanced, black and white", EditAdvancedSettings, 'B', 2, Black},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorRun r;
+        r.h.p.settings.monitorType = c.monitor;
+        ASSERT_FALSE(r.Run(c.editor, ""));
+        for (int row = 5; row < 5 + c.titleRows; ++row) {
+            const int attr = r.h.screen.At(40, row).attr;
+            EXPECT_EQ(attr >> 4, c.background) << row;
+            EXPECT_GE(Contrast(attr & 0x0F, attr >> 4), 4.5) << row;
+        }
+    }
+    EXPECT_LT(Contrast(White, LightGreen), 2.0);  // what the titles were
 }
 
 TEST(SettingsSummary, BasicLines) {

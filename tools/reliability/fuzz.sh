@@ -22,7 +22,8 @@ cmake --build "$build" -j "$(nproc)" >/dev/null
 declare -A shipped=(
   [atlas]=data/TOWNS.DAT [world_map]=data/worldmap.dat [magnetic_model]=data/magmodel.dat
   [star_catalogue]=data/STARDATA.DAT [bright_stars]=data/BRIGHTST.DAT
-  [constellations]=data/consteln.dat [moonface]=data/moonface.dat)
+  [constellations]=data/consteln.dat [moonface]=data/moonface.dat [zone_names]=data/TOWNZONE.TXT
+  [sighting_records]=data/crescent_sightings.csv)
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in fuzz/*_fuzz.cpp; do n=$(basename "$f" _fuzz.cpp); targets+=("$n"); done

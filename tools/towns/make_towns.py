@@ -6,7 +6,9 @@ Usage: make_towns.py SOURCE_DIR OUTPUT_FILE [--list LISTING]
 SOURCE_DIR holds places_geonames_subset.tsv (GeoNames, CC BY 4.0) and
 tz_offsets_2025.tsv (standard offsets and summer-time flags from tzdata).
 The output is the program's atlas file: 49-byte little-endian records, record
-0 carrying the place count, records 1..N the places sorted by name.
+0 carrying the place count, records 1..N the places sorted by name. Beside it
+goes TOWNZONE.TXT, each place's IANA time-zone name from the GeoNames row, one
+"NAME<TAB>Area/City" line per place in the order of the atlas.
 
 Selection: every capital, every place chosen for crescent sighting or for its
 observer community, and the other listed places of at least MIN_POPULATION
@@ -92,6 +94,16 @@ COUNTRIES = {
 }
 UK_PARTS = {"ENG": "ENGLAND", "SCT": "SCOTLAND", "WLS": "WALES", "NIR": "N IRELAND"}
 
+# Zone names of the 2013 GeoNames dump that tzdata has since renamed or merged;
+# the old names survive only as backward links, which newer systems may drop.
+RENAMED_ZONES = {
+    "America/Godthab": "America/Nuuk", "America/Montreal": "America/Toronto",
+    "Asia/Chongqing": "Asia/Shanghai", "Asia/Harbin": "Asia/Shanghai", "Asia/Rangoon": "Asia/Yangon",
+    "Europe/Kiev": "Europe/Kyiv", "Europe/Zaporozhye": "Europe/Kyiv",
+}
+ZONE_NAMES_FILE = "TOWNZONE.TXT"
+ZONE_NAMES_HEADER = "# IANA time-zone names of the places in TOWNS.DAT, in its order: NAME<TAB>Area/City\n"
+
 # Places not in the GeoNames subset, and exact values the program relies on:
 # MAKKAH must match the program's built-in default place.
 FIXED = {
@@ -99,7 +111,8 @@ FIXED = {
 }
 EXTRA = [
     # The Royal Observatory on the prime meridian.
-    dict(name="GREENWICH", country="ENGLAND", lat=51.4778, lon=0.0, zone_h=0.0, height=46, summer=1),
+    dict(name="GREENWICH", country="ENGLAND", lat=51.4778, lon=0.0, zone_h=0.0, height=46, summer=1,
+         tz="Europe/London"),
 ]
 
 
@@ -161,7 +174,8 @@ def main(argv):
         zone = zones[row["timezone"]]
         place = dict(name=town_name(row), country=country_name(row), lat=float(row["latitude"]),
                      lon=float(row["longitude"]), zone_h=float(zone["standard_offset_h"]),
-                     height=height_of(row), summer=int(zone["summer_time_2025"]))
+                     height=height_of(row), summer=int(zone["summer_time_2025"]),
+                     tz=RENAMED_ZONES.get(row["timezone"], row["timezone"]))
         place.update(FIXED.get(place["name"], {}))
         places.append(place)
     places += EXTRA
@@ -178,11 +192,13 @@ def main(argv):
     data = header + b"".join(record(p) for p in places)
     assert len(data) == RECORD_SIZE * (len(places) + 1)
     output.write_bytes(data)
+    zone_names = ZONE_NAMES_HEADER + "".join(f"{p['name']}\t{p['tz']}\n" for p in places)
+    (output.parent / ZONE_NAMES_FILE).write_text(zone_names, encoding="ascii", newline="\n")
     if len(argv) == 5:
         with open(argv[4], "w", encoding="ascii") as f:
             for p in places:
                 f.write(f"{p['name']:<15} {p['country']:<15} {p['lat']:9.4f} {p['lon']:9.4f} "
-                        f"{p['zone_h']:+6.2f} {p['height']:5d} {p['summer']}\n")
+                        f"{p['zone_h']:+6.2f} {p['height']:5d} {p['summer']} {p['tz']}\n")
     print(f"{output}: {len(places)} places, {len(data)} bytes")
 
 

@@ -64,6 +64,11 @@ void DrawAtlasPage(Program& p, int x, int y, int first, int last) {
         s.Write(std::to_string(r.height));
         s.GotoXY(x + 75, row);
         s.Write(r.summerTime == 1 ? "1" : "0");
+        if (!r.zoneName.empty()) {  // on the place's second row, under its coordinates
+            s.TextColor(LightCyan);
+            s.GotoXY(x + 38, row + 1);
+            s.Write(r.zoneName);
+        }
     }
     s.TextColor(White);
     s.GotoXY(1, std::min(row, TextScreen::kRows));

@@ -36,11 +36,11 @@ DegreesMinutes Split(long double value) {
 
 // The coordinate dialogue with the values of a place as proposals.
 void EnterCoordinatesOf(Program& p, long double latitude, long double longitude, long double zone, int height,
-                        int summerTime) {
+                        int summerTime, const std::string& zoneName = {}) {
     const DegreesMinutes lat = Split(latitude), lon = Split(longitude), z = Split(zone);
     EnterPlaceCoordinates(p, lat.degrees, lat.minutes, lon.degrees, lon.minutes, z.degrees, z.minutes, height,
                           summerTime == 1 ? 1 : 0, latitude < 0 ? 'S' : 'N', longitude < 0 ? 'W' : 'E',
-                          zone < 0 ? 'W' : 'E');
+                          zone < 0 ? 'W' : 'E', zoneName);
 }
 
 std::string AskName(Program& p, const char* prompt) {
@@ -161,7 +161,8 @@ bool ChangePlace(Program& p) {
         const std::string newCountry = AskReplacement(p, "Which country is it in ? ", place.country);
         if (Aborted(p)) return false;
         s.WriteLn();
-        EnterCoordinatesOf(p, place.latitude, place.longitude, place.zone, place.height, place.summerTime);
+        EnterCoordinatesOf(p, place.latitude, place.longitude, place.zone, place.height, place.summerTime,
+                           place.zoneName);
         if (Aborted(p)) return false;
         place.name = newName;
         place.country = newCountry;

@@ -1,4 +1,4 @@
-// Loading and saving TOWNS.DAT with the messages the user sees.
+// Loading and saving TOWNS.DAT and its zone names with the messages the user sees.
 #include <string>
 
 #include "atlas/atlas.hpp"
@@ -31,14 +31,42 @@ void ShowDiskWarning(Program& p, int column, std::string_view text) {
     throw AtlasHalt();
 }
 
-// One line in light red, left long enough to be read.
-void ShowNote(Program& p, const std::string& note) {
+// Lines in light red, left long enough to be read; empty ones are left out.
+void ShowNote(Program& p, const std::string& note, const std::string& more = {}) {
     TextScreen& s = *p.dev.screen;
     const std::uint8_t attr = s.TextAttr();
     s.TextColor(LightRed);
-    s.WriteLn(note);
+    for (const std::string* line : {&note, &more})
+        if (!line->empty()) s.WriteLn(*line);
     s.SetTextAttr(attr);
     p.dev.clock->Delay(2000);
+}
+
+// Lines in light red and a line on what follows, left until a key is pressed:
+// what happened to the user's atlas must not pass unread. Empty lines are
+// left out.
+void ShowNoteUntilKey(Program& p, const std::string& note, const std::string& more, const std::string& next) {
+    TextScreen& s = *p.dev.screen;
+    const std::uint8_t attr = s.TextAttr();
+    if (s.WhereX() != 1) s.WriteLn();  // on a line of its own
+    s.TextColor(LightRed);
+    int lines = 1;
+    for (const std::string* line : {&note, &more})
+        if (!line->empty()) {
+            s.WriteLn(*line);
+            ++lines;
+        }
+    s.TextColor(White);
+    s.Write(next + " Press a key to go on.");
+    ReadKeyPress(p);
+    // Read: the lines make room for the screen that follows.
+    s.SetTextAttr(attr);
+    const int row = s.WhereY();
+    for (int r = row - lines + 1; r <= row; ++r) {
+        s.GotoXY(1, r);
+        s.ClrEol();
+    }
+    s.GotoXY(1, row - lines + 1);
 }
 
 }  // namespace
@@ -51,13 +79,21 @@ void LoadAtlas(Program& p) {
         s.WriteLn("File called " + std::string(kAtlasFileName) + " not present in same directory...");
         s.Write("Creating a new file....");
         p.dev.clock->Delay(2000);
-        if (!CreateAtlasFile(p)) HaltNoDisk(p);
+        bool fromShipped = false;
+        if (!CreateAtlasFile(p, &fromShipped)) HaltNoDisk(p);
         s.WriteLn("New " + std::string(kAtlasFileName) + " has been created");
+        if (fromShipped) {
+            s.WriteLn("as a copy of the atlas shipped with the program (" +
+                      std::to_string(LoadedAtlas(p).placeCount) + " places).");
+        }
         p.dev.clock->Delay(2000);
         s.ClrScr();
         return;
     }
-    if (load.status == AtlasLoadStatus::Damaged) ShowNote(p, load.note);
+    if (load.status == AtlasLoadStatus::Damaged)
+        ShowNoteUntilKey(p, load.note, load.zoneNamesNote, "The file is copied aside before the atlas is next saved.");
+    else if (!load.zoneNamesNote.empty())
+        ShowNote(p, load.zoneNamesNote);
 }
 
 void SaveAtlas(Program& p) {
@@ -69,7 +105,12 @@ void SaveAtlas(Program& p) {
         s.TextBackground(Blue);
         return;
     }
-    if (!saved.keptAs.empty()) ShowNote(p, "The damaged atlas file is kept as " + saved.keptAs + ".");
+    const auto kept = [](const std::string& what, const std::string& path) {
+        return path.empty() ? path : "The damaged " + what + " is kept as " + path + ".";
+    };
+    if (!saved.keptAs.empty() || !saved.zoneNamesKeptAs.empty())
+        ShowNoteUntilKey(p, kept("atlas file", saved.keptAs), kept("zone-name file", saved.zoneNamesKeptAs),
+                         "The atlas is saved as now loaded.");
 }
 
 }  // namespace hilalix

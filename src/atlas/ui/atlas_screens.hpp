@@ -42,10 +42,18 @@ bool ChangePlace(Program& p);
 // accepts a proposal; a zone-degrees proposal of 181 proposes the zone
 // nearest to longitude / 15; letters other than N/S and E/W make ENTER
 // unacceptable at those questions; summerTime is the ENTER meaning of the
-// last question (0 N, 1 Y, 2 none). Results go to CurrentPlace.
+// last question (0 N, 1 Y, 2 none), where Z asks for the time-zone name
+// (kept as zoneName unless changed). Results go to CurrentPlace.
 void EnterPlaceCoordinates(Program& p, int latitudeDegrees, int latitudeMinutes, int longitudeDegrees,
                            int longitudeMinutes, int zoneDegrees, int zoneMinutes, int height, int summerTime,
-                           char latitudeLetter, char longitudeLetter, char zoneLetter);
+                           char latitudeLetter, char longitudeLetter, char zoneLetter,
+                           const std::string& zoneName = {});
+
+// The summer-time question, written by the caller, answered at the cursor:
+// 'Y' or 'N' (ENTER as summerTime says), or 0 after ESC (AbortFlag set). On
+// the line below it shows the time-zone name; Z asks for a new one there,
+// checked against the time-zone database ("-" for none, ENTER keeps it).
+char AskSummerTimeAndZoneName(Program& p, int summerTime, std::string& zoneName);
 
 // The name list of the place entry for positions first..last of the name
 // order, at column x, row y; the chosen name is marked.

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "atlas/atlas_record.hpp"
 #include "atlas/ui/atlas_screens.hpp"
 #include "platform/text_screen.hpp"
 #include "program/program.hpp"
@@ -20,6 +21,8 @@ struct AngleQuestion {
     const char* prompt;
     const char* currentText;
     const char* acceptText;
+    const char* unknownText;  // the box when there is no proposal ENTER could accept
+    const char* typeText;
     const char* hemispherePrompt;
     char positive, negative;
     const char* degreesPrompt;
@@ -27,19 +30,39 @@ struct AngleQuestion {
 };
 
 constexpr AngleQuestion kLatitude{"LATITUDE OF TOWN ?  ", "Current Latitude = ",
-                                  "Press ENTER x3 to accept or type in new latitude",
+                                  "Press ENTER x3 to accept or type in new latitude", "Latitude not known yet",
+                                  "Type in [N]orth or [S]outh, degrees and minutes",
                                   "       [N]orth or [S]outh : ", 'N', 'S', "            Degrees (0-90): ", 90};
 constexpr AngleQuestion kLongitude{"LONGITUDE OF TOWN ? ", "Current Longitude = ",
-                                   "Press ENTER x3 to accept or type in new longitude",
+                                   "Press ENTER x3 to accept or type in new longitude", "Longitude not known yet",
+                                   "Type in [E]ast or [W]est, degrees and minutes",
                                    "          [E]ast or [W]est: ", 'E', 'W', "           Degrees (0-180): ", 180};
 
+// A proposal that ENTER accepts at all three questions: a hemisphere letter
+// of the question, degrees within its range and minutes within 0..59 (none
+// at the range's end, where the minutes are not asked).
+bool Acceptable(const AngleQuestion& q, int degrees, int minutes, char letter) {
+    if (letter != q.positive && letter != q.negative) return false;
+    if (degrees < 0 || degrees > q.maxDegrees || minutes < 0 || minutes > 59) return false;
+    return degrees < q.maxDegrees || minutes == 0;
+}
+
 // Asks hemisphere, degrees and minutes; returns the signed angle in degrees.
+// Without an acceptable proposal the box asks for the angle and ENTER is
+// refused at each question.
 long double AskAngle(Program& p, const AngleQuestion& q, int degrees, int minutes, char letter) {
     TextScreen& s = *p.dev.screen;
     s.Write(q.prompt);
     const int answerColumn = s.WhereX(), answerRow = s.WhereY();
-    const long double proposal = degrees + minutes / 60.0L;
-    ShowProposalBox(p, std::string(q.currentText) + AngleText(proposal, letter, letter), q.acceptText);
+    if (Acceptable(q, degrees, minutes, letter)) {
+        const long double proposal = degrees + minutes / 60.0L;
+        ShowProposalBox(p, std::string(q.currentText) + AngleText(proposal, letter, letter), q.acceptText);
+    } else {
+        ShowProposalBox(p, q.unknownText, q.typeText);
+        letter = 'X';
+        degrees = q.maxDegrees + 1;
+        minutes = 60;
+    }
     s.WriteLn();
     s.Write(q.hemispherePrompt);
     const char hemisphere = ReadChoice(p, q.positive, q.negative, letter);
@@ -55,12 +78,14 @@ long double AskAngle(Program& p, const AngleQuestion& q, int degrees, int minute
         if (p.shell.AbortFlag) return 0;
         s.WriteLn();
     }
+    const long double angle = d + m / 60.0L;
+    const long double signedAngle = hemisphere == q.negative ? -angle : angle;
+    // The answer beside the question, in the form of the box.
     const int column = s.WhereX(), row = s.WhereY();
     s.GotoXY(answerColumn, answerRow);
-    s.Write(std::to_string(d) + ":" + std::to_string(m) + " " + hemisphere);
+    s.Write(AngleText(signedAngle, q.positive, q.negative));
     s.GotoXY(column, row);
-    const long double angle = d + m / 60.0L;
-    return hemisphere == q.negative ? -angle : angle;
+    return signedAngle;
 }
 
 // |v| that cannot overflow: a proposal of INT_MIN (from a damaged number) has no negation.
@@ -76,7 +101,7 @@ std::string Fixed(long double value, int decimals) {
 
 void EnterPlaceCoordinates(Program& p, int latitudeDegrees, int latitudeMinutes, int longitudeDegrees,
                            int longitudeMinutes, int zoneDegrees, int zoneMinutes, int height, int summerTime,
-                           char latitudeLetter, char longitudeLetter, char zoneLetter) {
+                           char latitudeLetter, char longitudeLetter, char zoneLetter, const std::string& zoneName) {
     TextScreen& s = *p.dev.screen;
     const long double latitude = AskAngle(p, kLatitude, Magnitude(latitudeDegrees), Magnitude(latitudeMinutes),
                                           latitudeLetter);
@@ -85,14 +110,19 @@ void EnterPlaceCoordinates(Program& p, int latitudeDegrees, int latitudeMinutes,
                                            Magnitude(longitudeMinutes), longitudeLetter);
     if (p.shell.AbortFlag) return;
 
+    // ENTER keeps the zone the box shows; the suggestion from the longitude
+    // is what the box shows for a new place, and for a zone that cannot be
+    // typed.
     const long double suggestion = std::nearbyint(longitude / 15.0L);
     long double proposal = (Magnitude(zoneDegrees) + Magnitude(zoneMinutes) / 60.0L) / 15.0L;
     if (zoneLetter == 'W') proposal = -proposal;
-    if (zoneDegrees == 181) proposal = suggestion;
+    if (zoneDegrees == 181 || !(proposal >= kAtlasMinTypedZoneHours && proposal <= kAtlasMaxTypedZoneHours)) {
+        proposal = suggestion;
+    }
     ShowProposalBox(p, "Current Time Zone = " + Fixed(proposal, 2), "Press ENTER to accept or type in new Time Zone");
-    s.Write("TIME ZONE OF TOWN (-12.0 - 12.0) ? (SUGGEST: " + std::to_string(static_cast<int>(suggestion)) +
-            "):  ");
-    const long double zoneHours = ReadReal(p, -12.0L, 12.0L, suggestion, 6);
+    s.Write("TIME ZONE OF TOWN (" + Fixed(kAtlasMinTypedZoneHours, 1) + " - " + Fixed(kAtlasMaxTypedZoneHours, 1) +
+            ") ? (SUGGEST: " + std::to_string(static_cast<int>(suggestion)) + "):  ");
+    const long double zoneHours = ReadRealFixed(p, kAtlasMinTypedZoneHours, kAtlasMaxTypedZoneHours, proposal, 6, 2);
     if (p.shell.AbortFlag) return;
     s.WriteLn();
 
@@ -104,7 +134,8 @@ void EnterPlaceCoordinates(Program& p, int latitudeDegrees, int latitudeMinutes,
     s.WriteLn();
 
     s.Write("IS THIS TOWN INFLUENCED BY SUMMER TIME (Y/N) ? ");
-    const char answer = ReadYesNo(p, summerTime);
+    std::string zoneNameAnswer = zoneName;
+    const char answer = AskSummerTimeAndZoneName(p, summerTime, zoneNameAnswer);
     if (p.shell.AbortFlag) return;
 
     Place& place = p.CurrentPlace;
@@ -113,6 +144,7 @@ void EnterPlaceCoordinates(Program& p, int latitudeDegrees, int latitudeMinutes,
     place.zone = zoneHours * 15.0L;
     place.height = static_cast<std::int16_t>(metres);
     place.summerTime = answer == 'Y' ? 1 : 0;
+    place.zoneName = zoneNameAnswer;
     s.ClrScr();
     s.GotoXY(1, 8);
 }

@@ -12,6 +12,7 @@
 #include "platform/text_screen.hpp"
 #include "program/program.hpp"
 #include "time/calendar.hpp"
+#include "time/place_zone.hpp"
 #include "time/ui/writers.hpp"
 #include "tui/proposal_box.hpp"
 #include "tui/toolkit.hpp"
@@ -63,15 +64,42 @@ void DrawListFrame(Program& p, int q) {
     s.FullWindow();
     DrawFrameBox(p, kListColumn, 1, 25, q + 1, 'c');
     DrawFrameBox(p, kListColumn, q + 3, 25, 3, 'm');
-    if (p.settings.monitorType != 'B') {
+    // The hint on magenta, or on black on a black-and-white monitor, where
+    // the box is black too.
+    if (p.settings.monitorType == 'B') {
+        s.TextBackground(Black);
+        s.TextColor(White);
+    } else {
         s.TextBackground(Magenta);
-        s.GotoXY(56, q + 4);
-        s.Write("  CURSORS & PAGE UP/DN");
-        s.GotoXY(56, q + 5);
-        s.Write("     to move pointer   ");
     }
+    s.GotoXY(56, q + 4);
+    s.Write("  CURSORS & PAGE UP/DN");
+    s.GotoXY(56, q + 5);
+    s.Write("     to move pointer   ");
     s.SetTextAttr(attr);
     s.TextBackground(Blue);
+}
+
+// Removes the warning box of a rejected name (columns 1 to 53, rows 1 to 4,
+// wider than the place box), giving column 53 back to the black margin of
+// the list, and draws the place box again.
+void ClearNameWarning(Program& p) {
+    TextScreen& s = *p.dev.screen;
+    const std::uint8_t attr = s.TextAttr();
+    s.TextBackground(Blue);
+    for (int row = 1; row <= 4; ++row) {
+        s.GotoXY(1, row);
+        s.Write(std::string(52, ' '));
+    }
+    s.GotoXY(53, 1);
+    s.Write(" ");
+    s.TextBackground(Black);
+    for (int row = 2; row <= 4; ++row) {
+        s.GotoXY(53, row);
+        s.Write(" ");
+    }
+    s.SetTextAttr(attr);
+    DrawCurrentPlaceBox(p);
 }
 
 // After a page or arrow key: keep the range inside the atlas.
@@ -116,8 +144,13 @@ void EnterPlace(Program& p) {
     }
     DrawList(p, l);
 
+    bool warningShown = false;
     for (;;) {
         const KeyPress k = ReadKeyPress(p);
+        if (warningShown) {
+            ClearNameWarning(p);
+            warningShown = false;
+        }
         if (k.Is(Key::Escape)) {
             p.shell.AbortFlag = 1;
             return;
@@ -126,13 +159,21 @@ void EnterPlace(Program& p) {
         if (!k.extended && std::isalpha(k.code)) {
             s.GotoXY(kTypingColumn, kTypingRow);
             s.Write(static_cast<char>(k.code));
-            const std::string name = ReadName(p, std::string(1, static_cast<char>(k.code)), kAtlasNameLength);
+            bool rejected = false;
+            const std::string name =
+                ReadName(p, std::string(1, static_cast<char>(k.code)), kAtlasNameLength, rejected);
             if (p.shell.AbortFlag) return;
             if (!name.empty()) {
                 p.CurrentPlace.name = UpperCaseText(name);
                 break;
             }
-            DrawCurrentPlaceBox(p);
+            // A rejected name: the warning stays to be read until the next
+            // key, which clears it whole and brings the place box back.
+            if (rejected) {
+                warningShown = true;
+            } else {
+                DrawCurrentPlaceBox(p);
+            }
             s.GotoXY(kTypingColumn, kTypingRow);
             continue;
         }
@@ -189,7 +230,20 @@ void EnterPlace(Program& p) {
     }
 }
 
-void ShowPlaceBanner(Program& p) {
+namespace {
+
+// A zone name that fits `room` characters: leading parts of the name go
+// first ("Argentina/Buenos_Aires", then "Buenos_Aires"), then its end.
+std::string FittedZoneName(std::string name, int room) {
+    const auto fits = [&] { return static_cast<int>(name.size()) <= room; };
+    for (std::size_t slash; !fits() && (slash = name.find('/')) != std::string::npos;) name.erase(0, slash + 1);
+    if (!fits()) name.resize(static_cast<std::size_t>(std::max(room, 0)));
+    return name;
+}
+
+}  // namespace
+
+void ShowPlaceBanner(Program& p, bool zoneNameInForce, int width) {
     TextScreen& s = *p.dev.screen;
     const Place& place = p.CurrentPlace;
     s.TextBackground(LightRed);
@@ -202,9 +256,17 @@ void ShowPlaceBanner(Program& p) {
     s.Write(" ");
     WriteDegreesMinutes(p, place.longitude, 'E', 'W', 'T');
     s.TextColor(LightGray);
-    char zone[32];
-    std::snprintf(zone, sizeof zone, "%3.1Lf", place.zone.Value() / 15.0L);
-    s.Write(std::string(" TZ:") + (place.zone > 0 ? "+" : "") + zone + " Ht:" + std::to_string(place.height) + "m");
+    const std::string height = " Ht:" + std::to_string(place.height) + "m";
+    std::string zone;
+    if (zoneNameInForce && DatabaseZoneApplies(p)) {
+        const int room = width - (s.WhereX() - 1) - 4 - static_cast<int>(height.size());
+        zone = FittedZoneName(place.zoneName, room);
+    } else {
+        char number[32];
+        std::snprintf(number, sizeof number, "%3.1Lf", place.zone.Value() / 15.0L);
+        zone = std::string(place.zone > 0 ? "+" : "") + number;
+    }
+    s.Write(" TZ:" + zone + height);
 }
 
 }  // namespace hilalix

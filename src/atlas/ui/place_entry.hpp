@@ -10,7 +10,10 @@ struct Program;
 // complete; a name not in the atlas asks for its coordinates.
 void EnterPlace(Program& p);
 
-// The place line on row 2: name, latitude, longitude, zone and height.
-void ShowPlaceBanner(Program& p);
+// The place line on row 2: name, latitude, longitude, zone and height, within
+// `width` columns. With zoneNameInForce the zone is the time-zone name
+// ("TZ:Australia/Adelaide") while that name decides the clock times, shortened
+// from the left when the line would be too long.
+void ShowPlaceBanner(Program& p, bool zoneNameInForce = false, int width = 77);
 
 }  // namespace hilalix

@@ -145,7 +145,10 @@ void DrawCriterionLabel(Program& p, std::uint8_t criterion, Real6 altitudeParame
     const int right = g.GetMaxX();
 
     if (p.settings.mapType == 0) {
+        // Over the map: on a cleared line, as the legends on their bars.
         const int length = static_cast<int>(t.title.size() + t.subtitle.size()) + 2;
+        g.SetFillStyle(FillStyle::Solid, Black);
+        g.Bar(right - 8 * length - 1, 14, right, 15 + g.TextHeight(t.title));
         g.OutTextXY(right - 8 * length, 15, t.title + "- " + t.subtitle);
         struct Legend {
             const char* text;

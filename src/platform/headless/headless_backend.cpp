@@ -8,8 +8,10 @@ void ScriptedKeyboard::Type(std::string_view text) {
 
 std::uint8_t ScriptedKeyboard::ReadKey() {
     if (queue_.empty()) throw ScriptExhausted();
+    while (!holds_.empty() && holds_.front() == read_) holds_.pop_front();
     const std::uint8_t k = queue_.front();
     queue_.pop_front();
+    ++read_;
     return k;
 }
 

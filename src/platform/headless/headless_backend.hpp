@@ -24,12 +24,17 @@ public:
     void Type(std::string_view text);                 // plain characters
     void Press(std::uint8_t ch) { queue_.push_back(ch); }
     void PressExtended(std::uint8_t scan) { queue_.push_back(0); queue_.push_back(scan); }
+    // The keys typed after this arrive later: KeyPressed does not see them
+    // until a read has waited for them (a timed pause then runs its course).
+    void Later() { holds_.push_back(read_ + queue_.size()); }
     std::uint8_t ReadKey() override;
-    bool KeyPressed() override { return !queue_.empty(); }
+    bool KeyPressed() override { return !queue_.empty() && !(!holds_.empty() && holds_.front() == read_); }
     std::size_t Remaining() const { return queue_.size(); }
 
 private:
     std::deque<std::uint8_t> queue_;
+    std::deque<std::size_t> holds_;  // key counts at which later keys start
+    std::size_t read_ = 0;           // keys read so far
 };
 
 class VirtualClock : public Clock {

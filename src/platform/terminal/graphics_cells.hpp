@@ -3,17 +3,11 @@
 // one colour a cell), scaled to fit and keeping the pixel aspect.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <vector>
 
-namespace hilalix {
+#include "platform/terminal/frame_view.hpp"
 
-struct FrameView {
-    int width = 0, height = 0;
-    const std::uint8_t* pixels = nullptr;           // row-major colour indices
-    std::function<std::uint32_t(std::uint8_t)> rgb;  // colour index to 0xRRGGBB
-    double aspect = 1.0;                             // pixel width / pixel height
-};
+namespace hilalix {
 
 struct ColourCell {
     char32_t glyph = U' ';

@@ -9,6 +9,7 @@ namespace hilalix {
 namespace {
 
 constexpr std::uint8_t kEsc = 27;
+constexpr std::size_t kLongestAnswer = 256;
 
 // The scan code of "ESC [ n ~".
 std::uint8_t TildeKey(int n) {
@@ -75,9 +76,15 @@ void TerminalKeyDecoder::Feed(std::uint8_t b) {
         }
         return;
     }
-    // Escape sequence: ESC [ params final, ESC O letter, ESC [ [ letter (Linux F1-F5).
+    // Escape sequence: ESC [ params final, ESC O letter, ESC [ [ letter (Linux
+    // F1-F5), or a terminal's late answer "ESC _ ... ESC \", which is no key.
+    if (pending_.size() > 1 && pending_[1] == '_') {
+        pending_ += static_cast<char>(b);
+        if ((b == '\\' && pending_[pending_.size() - 2] == kEsc) || pending_.size() > kLongestAnswer) pending_.clear();
+        return;
+    }
     if (pending_.size() == 1) {
-        if (b == '[' || b == 'O') {
+        if (b == '[' || b == 'O' || b == '_') {
             pending_ += static_cast<char>(b);
         } else {  // ESC then an ordinary key (Alt+key): give both
             pending_.clear();
@@ -93,7 +100,7 @@ void TerminalKeyDecoder::Feed(std::uint8_t b) {
         // Linux console F1-F5 follow as one more letter
     } else if (b >= 0x40 && b <= 0x7E) {
         FinishEscape();
-    } else if (pending_.size() > 16) {
+    } else if (pending_.size() > kLongestAnswer) {
         pending_.clear();
     }
 }
@@ -110,6 +117,7 @@ void TerminalKeyDecoder::FinishEscape() {
         if (last >= 'A' && last <= 'E') EmitScan(static_cast<std::uint8_t>(59 + last - 'A'));
         return;
     }
+    if (s.size() > 3 && (s[2] == '?' || s[2] == '>')) return;  // an answer to a query, not a key
     if (last == '~') {
         if (const std::uint8_t k = TildeKey(std::atoi(s.c_str() + 2))) EmitScan(k);
         return;

@@ -1,11 +1,13 @@
 #include "platform/terminal/terminal_backend.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -18,7 +20,7 @@
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
 #include "platform/png_writer.hpp"
-#include "platform/terminal/graphics_cells.hpp"
+#include "platform/terminal/graphics_presenter.hpp"
 #include "platform/terminal/key_decoder.hpp"
 #include "platform/text_screen.hpp"
 
@@ -27,8 +29,10 @@ namespace {
 
 constexpr int kEscapeWaitMs = 30;     // a lone ESC is known after this pause
 constexpr int kPresentEveryMs = 100;  // screen updates while the program computes
+constexpr int kQueryWaitMs = 250;     // the longest wait for the terminal's answers
 constexpr char kEnterSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
 constexpr char kLeaveSequence[] = "\x1b[0m\x1b[2J\x1b[?25h\x1b[?7h\x1b[?1049l";
+constexpr char kKittyDeleteAll[] = "\x1b_Ga=d,d=A,q=2\x1b\\";
 
 // What the signal handlers need. Signals are the one place that must reach
 // the terminal without going through the program.
@@ -36,6 +40,7 @@ struct TerminalGuard {
     termios saved{};
     volatile std::sig_atomic_t active = 0;
     volatile std::sig_atomic_t resized = 0;
+    volatile std::sig_atomic_t kitty = 0;  // kitty images may be on the screen
     int wakeRead = -1, wakeWrite = -1;
 };
 TerminalGuard guard;
@@ -53,6 +58,7 @@ void WriteRaw(const char* data, std::size_t n) {
 void RestoreNow() {  // async-signal-safe
     if (!guard.active) return;
     guard.active = 0;
+    if (guard.kitty) WriteRaw(kKittyDeleteAll, sizeof kKittyDeleteAll - 1);
     WriteRaw(kLeaveSequence, sizeof kLeaveSequence - 1);
     ::tcsetattr(STDIN_FILENO, TCSANOW, &guard.saved);
 }
@@ -93,16 +99,33 @@ std::string Sgr(std::uint8_t attr) {
     return "\x1b[0;" + std::to_string(f) + ";" + std::to_string(b) + "m";
 }
 
-std::string MoveTo(int column, int row) {  // 1-based terminal cell
-    return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+// Lines of at most `width` characters, broken at blanks; only a word longer
+// than a line is cut.
+std::vector<std::string> WrapAtBlanks(const std::string& text, std::size_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    const auto endLine = [&] {
+        if (!line.empty()) lines.push_back(line);
+        line.clear();
+    };
+    for (std::size_t at = 0; at < text.size() && width > 0;) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        std::string word = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.size() + 1 + word.size() > width) endLine();
+        while (word.size() > width) {
+            endLine();
+            lines.push_back(word.substr(0, width));
+            word.erase(0, width);
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    endLine();
+    return lines;
 }
 
-std::string TrueColour(std::uint32_t fg, std::uint32_t bg) {
-    auto part = [](std::uint32_t c) {
-        return std::to_string((c >> 16) & 0xFF) + ";" + std::to_string((c >> 8) & 0xFF) + ";" +
-               std::to_string(c & 0xFF);
-    };
-    return "\x1b[38;2;" + part(fg) + ";48;2;" + part(bg) + "m";
+std::string MoveTo(int column, int row) {  // 1-based terminal cell
+    return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
 }
 
 }  // namespace
@@ -123,10 +146,13 @@ struct TerminalBackend::Impl {
     std::uint64_t textGeneration = ~0ull;
     int cursorColumn = -1, cursorRow = -1;
     bool cursorOn = false;
-    CellImage imageShown;
+    GraphicsPresenter presenter{TerminalGraphicsKind::Symbols, {}};
+    bool cellFromWindowSize = true;  // the terminal did not say its cell size
     std::uint64_t imageGeneration = ~0ull;
     std::uint64_t savedPngGeneration = ~0ull;
+    std::uint64_t notedScreen = ~0ull;  // the graphics start the note was written for
     std::string note;
+    bool noteChanged = false;
     std::uint64_t lastPresentMs = 0;
 
     Impl(TextScreen& s, Graphics* g, std::string png) : screen(s), graphics(g), pngPath(std::move(png)) {}
@@ -141,7 +167,33 @@ struct TerminalBackend::Impl {
         if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
             columns = ws.ws_col;
             rows = ws.ws_row;
+            if (cellFromWindowSize && ws.ws_xpixel >= ws.ws_col && ws.ws_ypixel >= ws.ws_row)
+                presenter.SetCell({ws.ws_xpixel / ws.ws_col, ws.ws_ypixel / ws.ws_row});
         }
+    }
+
+    // Asks the terminal (unless told, or without graphics) how to draw
+    // graphics; keys typed meanwhile are kept.
+    void ChooseGraphics(std::optional<TerminalGraphicsKind> forced) {
+        TerminalAnswers answers;
+        if (graphics && forced != TerminalGraphicsKind::Symbols) {
+            std::string typed;
+            answers = QueryTerminal(STDIN_FILENO, STDOUT_FILENO, kQueryWaitMs, typed);
+            for (const char c : typed) decoder.Feed(static_cast<std::uint8_t>(c));
+        }
+        TerminalPixels px;
+        if (answers.cellWidth > 0 && answers.cellHeight > 0) {
+            px.cell = {answers.cellWidth, answers.cellHeight};
+            cellFromWindowSize = false;
+        } else if (answers.areaWidth >= columns && answers.areaHeight >= rows) {
+            px.cell = {answers.areaWidth / columns, answers.areaHeight / rows};
+            cellFromWindowSize = false;
+        }
+        px.sixelMax = {answers.sixelMaxWidth, answers.sixelMaxHeight};
+        if (answers.colourRegisters > 0) px.registers = answers.colourRegisters;
+        presenter = GraphicsPresenter(forced.value_or(ChooseTerminalGraphics(answers)), px);
+        ReadSize();
+        guard.kitty = presenter.Kind() == TerminalGraphicsKind::Kitty;
     }
 
     void Present() {
@@ -160,15 +212,15 @@ struct TerminalBackend::Impl {
     }
 
     void PresentText(std::string& out) {
+        if (shown == Shown::Graphics) presenter.Remove(out);
         if (columns < TextScreen::kColumns || rows < TextScreen::kRows) {
             if (shown != Shown::TooSmall || redrawAll) {
                 out += "\x1b[0m\x1b[2J\x1b[?25l";
                 const std::string msg = "Hilalix needs a terminal of at least 80 x 25 characters; this one is " +
                                         std::to_string(columns) + " x " + std::to_string(rows) + ".";
-                const auto width = static_cast<std::size_t>(columns);
-                for (std::size_t at = 0, row = 1; at < msg.size() && row <= static_cast<std::size_t>(rows);
-                     at += width, ++row)
-                    out += MoveTo(1, static_cast<int>(row)) + msg.substr(at, width);
+                const std::vector<std::string> lines = WrapAtBlanks(msg, static_cast<std::size_t>(columns));
+                for (std::size_t row = 0; row < lines.size() && row < static_cast<std::size_t>(rows); ++row)
+                    out += MoveTo(1, static_cast<int>(row) + 1) + lines[row];
                 shown = Shown::TooSmall;
                 redrawAll = false;
             }
@@ -212,49 +264,31 @@ struct TerminalBackend::Impl {
 
     void PresentGraphics(std::string& out) {
         const bool full = redrawAll || shown != Shown::Graphics;
-        if (!full && graphics->Generation() == imageGeneration) return;
-        const int imageRows = std::max(rows - 1, 1);  // the last row holds the note
-        const CellStyle style = columns >= 160 && rows >= 60 ? CellStyle::Braille : CellStyle::HalfBlocks;
-        const Graphics& g = *graphics;
-        const FrameView frame{g.Width(), g.Height(), g.Pixels().data(),
-                              [&g](std::uint8_t i) { return g.PaletteRgb(i); }, g.AspectRatio()};
-        CellImage image = RenderFrameAsCells(frame, columns, imageRows, style);
-        const int ox = (columns - image.columns) / 2, oy = (imageRows - image.rows) / 2;
-        const bool sameShape = !full && image.columns == imageShown.columns && image.rows == imageShown.rows;
+        if (!full && graphics->Generation() == imageGeneration && !noteChanged) return;
         out += "\x1b[?25l";
-        if (!sameShape) out += "\x1b[0m\x1b[2J";
-        std::uint32_t fg = 1u << 31, bg = 1u << 31;
-        for (int r = 0; r < image.rows; ++r) {
-            int nextColumn = -1;
-            for (int c = 0; c < image.columns; ++c) {
-                const std::size_t i = static_cast<std::size_t>(r * image.columns + c);
-                const ColourCell& cell = image.cells[i];
-                if (sameShape && cell == imageShown.cells[i]) continue;
-                if (nextColumn != c) out += MoveTo(ox + c + 1, oy + r + 1);
-                if (cell.fg != fg || cell.bg != bg) {
-                    fg = cell.fg;
-                    bg = cell.bg;
-                    out += TrueColour(fg, bg);
-                }
-                out += Utf8FromCodePoint(cell.glyph);
-                nextColumn = c + 1;
-            }
-        }
-        imageShown = std::move(image);
+        if (full) out += "\x1b[0m\x1b[2J";
+        if (full || graphics->Generation() != imageGeneration)
+            presenter.Draw(out, *graphics, columns, std::max(rows - 1, 1), full);  // the last row holds the note
         imageGeneration = graphics->Generation();
-        out += "\x1b[0m" + MoveTo(1, rows) + "\x1b[2K";
-        out += note.substr(0, static_cast<std::size_t>(std::max(columns - 1, 0)));
+        if (full || noteChanged) {
+            out += "\x1b[0m" + MoveTo(1, rows) + "\x1b[2K";
+            out += note.substr(0, static_cast<std::size_t>(std::max(columns - 1, 0)));
+        }
+        noteChanged = false;
         shown = Shown::Graphics;
         redrawAll = false;
     }
 
-    // The picture as a file, since a terminal shows it only coarsely.
+    // The picture as a file, kept current; the note says where, once a screen.
     void SaveGraphicsIfNew() {
         if (!graphics || !graphics->Active() || graphics->Generation() == savedPngGeneration) return;
         savedPngGeneration = graphics->Generation();
-        note = SaveGraphicsPng(*graphics, pngPath) ? "Graphics screen saved as " + pngPath
-                                                    : "Could not save the graphics screen as " + pngPath;
-        redrawAll = true;
+        const bool saved = SaveGraphicsPng(*graphics, pngPath);
+        if (saved && notedScreen == graphics->Starts()) return;
+        notedScreen = saved ? graphics->Starts() : ~0ull;
+        const std::string text = saved ? "Graphics screen saved as " + pngPath : "Could not save the graphics screen as " + pngPath;
+        noteChanged = noteChanged || text != note;
+        note = text;
     }
 
     // Waits for input (timeout -1: for ever) and feeds what came to the decoder.
@@ -283,7 +317,8 @@ struct TerminalBackend::Impl {
     }
 };
 
-TerminalBackend::TerminalBackend(TextScreen& screen, Graphics* graphics, std::string pngPath)
+TerminalBackend::TerminalBackend(TextScreen& screen, Graphics* graphics, std::string pngPath,
+                                 std::optional<TerminalGraphicsKind> graphicsKind)
     : impl_(std::make_unique<Impl>(screen, graphics, std::move(pngPath))) {
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
         throw std::runtime_error("standard input and output must be a terminal");
@@ -306,6 +341,7 @@ TerminalBackend::TerminalBackend(TextScreen& screen, Graphics* graphics, std::st
     guard.active = 1;
     WriteRaw(kEnterSequence, sizeof kEnterSequence - 1);
     impl_->ReadSize();
+    impl_->ChooseGraphics(graphicsKind);
 }
 
 TerminalBackend::~TerminalBackend() {
@@ -316,6 +352,8 @@ TerminalBackend::~TerminalBackend() {
 }
 
 void TerminalBackend::Present() { impl_->Present(); }
+
+TerminalGraphicsKind TerminalBackend::GraphicsKind() const { return impl_->presenter.Kind(); }
 
 std::uint8_t TerminalBackend::ReadKey() {
     for (;;) {

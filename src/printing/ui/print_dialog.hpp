@@ -10,7 +10,9 @@ struct Program;
 bool PrinterReady(Program& p);
 
 // With printAtOnce the first print starts at once; afterwards the strip offers
-// "[P]rint, SPACE BAR for menu..." until SPACE or ESC. On return the viewport
+// "[P]rint again, SPACE BAR to return to the chart..." until SPACE or ESC.
+// Just above the strip, until the next key, a line says where a print went
+// or which printer was tried and why it is not ready. On return the viewport
 // is the bottom strip (clipping on) and the drawing colour 7; AbortFlag is 0
 // after any print attempt.
 void PrintScreenDialog(Program& p, bool printAtOnce = true);

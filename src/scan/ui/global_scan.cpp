@@ -12,6 +12,7 @@
 #include "platform/text_screen.hpp"
 #include "program/program.hpp"
 #include "scan/global_search.hpp"
+#include "scan/map_geometry.hpp"
 #include "scan/scan_evaluator.hpp"
 #include "scan/scan_file.hpp"
 #include "scan/scan_search.hpp"
@@ -172,6 +173,14 @@ void RunGlobalScan(Program& p) {
     p.dev.clock->NoSound();
     saved.Restore();
 
+    // The globe opens on the result, the most easterly sighting at its
+    // centre; on the globe the points are then plotted afresh.
+    const bool recentred = s.anyVisible == 1;
+    if (recentred) {
+        const GlobeView view = GlobeCentredOn(s.mostEastLatitude, s.mostEastLongitude);
+        s.globeRotation = view.rotation;
+        s.globeTilt = view.tilt;
+    }
     ShowScanStatus(p, 3, 0);
     switch (p.settings.mapType) {
         case 0:
@@ -183,11 +192,16 @@ void RunGlobalScan(Program& p) {
             DrawFlatGraticule(p, 0);
             break;
         default:
+            if (recentred) {
+                RedrawScanMap(p, 0);
+                break;
+            }
             DrawGlobeMap(p, p.scan.globeRotation, p.scan.globeTilt);
             if (p.scan.gridOn == 1) DrawGlobeGraticule(p, 30, 30);
             DrawAgeLegend(p);
             break;
     }
+    ShowScanTexts(p);  // over the map just drawn
     RunScanMapView(p);
     p.dev.graphics->CloseGraph();
 }

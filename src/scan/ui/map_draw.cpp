@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/numerics.hpp"
 #include "crescent/ui/label_symbol.hpp"
@@ -25,6 +26,14 @@ namespace {
 void LabelOnBackground(Graphics& g, int x, int y, const std::string& text) {
     g.SetFillStyle(FillStyle::Solid, Black);
     g.Bar(x, y + 1, x + g.TextWidth(text), y + g.TextHeight(text) - 1);
+    g.OutTextXY(x, y, text);
+}
+
+// Text over the map on a cleared cell, one pixel wider all round, so that
+// no coastline or grid dot runs through it.
+void TextOnBackground(Graphics& g, int x, int y, const std::string& text) {
+    g.SetFillStyle(FillStyle::Solid, Black);
+    g.Bar(x - 1, y - 1, x + g.TextWidth(text), y + g.TextHeight(text));
     g.OutTextXY(x, y, text);
 }
 
@@ -83,8 +92,11 @@ void DrawFlatGraticule(Program& p, std::uint8_t shortened) {
 
 void DrawAgeLegend(Program& p) {
     Graphics& g = *p.dev.graphics;
-    int x = g.GetMaxX() - 110;
+    // Every colour a point can take, in columns of five rows from the
+    // youngest: three columns 56 pixels apart.
+    constexpr int kRows = 5, kColumnStep = 56, kRowStep = 10;
     const int y = g.GetMaxY() - 16;
+    int x = g.GetMaxX() - 2 * kColumnStep - g.TextWidth("00-00h") - 2;
     g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
     g.SetTextJustify(TextStyle::LeftText, TextStyle::TopText);
     g.SetColor(White);
@@ -93,20 +105,14 @@ void DrawAgeLegend(Program& p) {
         // whose sunset time ends at 375 + 11 characters; on a 640-pixel screen
         // right - 210 would write over that time, so the legend moves right.
         x = std::max(g.GetMaxX() - 210, 375 + g.TextWidth("00h 00m 00s") + 9);
-        g.OutTextXY(x, y - 60, "Moon age at");
-        g.OutTextXY(x, y - 50, "apparent sunset:");
+        TextOnBackground(g, x, y - 80, "Moon age at");
+        TextOnBackground(g, x, y - 70, "apparent sunset:");
     }
-    struct Entry {
-        const char* text;
-        int dx, dy, colour;
-    };
-    static constexpr Entry kEntries[] = {
-        {"<15 h", 0, -34, White},         {"15-20h", 0, -24, Yellow},     {"20-25h", 0, -14, LightMagenta},
-        {"25-30h", 60, -34, LightRed},    {"30-35h", 60, -24, LightCyan}, {"35-40h", 60, -14, LightGreen},
-    };
-    for (const auto& e : kEntries) {
-        g.SetColor(e.colour);
-        g.OutTextXY(x + e.dx, y + e.dy, e.text);
+    const std::vector<AgeBand> bands = AgeLegendBands();
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const int column = static_cast<int>(i) / kRows, row = static_cast<int>(i) % kRows;
+        g.SetColor(bands[i].colour);
+        TextOnBackground(g, x + column * kColumnStep, y - 54 + row * kRowStep, bands[i].text);
     }
     g.SetColor(LightGray);
 }
@@ -148,7 +154,7 @@ void DrawGlobeGraticule(Program& p, int longitudeSpacing, int latitudeSpacing) {
             if (lon % longitudeSpacing == 0) PlotMapPoint(p, 0, 4, lon, lat, 10.0L);
 }
 
-void PlotMapPoint(Program& p, int mode, int verdict, int longitude, int latitude, Real6 value) {
+void PlotMapPoint(Program& p, int mode, int verdict, long double longitude, long double latitude, Real6 value) {
     const MapGeometry& m = p.scan.geometry;
     MapPixel at;
     if (p.settings.mapType < 2 || mode == 1) {
@@ -206,6 +212,8 @@ void RedrawScanMap(Program& p, std::uint8_t next) {
     } else {
         DrawGlobeMap(p, p.scan.globeRotation, p.scan.globeTilt);
         if (p.scan.gridOn == 1) DrawGlobeGraticule(p, 30, 30);
+        // Beside the map, outside the area just cleared.
+        g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
         DrawAgeLegend(p);
     }
 }

@@ -30,7 +30,8 @@ void DrawGlobeGraticule(Program& p, int longitudeSpacing, int latitudeSpacing);
 
 // mode 1: a progress dot (always at the flat position); mode 0: a result
 // point with the verdict's symbol in the colour of value (the Moon's age in hours).
-void PlotMapPoint(Program& p, int mode, int verdict, int longitude, int latitude, Real6 value);
+// Any longitude and latitude: a full-evening map plots points between whole degrees.
+void PlotMapPoint(Program& p, int mode, int verdict, long double longitude, long double latitude, Real6 value);
 void DrawDottedCircle(Program& p, int centreX, int centreY, int radius, int colour);
 
 // The screen at the start of a scan: graphics on (AbortFlag when it cannot

@@ -72,9 +72,7 @@ void RunScanMapView(Program& p) {
         } else if (key != 'E' && key != 'Y' && (globe || key == 'G')) {
             RedrawScanMap(p, 0);
         }
-        ShowScanStatus(p, 1, 0);
-        ShowScanStatus(p, 2, 1);
-        ShowScanStatus(p, 3, 0);
+        ShowScanTexts(p);
     }
 }
 

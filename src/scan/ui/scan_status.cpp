@@ -1,5 +1,6 @@
 #include "scan/ui/scan_status.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,6 +38,10 @@ void Blank(Graphics& g, int x1, int y1, int x2, int y2) {
     g.Bar(x1, y1, x2, y2);
 }
 
+std::string SunsetLabel(const Program& p) {
+    return std::string(p.settings.sunsetKind == 'A' ? "Apparent " : "Geometric ") + "Sunset ";
+}
+
 void Header(Program& p, Graphics& g) {
     const ScanState& s = p.scan;
     const int right = g.GetMaxX();
@@ -46,17 +51,17 @@ void Header(Program& p, Graphics& g) {
     const std::string& credit = p.shell.ScreenCreditLine;
     g.SetColor(LightGreen);
     if (p.settings.mapType == 0) {
-        g.OutTextXY(2, 3, text);
-        g.OutTextXY(200, 3, time);
-        g.OutTextXY(290, 3, " TD");
+        TextOnBlack(g, 2, 3, text);
+        TextOnBlack(g, 200, 3, time);
+        TextOnBlack(g, 290, 3, " TD");
         g.SetColor(White);
         Blank(g, right - 200, 2, right - 1, 15);
         g.OutTextXY(right - 2 - 8 * static_cast<int>(credit.size()), 3, credit);
         return;
     }
-    g.OutTextXY(right - 210, 5, text);
-    g.OutTextXY(right - 130, 15, time);
-    g.OutTextXY(right - 40, 15, " TD");
+    TextOnBlack(g, right - 210, 5, text);
+    TextOnBlack(g, right - 130, 15, time);
+    TextOnBlack(g, right - 40, 15, " TD");
     g.SetColor(White);
     Blank(g, 4, 3, g.TextWidth(credit) + 2, 15);
     g.OutTextXY(5, 5, credit);
@@ -85,11 +90,12 @@ void SightingPanel(Program& p, Graphics& g) {
                 std::string(p.settings.topocentric == 1 ? "Topocentric" : "Geocentric") +
                     (p.settings.refraction == 1 ? "  Refraction ON" : "  Refraction OFF"));
     g.SetColor(LightRed);
+    // Above the age legend.
     if (s.scanInProgress == 1) {
         if (p.settings.mapType == 0) {
-            g.OutTextXY(right - 190, bottom - 70, "Scan terminated by user");
+            TextOnBlack(g, right - 190, bottom - 80, "Scan terminated by user");
         } else {
-            g.OutTextXY(right - 210, bottom - 90, "Scan terminated by user");
+            TextOnBlack(g, right - 210, bottom - 110, "Scan terminated by user");
         }
     }
     if (p.settings.mapType == 0) Blank(g, 5, bottom - 50, 400, p.scan.geometry.mapHeight - 10);
@@ -101,7 +107,15 @@ void SightingPanel(Program& p, Graphics& g) {
         g.OutTextXY(5, bottom - 30, "No values yet!");
         return;
     }
-    Blank(g, 4, bottom - 42, 420, bottom - 20);
+    // The lines of both sightings, as far as the font makes them run, so
+    // that E and Y leave nothing of the other sighting's lines.
+    int linesRight = 420;
+    for (const SightingDetails* d : {&s.mostEastDetails, &s.youngestDetails}) {
+        linesRight = std::max({linesRight, 5 + g.TextWidth(SightingAnglesText(*d)), 5 + g.TextWidth(SightingAgeText(*d)),
+                               240 + g.TextWidth(SunsetLabel(p)),
+                               375 + g.TextWidth(SexagesimalText(d->sunsetLocal, 'h', 'm', 's'))});
+    }
+    Blank(g, 4, bottom - 42, linesRight, bottom - 20);
     g.SetColor(LightRed);
     g.OutTextXY(265, bottom - 50, SightingPositionText(s.mostEastLatitude, s.mostEastLongitude));
     g.SetColor(LightGreen);
@@ -112,7 +126,7 @@ void SightingPanel(Program& p, Graphics& g) {
     g.SetColor(east ? LightRed : LightGreen);
     g.OutTextXY(5, bottom - 40, SightingAnglesText(d));
     g.OutTextXY(5, bottom - 30, SightingAgeText(d));
-    g.OutTextXY(240, bottom - 30, std::string(p.settings.sunsetKind == 'A' ? "Apparent " : "Geometric ") + "Sunset ");
+    g.OutTextXY(240, bottom - 30, SunsetLabel(p));
     g.OutTextXY(375, bottom - 30, SexagesimalText(d.sunsetLocal, 'h', 'm', 's'));
 }
 
@@ -137,6 +151,12 @@ std::string SightingAgeText(const SightingDetails& d) {
     return "Age " + Fixed(d.ageDays * 24.0L, 2) + " hr" + "   Lag " + Fixed(d.lagMinutes, 1) + " min";
 }
 
+void ShowScanTexts(Program& p) {
+    ShowScanStatus(p, 1, 0);
+    ShowScanStatus(p, 2, 1);
+    ShowScanStatus(p, 3, 0);
+}
+
 void ShowScanStatus(Program& p, int kind, int withLabel) {
     Graphics& g = *p.dev.graphics;
     g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
@@ -150,7 +170,8 @@ void ShowScanStatus(Program& p, int kind, int withLabel) {
     }
     g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
     if (withLabel == 1) {
-        DrawCriterionLabel(p, p.settings.criterion, p.settings.criterionParameter, p.settings.rgoMaxRelativeAzimuth);
+        // RGO 67's label names the minimum altitude its test uses.
+        DrawCriterionLabel(p, p.settings.criterion, p.settings.rgoMinMoonAltitude, p.settings.rgoMaxRelativeAzimuth);
     }
     g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
 }

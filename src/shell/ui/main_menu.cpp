@@ -70,7 +70,7 @@ void ShowStartCredits(Program& p) {
     WriteCentred(p, 14, Yellow, "(C) The Hilalix authors. Free software");
     WriteCentred(p, 15, Yellow, "under the GNU General Public License, version 2+");
     WriteCentred(p, 16, White, "Comments and corrections are welcome.");
-    p.dev.clock->Delay(2000);
+    PauseUnlessKey(p, 2000);  // a key ends it, and SPACE then goes on at once
     WriteCentred(p, 18, LightRed, "              Press SPACE BAR to continue.... ");
     WaitSpaceOrEsc(p);
     p.dev.screen->TextBackground(Blue);

@@ -112,10 +112,14 @@ void DrawSummaryPanel(Program& p, const PanelGeometry& g) {
     s.GotoXY(1, 2);
 }
 
+// On the light-green band of a colour monitor the title is black, which
+// white or yellow there would not be legible against; on black and white
+// the title keeps its own colour on black.
 void PutTitle(Program& p, std::string_view text, int color) {
     TextScreen& s = *p.dev.screen;
-    s.TextBackground(p.settings.monitorType == 'B' ? Black : LightGreen);
-    Put(s, text, color);
+    const bool colour = p.settings.monitorType != 'B';
+    s.TextBackground(colour ? LightGreen : Black);
+    Put(s, text, colour ? Black : color);
     s.TextBackground(Black);
     s.WriteLn();
 }

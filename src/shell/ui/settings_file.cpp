@@ -28,7 +28,7 @@ void CreateMissingFile(Program& p) {
     TextScreen& s = *p.dev.screen;
     s.ClrScr();
     s.WriteLn("The file called " + kFile + " is not present in the same directory...");
-    p.dev.clock->Delay(2000);
+    PauseUnlessKey(p, 2000);
     s.WriteLn("Creating a new file...");
     if (SaveSettingsFile(p)) {
         s.WriteLn("New " + kFile + " has been created");
@@ -37,7 +37,7 @@ void CreateMissingFile(Program& p) {
         ShowUnableToWrite(p);
         s.TextBackground(Blue);
     }
-    p.dev.clock->Delay(3000);
+    PauseUnlessKey(p, 3000);
     s.ClrScr();
 }
 
@@ -60,7 +60,7 @@ void LoadSettings(Program& p) {
     } else if (load.status == SettingsLoadStatus::Damaged) {
         s.WriteLn(load.message);
         if (!load.detail.empty()) s.WriteLn(load.detail);
-        p.dev.clock->Delay(3000);
+        PauseUnlessKey(p, 3000);
         s.ClrScr();
     }
 }

@@ -143,7 +143,7 @@ void ShowMinus5Page(Program& p, const Minus5Band& band) {
         s.GotoXY(45, 2);
         WriteIn(p, LightRed, "Best Time: ");
         WriteSexagesimalAt(p, 61, band.bestTime, kTimeUnits);
-        WriteClockSuffix(p, 73, band.starred, band.universalMode);
+        WriteClockSuffix(p, 73, band.bestTimeStarred, band.universalMode);
     }
     WriteSituationLines(p, 3, band.at);
     DrawSummaryKeyBar(p);

@@ -33,7 +33,7 @@ void WriteSunEvent(Program& p, const SummaryFrame& f, int column, long double sh
     }
 }
 
-void WriteMoonEvent(Program& p, const SummaryFrame& f, EventText event, long double shown,
+void WriteMoonEvent(Program& p, const SummaryFrame& f, EventText event, long double shown, bool summer,
                     const char* nextDayText, long double azimuth) {
     GoToColumn(p, 23);
     switch (event) {
@@ -42,7 +42,7 @@ void WriteMoonEvent(Program& p, const SummaryFrame& f, EventText event, long dou
         case EventText::NeverSets: WriteIn(p, Yellow, "never sets!"); break;
         case EventText::Time:
             WriteSexagesimalAt(p, 23, shown, kTimeUnits);
-            WriteClockSuffix(p, 35, f.summerTime, f.universalMode);
+            WriteClockSuffix(p, 35, summer, f.universalMode);
             break;
     }
     if (event == EventText::Time || event == EventText::NextDay) {
@@ -78,9 +78,15 @@ void DrawSummaryFrame(Program& p, const SummaryFrame& f) {
     DrawFrameBox(p, 3, 2, 78, 24, 'b');
     s.Window(2, 1, 80, 25);
 
-    ShowPlaceBanner(p);
-    WriteIn(p, Yellow, " JD:");
-    s.Write(FixedText(f.julianDay, 2, 1));
+    // The place line stops short of the settings at column 61; a long
+    // time-zone name leaves no room for the Julian day.
+    constexpr int kSettingsColumn = 61;
+    ShowPlaceBanner(p, true, kSettingsColumn - 1);
+    const std::string julianDay = " JD:" + FixedText(f.julianDay, 2, 1);
+    if (s.WhereX() + static_cast<int>(julianDay.size()) <= kSettingsColumn) {
+        WriteIn(p, Yellow, " JD:");
+        s.Write(julianDay.substr(4));
+    }
     s.TextColor(LightGray);
     GoToColumn(p, 61);
     s.Write(f.topocentric ? "Topo" : "Geo ");
@@ -119,11 +125,11 @@ void DrawSummaryFrame(Program& p, const SummaryFrame& f) {
     s.GotoXY(1, 5);
     WriteIn(p, White, kind + "Sunrise: ");
     WriteSunEvent(p, f, 23, f.sunriseShown, true);
-    WriteClockSuffix(p, 35, f.summerTime, f.universalMode);
+    WriteClockSuffix(p, 35, f.sunriseSummer, f.universalMode);
     GoToColumn(p, 50 - static_cast<int>(kind.size()));
     WriteIn(p, White, kind + "Sunset: ");
     WriteSunEvent(p, f, 61, f.sunsetShown, false);
-    WriteClockSuffix(p, 73, f.summerTime, f.universalMode);
+    WriteClockSuffix(p, 73, f.sunsetSummer, f.universalMode);
 
     s.GotoXY(1, 6);
     WriteIn(p, White, kRule);
@@ -132,11 +138,10 @@ void DrawSummaryFrame(Program& p, const SummaryFrame& f) {
     s.GotoXY(1, 1);
     s.WriteLn(kRule);
     WriteIn(p, White, " Moon Rise: ");
-    WriteMoonEvent(p, f, f.moonrise, f.moonriseShown, "rises next day",
-                   f.riseAzimuth);
+    WriteMoonEvent(p, f, f.moonrise, f.moonriseShown, f.moonriseSummer, "rises next day", f.riseAzimuth);
     s.WriteLn();
     WriteIn(p, White, " Moon Set:  ");
-    WriteMoonEvent(p, f, f.moonset, f.moonsetShown, "sets next day", f.setAzimuth);
+    WriteMoonEvent(p, f, f.moonset, f.moonsetShown, f.moonsetSummer, "sets next day", f.setAzimuth);
     s.WriteLn();
 
     WriteIn(p, White, " Sunrise-Moonrise:");

@@ -14,6 +14,7 @@
 #include "summary/ui/information_screen.hpp"
 #include "summary/ui/summary_draw.hpp"
 #include "time/local_time.hpp"
+#include "time/ui/clock_note.hpp"
 #include "time/ui/date_entry.hpp"
 
 namespace hilalix {
@@ -80,6 +81,7 @@ void ShowSummary(Program& p) {
     EnterDateTime(p, 0);
     if (p.shell.AbortFlag) return;
     ConvertEnteredTime(p);
+    ShowTypedClockNote(p);
     s.WriteLn();
     s.WriteLn();
 

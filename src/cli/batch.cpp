@@ -1,0 +1,226 @@
+// The batch command line: the commands and their options (CLI11), the
+// read-only start of the core, the command itself, then the files and the
+// answer, in that order, so that a failure writes nothing.
+#include "cli/batch.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <map>
+#include <ostream>
+#include <utility>
+
+#include "cli/argument_parsers.hpp"
+#include "cli/batch_run.hpp"
+#include "common/files.hpp"
+#include "program/read_only_session.hpp"
+
+namespace hilalix {
+namespace {
+
+using CommandFunction = BatchDocument (*)(BatchRun&);
+
+struct CommandInfo {
+    const char* name;
+    const char* help;
+    CommandFunction run;  // null: not in this version yet
+};
+
+constexpr CommandInfo kCommands[] = {
+    {"moon", "Everything the Moon data summary shows for a place and an instant", RunMoonCommand},
+    {"visibility", "The crescent's visibility on the evening of a date, by one criterion or all", RunVisibilityCommand},
+    {"hijri", "Hijri month starts by predicted visibility, for a place or the three zones", RunHijriCommand},
+    {"scan", "The global first-sighting search from the conjunction near a date", RunScanCommand},
+    {"map", "A full-evening visibility zone map, as PNG, SVG, GeoJSON, KML or HTML", RunMapCommand},
+    {"eclipses", "The solar and lunar eclipses of a year", RunEclipsesCommand},
+    {"phases", "New moon, quarters, full moon, perigee and apogee between two dates", RunPhasesCommand},
+    {"sky", "Sun, Moon and planets in the sky (not available in this version yet)", nullptr},
+};
+
+// Options of the command line, each bound to its text and remembered, so
+// that "given" can be read after the parse.
+class OptionBinder {
+public:
+    explicit OptionBinder(CLI::App* app) : app_(app) {}
+    void Add(const char* name, Arg& arg, const char* type, const char* help) {
+        bound_.emplace_back(app_->add_option(name, arg.value, help)->type_name(type), &arg);
+    }
+    void Flag(const char* name, bool& flag, const char* help) { app_->add_flag(name, flag, help); }
+    void Settle() {
+        for (auto& [option, arg] : bound_) arg->given = option->count() > 0;
+    }
+
+private:
+    CLI::App* app_;
+    std::vector<std::pair<CLI::Option*, Arg*>> bound_;
+};
+
+void AddPlace(OptionBinder& b, BatchOptions& o) {
+    b.Add("--place", o.place, "NAME", "A place of the atlas (any case)");
+    b.Add("--lat", o.lat, "DEG", "Latitude, north positive");
+    b.Add("--lon", o.lon, "DEG", "Longitude, east positive");
+    b.Add("--zone", o.zone, "HOURS", "Time zone, east positive (default: from the longitude)");
+    b.Add("--height", o.height, "M", "Height above sea level in metres (default 0)");
+    b.Add("--summer", o.summer, "0|1", "The place keeps summer time by the rule of the settings (default 0)");
+}
+
+void AddRun(OptionBinder& b, BatchOptions& o) {
+    b.Add("--format", o.format, "json|csv|text", "Form of the answer on standard output (default json)");
+    b.Add("--settings", o.settings, "FILE", "Settings file to read instead of DEFAULTS.HX");
+    b.Add("--atlas", o.atlas, "FILE", "Atlas to read instead of TOWNS.DAT");
+    b.Add("--threads", o.threads, "N", "Worker threads (default: all cores)");
+}
+
+void AddCriterion(OptionBinder& b, BatchOptions& o, const char* help) { b.Add("--criterion", o.criterion, "NAME|ID", help); }
+
+void AddCommandOptions(const std::string& name, OptionBinder& b, BatchOptions& o) {
+    if (name == "moon") {
+        AddPlace(b, o);
+        b.Add("--at", o.at, "YYYY-MM-DDTHH:MM[:SS]", "The instant, local civil time (default: now)");
+        b.Flag("--ut", o.ut, "The instant is in Universal Time");
+        AddCriterion(b, o, "Criterion of the sunset page (default: the settings')");
+    } else if (name == "visibility") {
+        AddPlace(b, o);
+        b.Add("--date", o.date, "YYYY-MM-DD", "The evening (default: today)");
+        AddCriterion(b, o, "A criterion by number or name, or all (default: the settings')");
+    } else if (name == "hijri") {
+        AddPlace(b, o);
+        b.Add("--from", o.from, "YYYY-MM-DD", "A date in the first month (default: today)");
+        b.Add("--months", o.months, "N", "How many months (default 12)");
+        b.Flag("--zones", o.zones, "The three zones of the trizonal calendar instead of the place");
+        AddCriterion(b, o, "Criterion (default: the settings')");
+    } else if (name == "scan") {
+        b.Add("--date", o.date, "YYYY-MM-DD", "A date near the conjunction (default: today)");
+        AddCriterion(b, o, "Criterion (default: the settings')");
+        b.Add("--start", o.start, "auto|1|2", "Start on the day of conjunction (1) or after (2); default: as suggested");
+        b.Add("--scan-file", o.scanFile, "FILE", "Write the visible points as scan.dat records");
+    } else if (name == "map") {
+        b.Add("--date", o.date, "YYYY-MM-DD", "The evening (default: today)");
+        AddCriterion(b, o, "Criterion (default: the settings')");
+        b.Add("--resolution", o.resolution, "DEG", "Degrees between grid points, 0.1 to 10 (default 1)");
+        b.Add("--lat-range", o.latRange, "LOW:HIGH", "Latitudes of the grid (default -60:60)");
+        b.Add("--png", o.png, "FILE", "The map drawn as the scan screen draws it");
+        b.Add("--map-type", o.mapType, "flat|split|globe", "Presentation of the PNG (default: the settings')");
+        b.Add("--size", o.size, "WxH", "Size of the PNG: a graphics screen size (default 640x480)");
+        b.Add("--globe-rotation", o.globeRotation, "DEG", "Added to every longitude on the globe, as its arrow keys turn it (default 0)");
+        b.Add("--globe-tilt", o.globeTilt, "DEG", "Latitude at the centre of the globe (default 0)");
+        b.Add("--svg", o.svg, "FILE", "The map as SVG");
+        b.Add("--geojson", o.geojson, "FILE", "The zones as GeoJSON");
+        b.Add("--kml", o.kml, "FILE", "The zones as KML");
+        b.Add("--html", o.html, "FILE", "One self-contained page: map, legend, sightings, inputs");
+    } else if (name == "eclipses") {
+        b.Add("--year", o.year, "YYYY", "The year (default: this year)");
+    } else if (name == "phases") {
+        b.Add("--from", o.from, "YYYY-MM-DD", "First date (default: today)");
+        b.Add("--to", o.to, "YYYY-MM-DD", "Last date (default: 29 days after --from)");
+    } else if (name == "sky") {
+        AddPlace(b, o);
+        b.Add("--at", o.at, "YYYY-MM-DDTHH:MM[:SS]", "The instant, local civil time (default: now)");
+        b.Flag("--ut", o.ut, "The instant is in Universal Time");
+    }
+    AddRun(b, o);
+}
+
+OutputFormat FormatOption(const Arg& a) {
+    if (!a.given || a.value == "json") return OutputFormat::JSON;
+    if (a.value == "csv") return OutputFormat::CSV;
+    if (a.value == "text") return OutputFormat::Text;
+    throw ArgumentError("--format " + a.value + ": expected json, csv or text");
+}
+
+// A file can be written there: a temporary file beside it can be made.
+void CheckWritable(const OutputFile& f) {
+    if (f.path.empty()) throw ArgumentError(f.option + ": needs a file name");
+    const std::string probe = f.path + ".tmp";
+    const bool existed = ::access(probe.c_str(), F_OK) == 0;
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throw ArgumentError(f.option + " " + f.path + ": cannot be written");
+    ::close(fd);
+    if (!existed) ::unlink(probe.c_str());
+}
+
+std::vector<std::pair<std::string, std::string>> OutputOptions(const BatchOptions& o) {
+    std::vector<std::pair<std::string, std::string>> out;
+    const std::pair<const char*, const Arg*> all[] = {{"--scan-file", &o.scanFile}, {"--png", &o.png},
+                                                      {"--svg", &o.svg},            {"--geojson", &o.geojson},
+                                                      {"--kml", &o.kml},            {"--html", &o.html}};
+    for (const auto& [name, arg] : all)
+        if (arg->given) out.emplace_back(name, arg->value);
+    return out;
+}
+
+int Fail(std::ostream& err, const std::string& command, const std::string& message) {
+    err << "hilalix" << (command.empty() ? "" : " " + command) << ": " << message << '\n';
+    return 2;
+}
+
+}  // namespace
+
+bool IsBatchCommand(std::string_view first) {
+    if (first == "--version") return true;
+    for (const CommandInfo& c : kCommands)
+        if (first == c.name) return true;
+    return false;
+}
+
+int RunBatch(const std::vector<std::string>& args, const BatchEnvironment& env, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && args[0] == "--version") {
+        out << kVersionLine << '\n';
+        return 0;
+    }
+    if (args.empty() || !IsBatchCommand(args[0])) return Fail(err, "", "expected a command");
+    const CommandInfo* info = nullptr;
+    for (const CommandInfo& c : kCommands)
+        if (args[0] == c.name) info = &c;
+
+    BatchOptions o;
+    o.command = info->name;
+    CLI::App app{info->help, std::string("hilalix ") + info->name};
+    OptionBinder binder(&app);
+    AddCommandOptions(o.command, binder, o);
+    std::vector<std::string> rest(args.begin() + 1, args.end());
+    std::vector<const char*> argv{"hilalix"};
+    for (const std::string& a : rest) argv.push_back(a.c_str());
+    try {
+        app.parse(static_cast<int>(argv.size()), argv.data());
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        return Fail(err, o.command, e.what());
+    }
+    binder.Settle();
+    if (!info->run) {
+        err << "hilalix " << o.command << ": not available in this version yet\n";
+        return 1;
+    }
+
+    try {
+        const OutputFormat format = FormatOption(o.format);
+        for (const auto& [option, path] : OutputOptions(o)) CheckWritable({option, path, {}, {}});
+
+        Program p;
+        p.run.dataDirectory = env.dataDirectory;
+        if (o.threads.given) p.run.threads = static_cast<int>(ParseWhole("--threads", o.threads.value, 0, 1024, "the thread count"));
+        const ReadOnlySessionStart start = StartReadOnlySession(
+            p, env.now, {o.settings.given ? o.settings.value : "", o.atlas.given ? o.atlas.value : ""});
+        if (!start.ok) throw ArgumentError(start.error);
+        if (!start.warning.empty()) err << "hilalix " << o.command << ": " << start.warning << '\n';
+
+        BatchRun run{p, o, env, env.progressToTerminal ? &err : nullptr, {}};
+        const BatchDocument document = info->run(run);
+        for (const OutputFile& f : run.files) {
+            const bool ok = f.write ? f.write(f.path)
+                                    : WriteFileAtomically(f.path, std::vector<std::uint8_t>(f.bytes.begin(), f.bytes.end()));
+            if (!ok) throw ArgumentError(f.option + " " + f.path + ": cannot be written");
+        }
+        out << Render(document, format);
+        return 0;
+    } catch (const ArgumentError& e) {
+        return Fail(err, o.command, e.what());
+    }
+}
+
+}  // namespace hilalix

@@ -1,0 +1,114 @@
+// The place, date and criterion options shared by the commands.
+#include <cctype>
+
+#include "atlas/atlas.hpp"
+#include "cli/argument_parsers.hpp"
+#include "cli/batch_run.hpp"
+#include "common/numerics.hpp"
+#include "crescent/criterion_names.hpp"
+#include "scan/scan_state.hpp"
+#include "time/formatting.hpp"
+
+namespace hilalix {
+namespace {
+
+constexpr long double kDegreesPerRadian = 57.295779513082320876798154814105170332L;
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The last place of that name in file order, as the look-up of the place entry finds it.
+const AtlasRecord* FindRecord(const Atlas& atlas, const std::string& upperName) {
+    const AtlasRecord* found = nullptr;
+    for (int i = 1; i <= atlas.placeCount; ++i)
+        if (atlas.AtlasTable[i].name == upperName) found = &atlas.AtlasTable[i];
+    return found;
+}
+
+}  // namespace
+
+void ApplyPlaceOptions(BatchRun& run) {
+    const BatchOptions& o = run.o;
+    Place& place = run.p.CurrentPlace;
+    const bool typed = o.lat.given || o.lon.given;
+    if (o.place.given && typed) throw ArgumentError("--place " + o.place.value + ": give either --place or --lat and --lon");
+    if (!typed) {
+        for (const Arg* a : {&o.zone, &o.height, &o.summer})
+            if (a->given) throw ArgumentError((a == &o.zone ? "--zone " : a == &o.height ? "--height " : "--summer ") +
+                                              a->value + ": needs --lat and --lon");
+    }
+    if (o.place.given) {
+        const Atlas& atlas = LoadedAtlas(run.p);
+        const AtlasRecord* r = FindRecord(atlas, Upper(o.place.value));
+        if (!r) throw ArgumentError("--place " + o.place.value + ": no such place in the atlas" +
+                                    (atlas.filePath.empty() ? std::string() : " " + atlas.filePath));
+        place.name = r->name;
+        place.country = r->country;
+        LoadPlaceFields(*r, place);
+        return;
+    }
+    if (!typed) return;  // the default place of the settings, looked up at the start
+    if (!o.lat.given) throw ArgumentError("--lon " + o.lon.value + ": needs --lat as well");
+    if (!o.lon.given) throw ArgumentError("--lat " + o.lat.value + ": needs --lon as well");
+    place = Place{};
+    place.latitude = ParseNumber("--lat", o.lat.value, -90, 90, "the latitude");
+    place.longitude = ParseNumber("--lon", o.lon.value, -180, 180, "the longitude");
+    // The zone the coordinate entry suggests: the nearest whole hour of the longitude.
+    const long double zoneHours = o.zone.given ? ParseNumber("--zone", o.zone.value, -14, 14, "the zone in hours")
+                                               : NearestInt(place.longitude / 15.0L);
+    place.zone = zoneHours * 15.0L;
+    place.height = static_cast<std::int16_t>(o.height.given ? ParseWhole("--height", o.height.value, 0, 9999, "the height")
+                                                            : 0);
+    place.summerTime = static_cast<std::uint8_t>(o.summer.given ? ParseWhole("--summer", o.summer.value, 0, 1, "--summer")
+                                                                : 0);
+}
+
+Json PlaceJson(const Place& place) {
+    Json j;
+    j["name"] = place.name.empty() ? Json(nullptr) : Json(place.name);
+    j["country"] = place.country.empty() ? Json(nullptr) : Json(place.country);
+    j["lat_deg"] = Rounded(place.latitude, 5);  // the atlas keeps single precision
+    j["lon_deg"] = Rounded(place.longitude, 5);
+    j["zone_hours"] = Rounded(place.zone / 15.0L);
+    j["height_m"] = place.height;
+    j["keeps_summer_time"] = place.summerTime == 1;
+    return j;
+}
+
+DateTime DateOption(const BatchRun& run, const Arg& arg, const char* option) {
+    if (arg.given) return ParseDate(option, arg.value);
+    DateTime today = run.env.now;
+    today.hour = today.minute = today.second = 0;
+    return today;
+}
+
+void ApplyCriterionOption(BatchRun& run) {
+    if (!run.o.criterion.given) return;
+    const int c = ParseCriterion("--criterion", run.o.criterion.value, false);
+    run.p.settings.criterion = static_cast<std::uint8_t>(c);
+}
+
+std::string CriterionName(const Program& p, int criterion) {
+    return std::string(CriterionShortNameText(static_cast<std::uint8_t>(criterion), p.settings.yallopTime));
+}
+
+Json SightingJson(const char* which, long double latitude, long double longitude, const SightingDetails& d) {
+    Json j;
+    j["sighting"] = which;
+    j["lat_deg"] = Rounded(latitude);
+    j["lon_deg"] = Rounded(longitude);
+    j["moon_az_deg"] = Rounded(d.moonAzimuth);
+    j["moon_alt_deg"] = Rounded(d.moonAltitude);
+    j["rel_az_deg"] = Rounded(d.relativeAzimuth);
+    j["elongation_deg"] = Rounded(d.elongation * kDegreesPerRadian);
+    j["age_h"] = Rounded(d.ageDays * 24.0L);
+    j["lag_min"] = Rounded(d.lagMinutes);
+    j["sunset_local"] = ClockText(d.sunsetLocal);
+    return j;
+}
+
+const char* SunsetKindName(char kind) { return kind == 'T' ? "geometric" : "apparent"; }
+
+}  // namespace hilalix

@@ -1,0 +1,61 @@
+// What every batch command works with: the started program, the options as
+// given, the environment, and the files it asks to be written once it has
+// succeeded (so that a failure leaves nothing written).
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "cli/batch.hpp"
+#include "cli/batch_options.hpp"
+#include "cli/output_format.hpp"
+#include "common/date_time.hpp"
+#include "program/program.hpp"
+
+namespace hilalix {
+
+struct SightingDetails;
+
+struct OutputFile {
+    std::string option, path;
+    std::string bytes;                                 // written atomically, unless write is set
+    std::function<bool(const std::string&)> write;     // writes the file itself (the PNG)
+};
+
+struct BatchRun {
+    Program& p;
+    const BatchOptions& o;
+    const BatchEnvironment& env;
+    std::ostream* progress = nullptr;  // a terminal for progress bars, or null
+    std::vector<OutputFile> files;
+};
+
+// Every command: the document written on standard output.
+BatchDocument RunMoonCommand(BatchRun& run);
+BatchDocument RunVisibilityCommand(BatchRun& run);
+BatchDocument RunHijriCommand(BatchRun& run);
+BatchDocument RunScanCommand(BatchRun& run);
+BatchDocument RunMapCommand(BatchRun& run);
+BatchDocument RunEclipsesCommand(BatchRun& run);
+BatchDocument RunPhasesCommand(BatchRun& run);
+
+// Makes the place of the options (--place, or --lat/--lon with --zone,
+// --height and --summer; else the default place of the settings) current.
+void ApplyPlaceOptions(BatchRun& run);
+Json PlaceJson(const Place& place);
+
+// The date of an option, or today's when it is not given.
+DateTime DateOption(const BatchRun& run, const Arg& arg, const char* option);
+// The criterion of --criterion in the settings (kept when not given).
+void ApplyCriterionOption(BatchRun& run);
+// The criterion as the screens name it ("Yallop/-5").
+std::string CriterionName(const Program& p, int criterion);
+
+// One sighting as the scan's panel shows it, at a grid point.
+Json SightingJson(const char* which, long double latitude, long double longitude, const SightingDetails& d);
+
+// "apparent" or "geometric".
+const char* SunsetKindName(char kind);
+
+}  // namespace hilalix

@@ -1,0 +1,40 @@
+// The verdict classes as the map files name and colour them.
+#include "cli/map_report.hpp"
+
+#include "crescent/criteria.hpp"
+#include "crescent/criterion_names.hpp"
+
+namespace hilalix {
+
+std::string VerdictClassName(int criterion, int verdict) {
+    if (criterion == kYallop && verdict >= 1 && verdict <= 4) return std::string(1, static_cast<char>('A' + verdict - 1));
+    return verdict == 1 ? "visible" : verdict == 2 ? "improbable" : "class " + std::to_string(verdict);
+}
+
+std::string VerdictClassLabel(int criterion, int verdict) {
+    const std::string_view text = VerdictText(static_cast<std::uint8_t>(criterion), static_cast<std::uint8_t>(verdict));
+    return text.empty() ? VerdictClassName(criterion, verdict) : std::string(text);
+}
+
+std::string VerdictClassColour(int criterion, int verdict) {
+    // Green for the easiest sighting through yellow and orange to red.
+    static const char* const kYallopColours[] = {"#1a9641", "#a6d96a", "#fdae61", "#d7191c"};
+    if (criterion == kYallop && verdict >= 1 && verdict <= 4) return kYallopColours[verdict - 1];
+    return verdict == 1 ? "#1a9641" : verdict == 2 ? "#fdae61" : "#d7191c";
+}
+
+std::string XmlEscaped(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace hilalix

@@ -1,0 +1,142 @@
+#include "cli/output_format.hpp"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace hilalix {
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, Json>>;
+
+// Nested objects become dotted keys; arrays of scalars stay one value.
+void Flatten(const Json& j, const std::string& prefix, Pairs& out) {
+    for (const auto& [key, value] : j.items()) {
+        const std::string name = prefix.empty() ? key : prefix + "." + key;
+        if (value.is_object())
+            Flatten(value, name, out);
+        else
+            out.emplace_back(name, value);
+    }
+}
+
+std::string ScalarText(const Json& v) {
+    if (v.is_null()) return "";
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_array()) {
+        std::string s;
+        for (const Json& e : v) s += (s.empty() ? "" : " ") + ScalarText(e);
+        return s;
+    }
+    return v.dump();
+}
+
+std::string CsvField(const std::string& s) {
+    if (s.find_first_of(",\"\n\r") == std::string::npos) return s;
+    std::string q = "\"";
+    for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return q + "\"";
+}
+
+bool IsTable(const Json& v) {
+    return v.is_array() && !v.empty() && std::all_of(v.begin(), v.end(), [](const Json& e) { return e.is_object(); });
+}
+
+// Rows flattened, with the columns in order of first appearance.
+void TableCells(const Json& rows, std::vector<std::string>& columns, std::vector<std::vector<std::string>>& cells) {
+    std::vector<Pairs> flat;
+    for (const Json& row : rows) {
+        Pairs p;
+        Flatten(row, "", p);
+        for (const auto& [k, v] : p)
+            if (std::find(columns.begin(), columns.end(), k) == columns.end()) columns.push_back(k);
+        flat.push_back(std::move(p));
+    }
+    for (const Pairs& p : flat) {
+        std::vector<std::string> line(columns.size());
+        for (const auto& [k, v] : p)
+            line[static_cast<std::size_t>(std::find(columns.begin(), columns.end(), k) - columns.begin())] = ScalarText(v);
+        cells.push_back(std::move(line));
+    }
+}
+
+void AlignedTable(const Json& rows, const std::string& indent, std::string& out) {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> cells;
+    TableCells(rows, columns, cells);
+    std::vector<std::size_t> width(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        width[c] = columns[c].size();
+        for (const auto& line : cells) width[c] = std::max(width[c], line[c].size());
+    }
+    auto emit = [&](const std::vector<std::string>& line) {
+        std::string s = indent;
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            s += line[c];
+            if (c + 1 < line.size()) s += std::string(width[c] - line[c].size() + 2, ' ');
+        }
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        out += s + "\n";
+    };
+    emit(columns);
+    for (const auto& line : cells) emit(line);
+}
+
+void TextObject(const Json& j, const std::string& indent, std::string& out) {
+    std::size_t keyWidth = 0;
+    for (const auto& [key, value] : j.items())
+        if (!value.is_object() && !IsTable(value)) keyWidth = std::max(keyWidth, key.size());
+    for (const auto& [key, value] : j.items()) {
+        if (value.is_object()) {
+            out += indent + key + ":\n";
+            TextObject(value, indent + "  ", out);
+        } else if (IsTable(value)) {
+            out += indent + key + ":\n";
+            AlignedTable(value, indent + "  ", out);
+        } else {
+            out += indent + key + std::string(keyWidth - key.size() + 2, ' ') + ScalarText(value) + "\n";
+        }
+    }
+}
+
+}  // namespace
+
+std::string RenderJson(const BatchDocument& d) { return d.data.dump(2) + "\n"; }
+
+std::string RenderCsv(const BatchDocument& d) {
+    std::string out;
+    if (!d.table.empty() && d.data.contains(d.table) && d.data[d.table].is_array()) {
+        std::vector<std::string> columns;
+        std::vector<std::vector<std::string>> cells;
+        TableCells(d.data[d.table], columns, cells);
+        auto emit = [&](const std::vector<std::string>& line) {
+            for (std::size_t c = 0; c < line.size(); ++c) out += (c ? "," : "") + CsvField(line[c]);
+            out += "\n";
+        };
+        emit(columns);
+        for (const auto& line : cells) emit(line);
+        return out;
+    }
+    Pairs flat;
+    Flatten(d.data, "", flat);
+    out += "key,value\n";
+    for (const auto& [k, v] : flat) out += CsvField(k) + "," + CsvField(ScalarText(v)) + "\n";
+    return out;
+}
+
+std::string RenderText(const BatchDocument& d) {
+    std::string out;
+    TextObject(d.data, "", out);
+    return out;
+}
+
+std::string Render(const BatchDocument& d, OutputFormat format) {
+    switch (format) {
+        case OutputFormat::CSV: return RenderCsv(d);
+        case OutputFormat::Text: return RenderText(d);
+        case OutputFormat::JSON: break;
+    }
+    return RenderJson(d);
+}
+
+}  // namespace hilalix

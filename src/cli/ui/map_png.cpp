@@ -1,0 +1,89 @@
+#include "cli/ui/map_png.hpp"
+
+#include "cli/evening_grid.hpp"
+#include "platform/graphics.hpp"
+#include "platform/graphics_modes.hpp"
+#include "platform/png_writer.hpp"
+#include "program/program.hpp"
+#include "scan/ui/map_draw.hpp"
+#include "scan/ui/scan_status.hpp"
+
+namespace hilalix {
+namespace {
+
+struct ModeChoice {
+    int driver, mode;
+};
+// Every size of the graphics screen, the 16-colour modes first.
+constexpr ModeChoice kModes[] = {
+    {GraphDriver::Vga, GraphMode::VgaHi}, {GraphDriver::Vga, GraphMode::VgaMed}, {GraphDriver::Vga, GraphMode::VgaLo},
+    {GraphDriver::Svga256, 3},             {GraphDriver::Svga256, 4},             {GraphDriver::Svga256, 1},
+    {GraphDriver::Svga256, 0},             {GraphDriver::HercMono, GraphMode::HercMonoHi},
+};
+
+const ModeChoice* ModeOfSize(int width, int height) {
+    for (const ModeChoice& m : kModes) {
+        const GraphicsModeInfo* info = FindGraphicsMode(m.driver, m.mode);
+        if (info && info->width == width && info->height == height) return &m;
+    }
+    return nullptr;
+}
+
+bool SupportsSize(int width, int height) { return ModeOfSize(width, height) != nullptr; }
+
+void DrawMapOfType(Program& p, int mapType, bool afterScan) {
+    if (mapType < 2) {
+        DrawFlatMap(p);
+        DrawFlatGraticule(p, afterScan && mapType == 0 ? 1 : 0);
+        return;
+    }
+    DrawGlobeMap(p, p.scan.globeRotation, p.scan.globeTilt);
+    if (afterScan) {
+        if (p.scan.gridOn == 1) DrawGlobeGraticule(p, 30, 30);
+        DrawAgeLegend(p);
+    }
+}
+
+bool Write(const MapPictureRequest& r) {
+    const ModeChoice* mode = ModeOfSize(r.width, r.height);
+    if (!mode) return false;
+    Graphics g;
+    Program& p = *r.program;
+    p.dev = Devices{};
+    p.dev.graphics = &g;
+    p.settings.mapType = static_cast<std::int16_t>(r.mapType);
+    if (mode->driver == GraphDriver::Svga256) g.InstallUserDriver("SVGA256");
+    g.InitGraph(mode->driver, mode->mode);
+    if (g.GraphResult() != GraphError::Ok) return false;
+    g.ClearDevice();
+    g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
+
+    // The empty map, the header and the criterion label, as the search starts.
+    SetMapGeometry(p);
+    DrawMapOfType(p, r.mapType, false);
+    ShowScanStatus(p, 1, 0);
+    ShowScanStatus(p, 2, 1);
+    // Every visible point of the evening, then the panel and the map over them.
+    const EveningGrid& grid = *r.grid;
+    for (int row = 0; row < grid.rows; ++row)
+        for (int column = 0; column < grid.columns; ++column) {
+            const std::size_t i = grid.Index(row, column);
+            if (grid.verdict[i] == 0) continue;
+            PlotMapPoint(p, 0, grid.verdict[i], grid.Longitude(column), grid.Latitude(row), grid.ageHours[i]);
+        }
+    ShowScanStatus(p, 3, 0);
+    DrawMapOfType(p, r.mapType, true);
+    return SaveGraphicsPng(g, r.path);
+}
+
+}  // namespace
+
+MapPngWriter GraphicsMapPngWriter() {
+    MapPngWriter w;
+    w.supportsSize = SupportsSize;
+    w.sizes = "640x480, 640x350, 640x200, 800x600, 1024x768, 640x400, 320x200, 720x348";
+    w.write = Write;
+    return w;
+}
+
+}  // namespace hilalix

@@ -1,0 +1,72 @@
+#include "program/read_only_session.hpp"
+
+#include <utility>
+
+#include "atlas/atlas.hpp"
+#include "common/files.hpp"
+#include "program/program.hpp"
+#include "program/session.hpp"
+#include "shell/settings_record.hpp"
+
+namespace hilalix {
+namespace {
+
+bool ReadSettings(Program& p, const std::string& explicitPath, ReadOnlySessionStart& start) {
+    const std::string path = explicitPath.empty() ? FindDataFile("", kSettingsFileName) : explicitPath;
+    if (path.empty()) return true;  // no DEFAULTS.HX here: the defaults stay
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+        if (explicitPath.empty()) return true;
+        start.error = "--settings " + path + ": cannot be read";
+        return false;
+    }
+    Settings read = p.settings;
+    if (DecodeSettingsRecord(*bytes, read) != SettingsDecodeStatus::Ok) {
+        if (!explicitPath.empty()) {
+            start.error = "--settings " + path + ": not a settings file";
+            return false;
+        }
+        start.warning = path + " is damaged: the defaults are used";
+        return true;
+    }
+    read.yearWritten = p.settings.yearWritten;  // always the system year
+    p.settings = read;
+    p.CurrentPlace.name = p.settings.defaultPlaceName;
+    start.settingsRead = path;
+    return true;
+}
+
+bool ReadAtlas(Program& p, const std::string& explicitPath, ReadOnlySessionStart& start) {
+    std::string path = explicitPath;
+    if (path.empty()) path = FindDataFile(p.run.dataDirectory, kAtlasFileName);
+    Atlas atlas;
+    if (path.empty()) {
+        atlas.placeCount = 1;
+        atlas.AtlasTable[1] = GreenwichRecord();
+    } else {
+        const auto bytes = ReadWholeFile(path);
+        if (!bytes) {
+            start.error = (explicitPath.empty() ? path : "--atlas " + path) + ": cannot be read";
+            return false;
+        }
+        const AtlasParseResult parsed = ParseAtlasFile(atlas, *bytes);
+        if (parsed.damaged) start.warning = parsed.note;
+        atlas.filePath = path;
+        start.atlasRead = path;
+    }
+    SortAtlasIndex(atlas);
+    ReplaceAtlas(p, std::move(atlas));
+    return true;
+}
+
+}  // namespace
+
+ReadOnlySessionStart StartReadOnlySession(Program& p, const DateTime& now, const ReadOnlySessionFiles& files) {
+    ReadOnlySessionStart start;
+    InitialiseProgram(p, now);
+    start.ok = ReadSettings(p, files.settingsPath, start) && ReadAtlas(p, files.atlasPath, start);
+    if (start.ok) FindPlaceByName(p, p.CurrentPlace.name);
+    return start;
+}
+
+}  // namespace hilalix

@@ -1,0 +1,164 @@
+// The command line that cannot be used: one line on standard error naming
+// the argument, exit status 2, nothing on standard output, no file written.
+// And the settings and atlas files, which the batch reads and never writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli_support.hpp"
+#include "common/files.hpp"
+#include "shell/settings_record.hpp"
+
+namespace hilalix::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(BatchErrors, OneLineStatusTwoAndNothingWritten) {
+    const struct Case {
+        std::vector<std::string> args;
+        const char* named;  // the argument the message must name
+    } cases[] = {
+        {{"moon", "--place", "Atlantis"}, "--place Atlantis"},
+        {{"visibility", "--date", "2101-01-01"}, "--date 2101-01-01"},
+        {{"visibility", "--date", "0499-12-31"}, "--date 0499-12-31"},
+        {{"hijri", "--from", "2023-02-29"}, "--from 2023-02-29"},
+        {{"moon", "--at", "2024-04-31T10:00"}, "--at 2024-04-31T10:00"},
+        {{"moon", "--at", "2024-04-01T24:01"}, "--at 2024-04-01T24:01"},
+        {{"moon", "--lat", "90.5", "--lon", "0"}, "--lat 90.5"},
+        {{"moon", "--lat", "10", "--lon", "-181"}, "--lon -181"},
+        {{"moon", "--lat", "10"}, "--lat 10"},
+        {{"moon", "--place", "Makkah", "--lat", "10", "--lon", "10"}, "--place Makkah"},
+        {{"moon", "--zone", "3"}, "--zone 3"},
+        {{"visibility", "--criterion", "Danjon"}, "--criterion Danjon"},
+        {{"scan", "--criterion", "13"}, "--criterion 13"},
+        {{"map", "--criterion", "all"}, "--criterion all"},
+        {{"map", "--svg", "no/such/folder/map.svg"}, "--svg no/such/folder/map.svg"},
+        {{"scan", "--scan-file", "no/such/folder/scan.dat"}, "--scan-file no/such/folder/scan.dat"},
+        {{"map", "--resolution", "0.05"}, "--resolution 0.05"},
+        {{"map", "--lat-range", "60:-60"}, "--lat-range 60:-60"},
+        {{"map", "--png", "m.png", "--size", "1000x700"}, "--size 1000x700"},
+        {{"eclipses", "--year", "2101"}, "--year 2101"},
+        {{"phases", "--from", "2024-03-10", "--to", "2024-03-01"}, "--to 2024-03-01"},
+        {{"moon", "--format", "xml"}, "--format xml"},
+        {{"moon", "--settings", "missing.hx"}, "--settings missing.hx"},
+        {{"moon", "--atlas", "missing.dat"}, "--atlas missing.dat"},
+        {{"moon", "--frobnicate"}, "--frobnicate"},
+    };
+    for (const Case& c : cases) {
+        ScratchDirectory dir;
+        // A good file named with a bad one must not be written either.
+        std::vector<std::string> args = c.args;
+        if (args[0] == "map") args.insert(args.end(), {"--geojson", "good.geojson"});
+        const BatchAnswer a = RunCli(args);
+        SCOPED_TRACE(c.named);
+        EXPECT_EQ(a.status, 2);
+        EXPECT_EQ(a.out, "");
+        EXPECT_EQ(a.err.find('\n'), a.err.size() - 1) << a.err;
+        EXPECT_EQ(a.err.rfind("hilalix " + args[0] + ": ", 0), 0u) << a.err;
+        EXPECT_NE(a.err.find(c.named), std::string::npos) << a.err;
+        EXPECT_TRUE(fs::is_empty(dir.Path())) << a.err;
+    }
+}
+
+TEST(BatchErrors, SkyIsNotAvailableYet) {
+    ScratchDirectory dir;
+    const BatchAnswer a = RunCli({"sky", "--at", "2024-03-10T19:00"});
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.out, "");
+    EXPECT_EQ(a.err, "hilalix sky: not available in this version yet\n");
+}
+
+TEST(BatchSession, ReadsTheSettingsAndTheAtlasAndNeverWritesThem) {
+    ScratchDirectory dir;
+    // Nothing here: the defaults and the shipped atlas; nothing is created.
+    const BatchAnswer defaults = RunCli({"moon", "--at", "2024-03-11T19:00"});
+    ASSERT_EQ(defaults.status, 0) << defaults.err;
+    EXPECT_EQ(defaults.json["place"]["name"], "MAKKAH");
+    EXPECT_EQ(defaults.json["options"]["criterion_id"], 12);
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
+
+    // A DEFAULTS.HX of this directory: its criterion and its place.
+    Settings s;
+    s.criterion = 5;  // Bruin
+    s.defaultPlaceName = "CAIRO";
+    const SettingsRecord record = EncodeSettingsRecord(s);
+    const std::vector<std::uint8_t> bytes(record.begin(), record.end());
+    ASSERT_TRUE(WriteFileAtomically(kSettingsFileName, bytes));
+    const auto before = fs::last_write_time(kSettingsFileName);
+    const BatchAnswer own = RunCli({"moon", "--at", "2024-03-11T19:00"});
+    ASSERT_EQ(own.status, 0) << own.err;
+    EXPECT_EQ(own.json["options"]["criterion_id"], 5);
+    EXPECT_EQ(own.json["place"]["name"], "CAIRO");
+    EXPECT_EQ(ReadWholeFile(kSettingsFileName), bytes);
+    EXPECT_EQ(fs::last_write_time(kSettingsFileName), before);
+    EXPECT_FALSE(fs::exists("TOWNS.DAT"));
+
+    // --settings and --atlas choose other files; --criterion wins over both.
+    fs::rename(kSettingsFileName, "other.hx");
+    fs::copy_file(SourceDataDirectory() / "TOWNS.DAT", "towns-copy.dat");
+    const BatchAnswer chosen = RunCli({"visibility", "--settings", "other.hx", "--atlas", "towns-copy.dat", "--date",
+                                       "2024-03-11", "--criterion", "saao"});
+    ASSERT_EQ(chosen.status, 0) << chosen.err;
+    EXPECT_EQ(chosen.json["place"]["name"], "CAIRO");
+    EXPECT_EQ(chosen.json["criteria"][0]["criterion_id"], 10);
+    EXPECT_EQ(std::vector<std::string>({"other.hx", "towns-copy.dat"}).size(),
+              static_cast<std::size_t>(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator())));
+
+    // A damaged DEFAULTS.HX is passed over with a warning, and left as it is.
+    const std::vector<std::uint8_t> damaged{1, 2, 3};
+    ASSERT_TRUE(WriteFileAtomically(kSettingsFileName, damaged));
+    const BatchAnswer warned = RunCli({"eclipses", "--year", "2024"});
+    EXPECT_EQ(warned.status, 0);
+    EXPECT_NE(warned.err.find("DEFAULTS.HX is damaged"), std::string::npos) << warned.err;
+    EXPECT_EQ(ReadWholeFile(kSettingsFileName), damaged);
+}
+
+TEST(BatchHelp, EveryCommandHasHelpAndTheProgramAVersion) {
+    ScratchDirectory dir;
+    for (const char* command : {"moon", "visibility", "hijri", "scan", "map", "eclipses", "phases", "sky"}) {
+        const BatchAnswer a = RunCli({command, "--help"});
+        EXPECT_EQ(a.status, 0) << command;
+        EXPECT_NE(a.out.find("--format"), std::string::npos) << command;
+        EXPECT_EQ(a.err, "") << command;
+    }
+    EXPECT_NE(RunCli({"map", "--help"}).out.find("--geojson"), std::string::npos);
+    const BatchAnswer v = RunCli({"--version"});
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.out, "hilalix 6.0\n");
+}
+
+TEST(BatchFormats, CsvTablesAndAlignedText) {
+    ScratchDirectory dir;
+    const BatchAnswer csv = RunCli({"eclipses", "--year", "2024", "--format", "csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')),
+              "body,date_td,time_td,time_td_hm,jde,gamma,u,kind,central,magnitude,text,umbral_magnitude,penumbral_magnitude");
+    EXPECT_NE(csv.out.find("\nsolar,2024-04-08,"), std::string::npos);
+    EXPECT_NE(csv.out.find(",\"central, total\","), std::string::npos);  // a field with a comma is quoted
+
+    const BatchAnswer pairs = RunCli({"moon", "--place", "makkah", "--at", "2024-03-11T19:00", "--format", "csv"});
+    ASSERT_EQ(pairs.status, 0) << pairs.err;
+    EXPECT_EQ(pairs.out.rfind("key,value\ncommand,moon\nplace.name,MAKKAH\n", 0), 0u) << pairs.out.substr(0, 80);
+    EXPECT_NE(pairs.out.find("\nat_sunset.visibility.text,A: Easily visible\n"), std::string::npos);
+
+    const BatchAnswer text = RunCli({"phases", "--from", "2024-03-01", "--to", "2024-03-31", "--format", "text"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("command  phases\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("  new_moon       2460379.876059  2024-03-10  09:01:32"), std::string::npos) << text.out;
+}
+
+TEST(BatchBinary, MainHandsCommandsToTheBatchFrontEnd) {
+    ScratchDirectory dir;
+    std::string out;
+    EXPECT_EQ(RunTool(std::string(HILALIX_BINARY) + " --version", out), 0);
+    EXPECT_EQ(out, "hilalix 6.0\n");
+    EXPECT_EQ(RunTool(std::string(HILALIX_BINARY) + " moon --place Atlantis", out), 2);
+    EXPECT_EQ(out.find("hilalix moon: --place Atlantis: no such place"), 0u) << out;
+    EXPECT_EQ(RunTool(std::string(HILALIX_BINARY) + " eclipses --year 2024 --format csv", out), 0) << out;
+    EXPECT_NE(out.find("lunar,2024-09-18"), std::string::npos) << out;
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
+}  // namespace
+}  // namespace hilalix::test

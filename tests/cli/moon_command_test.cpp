@@ -1,0 +1,142 @@
+// `moon` against the four pages of the Moon data summary for the same place
+// and instant, read from the headless screen.
+#include <gtest/gtest.h>
+
+#include "cli_support.hpp"
+#include "platform/keyboard.hpp"
+#include "summary/ui/summary_screen.hpp"
+
+namespace hilalix::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The summary screen at page `page` after typing the place and the instant.
+std::vector<std::string> SummaryScreen(const std::string& entry, int page) {
+    HeadlessProgram h;
+    h.keys.Type(entry + std::string(static_cast<std::size_t>(page - 1), '\r'));
+    EXPECT_THROW(ShowSummary(h.p), ScriptExhausted);
+    return ScreenRows(h);
+}
+
+std::string First(const std::vector<std::string>& rows, const std::string& label) {
+    const auto w = WordsAfter(rows, label, 1);
+    return w.empty() ? "" : w[0];
+}
+
+// The decimal figures of a band: label on the screen, key in the JSON, decimals shown.
+void ExpectBand(const std::vector<std::string>& rows, const Json& figures, const char* where) {
+    const struct {
+        const char* label;
+        const char* key;
+        int decimals;
+    } fields[] = {{" Moon Alt:", "moon_alt_deg", 3}, {" Moon Azi:", "moon_az_deg", 3}, {" Sun Alt:", "sun_alt_deg", 3},
+                  {" Sun Azi:", "sun_az_deg", 3},    {" Rel Alt:", "rel_alt_deg", 3},  {" Rel Azi:", "rel_az_deg", 3},
+                  {" Elongation:", "elongation_deg", 3}};
+    for (const auto& f : fields)
+        EXPECT_EQ(First(rows, f.label), Fixed(figures[f.key].get<double>(), f.decimals)) << where << f.label;
+    EXPECT_EQ(First(rows, " Moon Age:"), Fixed(figures["age_h"].get<double>(), 2) + "h") << where;
+    EXPECT_EQ(First(rows, " Phase:").substr(0, 6), Fixed(figures["illuminated_fraction"].get<double>(), 4)) << where;
+    EXPECT_EQ(First(rows, "Distance:"), Fixed(figures["distance_km"].get<double>(), 2) + "km") << where;
+}
+
+TEST(MoonCommand, EveryPageOfTheSummaryHasTheSameFigures) {
+    ScratchDirectory dir;
+    const BatchAnswer a = RunCli({"moon", "--place", "makkah", "--at", "2024-03-11T19:00"});
+    ASSERT_EQ(a.status, 0) << a.err;
+    const Json& j = a.json;
+    const std::string entry = "MAKKAH\r2024\r3\r11\r19\r0\r0\r";
+
+    const auto page1 = SummaryScreen(entry, 1);
+    EXPECT_EQ(j["place"]["name"], "MAKKAH");
+    EXPECT_EQ(First(page1, "JD:"), Fixed(j["instant"]["jd_0h"].get<double>(), 1));
+    EXPECT_EQ(First(page1, "Mag Dec:"), Fixed(j["magnetic"]["declination_deg"].get<double>(), 3));
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Time:")), j["instant"]["time"]);
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Apparent Sunrise:")), j["sun"]["rise"]);
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Apparent Sunset:")), j["sun"]["set"]);
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, " Moon Rise:")), j["moonrise"]["time"]);
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, " Moon Set:")), j["moonset"]["time"]);
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Sunset-Moonset:")), j["sunset_to_moonset"]);
+    EXPECT_EQ(First(page1, " Moon Dec:"), Fixed(j["at_time"]["moon_dec_deg"].get<double>(), 3));
+    EXPECT_EQ(First(page1, " Moon RA:"), Fixed(j["at_time"]["moon_ra_h"].get<double>(), 3));
+    ExpectBand(page1, j["at_time"], "page 1");
+    for (const auto& [label, key] : {std::pair{" New Moon:", "new_moon"}, {" Full Moon:", "full_moon"},
+                                     {" Perigee:", "perigee"}, {" Apogee:", "apogee"}}) {
+        const auto w = WordsAfter(page1, label, 8);
+        ASSERT_EQ(w.size(), 8u) << label;
+        const Json& e = j["phases"][key];
+        EXPECT_EQ(IsoDateFromWords(w), e["date_td"]) << label;
+        EXPECT_EQ(w[4], Fixed(e["jde"].get<double>(), 4)) << label;
+        EXPECT_EQ(ClockFromWords(w, 5), e["time_td"]) << label;
+    }
+
+    const auto page2 = SummaryScreen(entry, 2);
+    ExpectBand(page2, j["at_sunset"], "page 2");
+    const Json& v = j["at_sunset"]["visibility"];
+    const auto verdict = WordsAfter(page2, "New Moon Visibility ", 8);
+    ASSERT_FALSE(verdict.empty());
+    EXPECT_EQ(verdict[0], "(Yallop/-5,q" + Fixed(v["q"].get<double>(), 3) + ")");
+    EXPECT_EQ(verdict[1] + " " + verdict[2] + " " + verdict[3], v["text"]);
+
+    const auto page3 = SummaryScreen(entry, 3);
+    ExpectBand(page3, j["at_sun_minus_5"], "page 3");
+    EXPECT_EQ(ClockFromWords(WordsAfter(page3, "BELOW HORIZON>"), 1), j["at_sun_minus_5"]["time"]);
+    EXPECT_EQ(ClockFromWords(WordsAfter(page3, "Best Time:")), j["at_sun_minus_5"]["best_time"]);
+
+    const auto page4 = SummaryScreen(entry, 4);
+    const Json& h = j["hijri"];
+    const std::string date = std::to_string(h["day"].get<int>()) + " " + h["month"].get<std::string>() + " " +
+                             std::to_string(h["year_ah"].get<int>()) + " AH";
+    EXPECT_FALSE(WordsAfter(page4, " " + date + " ", 1).empty()) << date;
+    EXPECT_EQ(First(page4, "Hijri Day Number:"), std::to_string(h["hijri_day_number"].get<long long>()));
+    EXPECT_EQ(First(page4, "Islamic Lunation No:"), std::to_string(h["islamic_lunation"].get<long long>()));
+    EXPECT_EQ(IsoDateFromWords(WordsAfter(page4, "Crescent first seen:")), h["first_seen"]);
+    EXPECT_EQ(h["month"], "Ramadhan");
+    EXPECT_EQ(h["year_ah"], 1445);
+}
+
+TEST(MoonCommand, LocalTimeWithSummerTimeAndUniversalTime) {
+    // London keeps summer time; 21:30 clock time on 1 July 2024 is 20:30 UT.
+    ScratchDirectory dir;
+    const BatchAnswer local = RunCli({"moon", "--place", "London", "--at", "2024-07-01T21:30"});
+    const BatchAnswer ut = RunCli({"moon", "--place", "LONDON", "--at", "2024-07-01T20:30", "--ut"});
+    ASSERT_EQ(local.status, 0) << local.err;
+    ASSERT_EQ(ut.status, 0) << ut.err;
+    EXPECT_EQ(local.json["instant"]["clock"], "LT");
+    EXPECT_TRUE(local.json["instant"]["summer_time"].get<bool>());
+    EXPECT_EQ(local.json["instant"]["time"], "21:30:00");
+    EXPECT_EQ(ut.json["instant"]["clock"], "UT");
+    EXPECT_FALSE(ut.json["instant"]["summer_time"].get<bool>());
+    EXPECT_DOUBLE_EQ(local.json["instant"]["jd_ut"].get<double>(), ut.json["instant"]["jd_ut"].get<double>());
+    EXPECT_EQ(local.json["at_time"], ut.json["at_time"]);
+    // The sunset on the local clock is an hour after the sunset on the UT clock.
+    const auto hours = [](const Json& t) {
+        const std::string s = t.get<std::string>();
+        return std::stoi(s.substr(0, 2)) + std::stoi(s.substr(3, 2)) / 60.0;
+    };
+    EXPECT_NEAR(hours(local.json["sun"]["set"]) - hours(ut.json["sun"]["set"]), 1.0, 1.0 / 60);
+
+    // The same instant on the screen in local time.
+    HeadlessProgram h;
+    h.keys.Type("LONDON\r2024\r7\r1\r21\r30\r0\r");
+    EXPECT_THROW(ShowSummary(h.p), ScriptExhausted);
+    const auto rows = ScreenRows(h);
+    EXPECT_EQ(ClockFromWords(WordsAfter(rows, "Apparent Sunset:")), local.json["sun"]["set"]);
+    EXPECT_EQ(First(rows, " Moon Alt:"), Fixed(local.json["at_time"]["moon_alt_deg"].get<double>(), 3));
+}
+
+TEST(MoonCommand, PlaceTypedInTakesTheZoneOfItsLongitude) {
+    ScratchDirectory dir;
+    const BatchAnswer a = RunCli({"moon", "--lat", "-33.9", "--lon", "18.4", "--height", "10", "--at", "2024-03-11T19:00"});
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_TRUE(a.json["place"]["name"].is_null());
+    EXPECT_DOUBLE_EQ(a.json["place"]["zone_hours"].get<double>(), 1.0);
+    EXPECT_EQ(a.json["place"]["height_m"], 10);
+    const BatchAnswer zoned = RunCli({"moon", "--lat", "-33.9", "--lon", "18.4", "--zone", "2", "--at", "2024-03-11T19:00"});
+    ASSERT_EQ(zoned.status, 0) << zoned.err;
+    EXPECT_DOUBLE_EQ(zoned.json["place"]["zone_hours"].get<double>(), 2.0);
+    EXPECT_NE(zoned.json["instant"]["jd_ut"], a.json["instant"]["jd_ut"]);
+}
+
+}  // namespace
+}  // namespace hilalix::test
