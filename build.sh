@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian packages), builds, then starts the program
-# ("run", the default) or runs every test ("test").
+# ("run", the default), runs every test ("test") or makes the Debian package
+# ("package": build/package/hilalix_VERSION_ARCH.deb and its -dbgsym .ddeb).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config libpng-dev libsdl2-dev libchafa-dev libcctz-dev tzdata
           libgtest-dev libbenchmark-dev liberfa-dev libnova-dev libicu-dev libsixel-dev xvfb xauth tmux
-          libcli11-dev nlohmann-json3-dev libgeos-dev gdal-bin librsvg2-bin)
+          libcli11-dev nlohmann-json3-dev libgeos-dev gdal-bin librsvg2-bin dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -30,6 +31,9 @@ case "${1:-run}" in
     exec ./build/hilalix "$@" ;;
   test)
     ctest --test-dir build --output-on-failure -j "$jobs" ;;
+  package)
+    (cd build && cpack -G DEB)
+    ls build/package/*.deb build/package/*.ddeb ;;
   *)
-    echo "usage: $0 [run|test] [program arguments]" >&2; exit 2 ;;
+    echo "usage: $0 [run|test|package] [program arguments]" >&2; exit 2 ;;
 esac
