@@ -33,6 +33,7 @@ case "${1:-run}" in
     ctest --test-dir build --output-on-failure -j "$jobs" ;;
   package)
     (cd build && cpack -G DEB)
+    for ddeb in build/package/*-dbgsym_*.ddeb; do sh packaging/finish_dbgsym.sh "$ddeb"; done
     ls build/package/*.deb build/package/*.ddeb ;;
   *)
     echo "usage: $0 [run|test|package] [program arguments]" >&2; exit 2 ;;

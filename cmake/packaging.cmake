@@ -11,7 +11,7 @@ install(TARGETS hilalix RUNTIME DESTINATION bin)
 file(GLOB hx_data_files LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 list(FILTER hx_data_files EXCLUDE REGEX "/(README\\.md|LICENSE-[^/]*)$")
 install(FILES ${hx_data_files} DESTINATION share/hilalix)
-install(FILES ${CMAKE_SOURCE_DIR}/data/LICENSE-constellations.txt
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/data/LICENSE-constellations.txt
               ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${HX_DOC_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/data/README.md DESTINATION ${HX_DOC_DIR} RENAME README.data.md)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${HX_DOC_DIR})
