@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian packages), builds, then starts the program
-# ("run", the default) or runs every test ("test"): the unit and screen tests,
-# then the same under AddressSanitizer and UndefinedBehaviorSanitizer with a
-# random-key run through every screen, then a short run of each file reader's
-# fuzzer. HILALIX_QUICK=1 stops after the first part.
+# ("run", the default), runs every test ("test") or makes the Debian package
+# ("package": build/package/hilalix_VERSION_ARCH.deb and its -dbgsym .ddeb).
+# The tests are the unit and screen tests, then the same under
+# AddressSanitizer and UndefinedBehaviorSanitizer with a random-key run through
+# every screen, then a short run of each file reader's fuzzer;
+# HILALIX_QUICK=1 stops after the first part.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config libpng-dev libsdl2-dev libchafa-dev libcctz-dev tzdata
           libgtest-dev libbenchmark-dev liberfa-dev libnova-dev libicu-dev libsixel-dev xvfb xauth tmux
-          libcli11-dev nlohmann-json3-dev libgeos-dev gdal-bin librsvg2-bin)
+          libcli11-dev nlohmann-json3-dev libgeos-dev gdal-bin librsvg2-bin dpkg-dev)
 if [ "${1:-run}" = test ] && [ -z "${HILALIX_QUICK:-}" ]; then
   packages+=(clang libclang-rt-14-dev)  # the fuzzers
 fi
@@ -44,6 +46,10 @@ case "${1:-run}" in
     HILALIX_RANDOM_KEYS=5000 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
     echo "== the file readers' fuzzers, over their seeds"
     tools/reliability/fuzz.sh 5 ;;
+  package)
+    (cd build && cpack -G DEB)
+    for ddeb in build/package/*-dbgsym_*.ddeb; do sh packaging/finish_dbgsym.sh "$ddeb"; done
+    ls build/package/*.deb build/package/*.ddeb ;;
   *)
-    echo "usage: $0 [run|test] [program arguments]" >&2; exit 2 ;;
+    echo "usage: $0 [run|test|package] [program arguments]" >&2; exit 2 ;;
 esac

@@ -18,6 +18,7 @@
 #include "atlas/ui/atlas_screens.hpp"
 #include "cli/batch.hpp"
 #include "cli/ui/map_png.hpp"
+#include "common/user_directory.hpp"
 #include "platform/clock.hpp"
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
@@ -47,6 +48,19 @@ std::string DataDirectory() {
         if (fs::is_directory(installed, ec)) return installed.string();
     }
     return HILALIX_SOURCE_DATA_DIR;
+}
+
+// The interactive program writes its files into the current directory; one
+// it cannot write (an installed program started from / or a system folder)
+// gives way to the user's data directory, where they are read next time.
+void MoveToWritableDirectory() {
+    const WorkingDirectoryChoice choice = ChooseWorkingDirectory(
+        DirectoryWritable("."), UserDataDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    std::error_code ec;
+    if (!choice.directory.empty()) fs::current_path(choice.directory, ec);
+    if (!choice.error.empty() || ec)
+        std::cerr << "hilalix: the current directory cannot be written, and "
+                  << (ec ? choice.directory + ": " + ec.message() : choice.error) << '\n';
 }
 
 std::optional<TerminalGraphicsKind> GraphicsKindOf(TerminalGraphics choice) {
@@ -170,13 +184,15 @@ int main(int argc, char** argv) {
     }
     const CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::getenv("HILALIX_PRINTER"));
     if (cl.help) {
-        std::cout << kUsageText;
+        std::cout << kUsageText << "commands:\n" << BatchCommandList();
+        if (!IsBatchCommand("score")) std::cout << "  score       Scores every criterion against sighting records\n";
         return 0;
     }
     if (!cl.error.empty()) {
         std::cerr << "hilalix: " << cl.error << '\n' << kUsageText;
         return 2;
     }
+    MoveToWritableDirectory();
     try {
         return Run(cl);
     } catch (const AtlasHalt&) {

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <utility>
@@ -163,6 +164,16 @@ bool IsBatchCommand(std::string_view first) {
     for (const CommandInfo& c : kCommands)
         if (first == c.name) return true;
     return false;
+}
+
+std::string BatchCommandList() {
+    std::string list;
+    for (const CommandInfo& c : kCommands) {
+        std::string name = c.name;
+        name.resize(std::max<std::size_t>(name.size() + 2, 12), ' ');
+        list += "  " + name + c.help + "\n";
+    }
+    return list;
 }
 
 int RunBatch(const std::vector<std::string>& args, const BatchEnvironment& env, std::ostream& out, std::ostream& err) {

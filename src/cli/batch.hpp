@@ -25,6 +25,10 @@ struct BatchEnvironment {
 // True for a command name or --version: main hands the command line here.
 bool IsBatchCommand(std::string_view firstArgument);
 
+// One line per command, "  NAME  what it answers", for the program's --help
+// (the manual page is made from it).
+std::string BatchCommandList();
+
 // Runs one command line (without the program name). 0 on success, 2 for a
 // command line or file that cannot be used (one line on err, nothing written),
 // 1 for a command this version does not have yet.
