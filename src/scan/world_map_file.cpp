@@ -40,16 +40,7 @@ std::size_t NumberLength(std::string_view t) {
 
 bool ParseMapNumber(std::string_view text, long double& value) noexcept {
     if (text.empty() || NumberLength(text) != text.size()) return false;
-    bool negative = false;
-    if (text.front() == '+' || text.front() == '-') {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    long double v = 0.0L;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v)) return false;
-    value = negative ? -v : v;
-    return true;
+    return ConvertCheckedDecimal(text, value);
 }
 
 void ParseWorldMapLine(std::string_view line, int& count, const WorldMapVisitor& visit) {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/text.hpp"
+
 namespace hilalix {
 namespace {
-
-bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 std::string_view TrimBlanks(std::string_view s) noexcept {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -85,16 +85,7 @@ std::string_view WholeLinesOf(const BoundedFile& f) noexcept {
 bool ParseSkyNumber(std::string_view text, long double& value) noexcept {
     text = TrimBlanks(text);
     if (text.empty() || DecimalLength(text) != text.size()) return false;
-    bool negative = false;
-    if (text.front() == '+' || text.front() == '-') {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    long double v = 0.0L;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v)) return false;
-    value = negative ? -v : v;
-    return true;
+    return ConvertCheckedDecimal(text, value);
 }
 
 }  // namespace hilalix

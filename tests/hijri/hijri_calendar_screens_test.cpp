@@ -16,6 +16,7 @@
 #include "platform/png_writer.hpp"
 #include "platform/printer_factory.hpp"
 #include "summary/ui/summary_screen.hpp"
+#include "support/graphics_checks.hpp"
 #include "support/test_program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
@@ -182,27 +183,8 @@ TEST(TrizonalCalendarScreen, AbortFlagReturnsAtOnce) {
 
 // ---- The map ----
 
-// The colour at a screen position, whatever the viewport (the print dialog
-// leaves its strip as the viewport).
-int PixelAt(const Graphics& g, int x, int y) {
-    return g.Pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.Width()) + static_cast<std::size_t>(x)];
-}
-
-// Every pixel the text sets when drawn alone at (x, y) has the colour.
-bool TextDrawnAt(const Graphics& g, int x, int y, const std::string& text, int colour) {
-    Graphics ref;
-    ref.InitGraph(GraphDriver::Detect, 0);
-    ref.SetColor(White);
-    ref.OutTextXY(x, y, text);
-    int set = 0;
-    for (int yy = y; yy < y + 8; ++yy)
-        for (int xx = x; xx < x + ref.TextWidth(text); ++xx)
-            if (ref.GetPixel(xx, yy) != 0) {
-                ++set;
-                if (PixelAt(g, xx, yy) != colour) return false;
-            }
-    return set > 0;
-}
+using test::TextDrawnAt;
+int PixelAt(const Graphics& g, int x, int y) { return test::ScreenPixel(g, x, y); }
 
 std::string MapDate(long double dayNumber) {
     const CalendarDate c = CalendarDateFromDayNumber(dayNumber);

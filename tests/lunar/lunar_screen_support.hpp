@@ -16,24 +16,9 @@
 #include "platform/printer_factory.hpp"
 #include "platform/printer_port.hpp"
 #include "program/program.hpp"
+#include "support/graphics_checks.hpp"
 
 namespace hilalix::test {
-
-// True when every pixel the default font sets for text at (x, y) has the colour.
-inline bool TextDrawnAt(const Graphics& g, int x, int y, const std::string& text, int colour) {
-    Graphics ref;
-    ref.InitGraph(GraphDriver::Detect, 0);
-    ref.SetColor(White);
-    ref.OutTextXY(x, y, text);
-    int set = 0;
-    for (int yy = y; yy < y + 8; ++yy)
-        for (int xx = x; xx < x + ref.TextWidth(text); ++xx)
-            if (ref.GetPixel(xx, yy) != 0) {
-                ++set;
-                if (g.GetPixel(xx, yy) != colour) return false;
-            }
-    return set > 0;
-}
 
 // The text right-aligned 5 pixels from the right edge.
 inline bool TextRightAlignedAt(const Graphics& g, int y, const std::string& text, int colour) {
