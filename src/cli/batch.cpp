@@ -36,7 +36,7 @@ constexpr CommandInfo kCommands[] = {
     {"map", "A full-evening visibility zone map, as PNG, SVG, GeoJSON, KML or HTML", RunMapCommand},
     {"eclipses", "The solar and lunar eclipses of a year", RunEclipsesCommand},
     {"phases", "New moon, quarters, full moon, perigee and apogee between two dates", RunPhasesCommand},
-    {"sky", "Sun, Moon and planets in the sky (not available in this version yet)", nullptr},
+    {"sky", "Sun, Moon and planets: right ascension, declination, altitude and azimuth", RunSkyCommand},
 };
 
 // Options of the command line, each bound to its text and remembered, so

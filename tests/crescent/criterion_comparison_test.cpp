@@ -1,6 +1,7 @@
 // Every criterion side by side for an evening, and the scores over the
 // shipped sighting records.
 #include "crescent/criterion_comparison.hpp"
+#include "crescent/criterion_names.hpp"
 
 #include <cstdio>
 #include <string>
@@ -47,12 +48,12 @@ TEST(CriterionComparison, EveryCriterionAgreesWithItsOwnProtocol) {
 }
 
 TEST(CriterionComparison, TextsOfVerdictsAndQuantities) {
-    EXPECT_EQ(VerdictTextFor(kYallopPublished, 2), "B: Visible if conditions perfect");
-    EXPECT_EQ(VerdictTextFor(kOdeh, 3), "C: Visible by optical aid only");
-    EXPECT_EQ(VerdictTextFor(kSaao, 2), "Improbable");
-    EXPECT_EQ(VerdictTextFor(kMaunder, 1), "Should be visible");
-    EXPECT_EQ(VerdictTextFor(kUmmAlQura, 1), "Month begins");
-    EXPECT_EQ(VerdictTextFor(kMabims, 0), "Not visible");
+    EXPECT_EQ(VerdictText(kYallopPublished, 2), "B: Visible if conditions perfect");
+    EXPECT_EQ(VerdictText(kOdeh, 3), "C: Visible by optical aid only");
+    EXPECT_EQ(VerdictText(kSaao, 2), "Improbable");
+    EXPECT_EQ(VerdictText(kMaunder, 1), "Should be visible");
+    EXPECT_EQ(VerdictText(kUmmAlQura, 1), "Month begins");
+    EXPECT_EQ(VerdictText(kMabims, 0), "Not visible");
     EXPECT_EQ(QuantityText({"Alt", 7.123L, ">", 9.5L, "d"}), "Alt 7.12 > 9.50");
     EXPECT_EQ(QuantityText({"Lag", 35.0L, ">", 48.0L, "m"}), "Lag 35.00m > 48.00m");
     EXPECT_EQ(QuantityText({"q", -0.1234L, ">", -0.014L, ""}), "q -0.123 > -0.014");
