@@ -178,5 +178,22 @@ TEST(MoonCommand, PhysicalEphemerisAsTheCloseUpShowsIt) {
     }
 }
 
+TEST(MoonCommand, AtlasPlacesKeepTheClocksOfTheirZoneNames) {
+    // Adelaide in its winter: no summer time by its own zone's rules, though
+    // the atlas says the place keeps summer time.
+    ScratchDirectory dir;
+    const BatchAnswer a = RunCli({"moon", "--place", "Adelaide", "--at", "2024-06-21T12:00"});
+    ASSERT_EQ(a.status, 0) << a.err;
+    const Json& j = a.json;
+    EXPECT_EQ(j["place"]["zone_name"], "Australia/Adelaide");
+    EXPECT_EQ(j["instant"]["summer_time"], false);
+    const auto page1 = SummaryScreen("ADELAIDE\r2024\r6\r21\r12\r0\r0\r", 1);
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Apparent Sunrise:")), j["sun"]["rise"]);
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Apparent Sunset:")), j["sun"]["set"]);
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, " Moon Rise:")), j["moonrise"]["time"]);
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, " Moon Set:")), j["moonset"]["time"]);
+    EXPECT_EQ(j["sun"]["rise"], "07:21:53");  // 07:22 in the published almanacs of the day
+}
+
 }  // namespace
 }  // namespace hilalix::test
