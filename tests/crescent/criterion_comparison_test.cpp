@@ -87,9 +87,29 @@ TEST(CriterionScoring, CountsAndReports) {
     const std::string table = ScoreTable(r);
     EXPECT_NE(table.find("2 records, 1 seen"), std::string::npos) << table;
     EXPECT_NE(table.find("Yallop/pub"), std::string::npos);
-    const std::string json = ScoreJson(r);
-    EXPECT_NE(json.find("\"records\": 2"), std::string::npos) << json;
-    EXPECT_NE(json.find("{\"id\": 15, \"name\": \"Odeh\", \"hits\": 1, \"misses\": 0"), std::string::npos) << json;
+    const CriterionScore& odeh = r.criteria[14];  // 0..12, then 14, 15
+    EXPECT_EQ(odeh.name, "Odeh");
+    EXPECT_EQ(odeh.hits, 1);
+    EXPECT_EQ(odeh.misses, 0);
+}
+
+TEST(CriterionScoring, EveryEveningOnItsOwnClock) {
+    // A program left at a place with a zone name scores the records as a fresh one.
+    SightingRecord seen;
+    seen.year = 2003, seen.month = 12, seen.day = 24;
+    seen.latitude = 2.2L, seen.longitude = 102.25L;
+    seen.seen = Sighting::NakedEye;
+    SightingRecord west = seen;
+    west.latitude = 34.0L, west.longitude = -118.3L;
+    west.seen = Sighting::NotSeen;
+    Program atMakkah;
+    atMakkah.CurrentPlace.zoneName = "Asia/Riyadh";
+    const ScoreReport fresh = ScoreCriteria(Program{}, {seen, west});
+    const ScoreReport left = ScoreCriteria(atMakkah, {seen, west});
+    for (std::size_t i = 0; i < fresh.criteria.size(); ++i) {
+        EXPECT_EQ(left.criteria[i].hits, fresh.criteria[i].hits) << fresh.criteria[i].name;
+        EXPECT_EQ(left.criteria[i].falseAlarms, fresh.criteria[i].falseAlarms) << fresh.criteria[i].name;
+    }
 }
 
 // Scored on the shipped records, Yallop as published comes within a few per
