@@ -68,14 +68,19 @@ TEST(CriterionComparison, PolarDayHasNoSunset) {
     for (const CriterionComparisonRow& row : all.rows) EXPECT_EQ(row.verdict, 0) << row.name;
 }
 
+// An evening of December 2003 (conjunction on the 23rd) at a place.
+SightingRecord December2003(std::int16_t day, long double latitude, long double longitude, Sighting seen) {
+    SightingRecord r;
+    r.year = 2003, r.month = 12, r.day = day;
+    r.latitude = latitude, r.longitude = longitude;
+    r.seen = seen;
+    return r;
+}
+
 TEST(CriterionScoring, CountsAndReports) {
-    SightingRecord seen;
-    seen.year = 2003, seen.month = 12, seen.day = 24;
-    seen.latitude = 2.2L, seen.longitude = 102.25L;
-    seen.seen = Sighting::NakedEye;
-    SightingRecord before = seen;
-    before.day = 22;  // the evening before the conjunction: nothing to see
-    before.seen = Sighting::NotSeen;
+    const SightingRecord seen = December2003(24, 2.2L, 102.25L, Sighting::NakedEye);
+    // The evening before the conjunction: nothing to see.
+    const SightingRecord before = December2003(22, 2.2L, 102.25L, Sighting::NotSeen);
     const ScoreReport r = ScoreCriteria(Program{}, {seen, before});
     EXPECT_EQ(r.records, 2);
     EXPECT_EQ(r.seen, 1);
@@ -95,13 +100,8 @@ TEST(CriterionScoring, CountsAndReports) {
 
 TEST(CriterionScoring, EveryEveningOnItsOwnClock) {
     // A program left at a place with a zone name scores the records as a fresh one.
-    SightingRecord seen;
-    seen.year = 2003, seen.month = 12, seen.day = 24;
-    seen.latitude = 2.2L, seen.longitude = 102.25L;
-    seen.seen = Sighting::NakedEye;
-    SightingRecord west = seen;
-    west.latitude = 34.0L, west.longitude = -118.3L;
-    west.seen = Sighting::NotSeen;
+    const SightingRecord seen = December2003(24, 2.2L, 102.25L, Sighting::NakedEye);
+    const SightingRecord west = December2003(24, 34.0L, -118.3L, Sighting::NotSeen);
     Program atMakkah;
     atMakkah.CurrentPlace.zoneName = "Asia/Riyadh";
     const ScoreReport fresh = ScoreCriteria(Program{}, {seen, west});
