@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/dispatch.hpp"
-#include "app/score_command.hpp"
 #include "atlas/ui/atlas_screens.hpp"
 #include "cli/batch.hpp"
 #include "cli/ui/map_png.hpp"
@@ -167,8 +166,6 @@ int Run(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
     using namespace hilalix;
-    if (argc > 1 && std::string(argv[1]) == "score")
-        return RunScoreCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     if (argc > 1 && IsBatchCommand(argv[1])) {
         BatchEnvironment env;
         env.dataDirectory = DataDirectory();

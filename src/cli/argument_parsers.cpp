@@ -122,14 +122,14 @@ int ParseCriterion(const std::string& option, const std::string& text, bool allo
     if (!key.empty() && key.size() <= 2 && std::isdigit(static_cast<unsigned char>(key[0])) &&
         key.find_first_not_of("0123456789") == std::string::npos) {
         const int id = std::atoi(key.c_str());
-        if (id >= kBabylonian && id <= kYallop) return id;
+        if (CriterionHasTest(id) && id <= kLastCriterion) return id;
         if (id == kSchaefer) Fail(option, text, "Schaefer (13) has no test");
     }
-    for (int id = kBabylonian; id <= kYallop; ++id)
-        if (Folded(CriterionShortNameText(static_cast<std::uint8_t>(id), 0xFF)) == key) return id;
+    for (int id = kBabylonian; id <= kLastCriterion; ++id)
+        if (CriterionHasTest(id) && Folded(CriterionShortNameText(static_cast<std::uint8_t>(id), 0xFF)) == key) return id;
     if (key == Folded(CriterionShortNameText(kSchaefer, 0xFF))) Fail(option, text, "Schaefer (13) has no test");
-    Fail(option, text, allowAll ? "unknown criterion (a number 0-12, a name such as Yallop, or all)"
-                                : "unknown criterion (a number 0-12 or a name such as Yallop)");
+    Fail(option, text, allowAll ? "unknown criterion (a number 0-18, a name such as Yallop, or all)"
+                                : "unknown criterion (a number 0-18 or a name such as Yallop)");
 }
 
 }  // namespace hilalix

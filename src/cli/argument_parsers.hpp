@@ -43,7 +43,7 @@ struct PictureSize {
 // "WxH".
 PictureSize ParsePictureSize(const std::string& option, const std::string& text);
 
-// A criterion by number (0..12) or by name, with any case, blanks and
+// A criterion by number (0..18, not 13) or by name, with any case, blanks and
 // punctuation ("Yallop", "ibn tariq", "RGO67", "indian/schoch"); "all"
 // when allowAll. Returns kAllCriteria for "all".
 inline constexpr int kAllCriteria = -1;

@@ -37,7 +37,8 @@ constexpr CommandInfo kCommands[] = {
     {"map", "A full-evening visibility zone map, as PNG, SVG, GeoJSON, KML or HTML", RunMapCommand},
     {"eclipses", "The solar and lunar eclipses of a year", RunEclipsesCommand},
     {"phases", "New moon, quarters, full moon, perigee and apogee between two dates", RunPhasesCommand},
-    {"sky", "Sun, Moon and planets in the sky (not available in this version yet)", nullptr},
+    {"sky", "Sun, Moon and planets: right ascension, declination, altitude and azimuth", RunSkyCommand},
+    {"score", "Every criterion scored against the sighting records of a CSV file", RunScoreCommand},
 };
 
 // Options of the command line, each bound to its text and remembered, so
@@ -120,6 +121,9 @@ void AddCommandOptions(const std::string& name, OptionBinder& b, BatchOptions& o
         AddPlace(b, o);
         b.Add("--at", o.at, "YYYY-MM-DDTHH:MM[:SS]", "The instant, local civil time (default: now)");
         b.Flag("--ut", o.ut, "The instant is in Universal Time");
+    } else if (name == "score") {
+        b.Add("--records", o.records, "FILE.csv",
+              "Sighting records: columns date, latitude, longitude, height, seen (naked eye / optical aid / not seen)");
     }
     AddRun(b, o);
 }

@@ -21,6 +21,8 @@ struct BatchOptions {
     // What to judge and how far.
     Arg criterion, start, resolution, latRange;
     bool zones = false;
+    // Files to read.
+    Arg records;
     // Files to write.
     Arg scanFile, png, svg, geojson, kml, html, size, mapType, globeRotation, globeTilt;
     // The run.

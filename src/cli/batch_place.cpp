@@ -74,6 +74,7 @@ Json PlaceJson(const Place& place) {
     j["zone_hours"] = Rounded(place.zone / 15.0L);
     j["height_m"] = place.height;
     j["keeps_summer_time"] = place.summerTime == 1;
+    j["zone_name"] = place.zoneName.empty() ? Json(nullptr) : Json(place.zoneName);  // TOWNZONE.TXT's clock rules
     return j;
 }
 

@@ -39,6 +39,12 @@ BatchDocument RunScanCommand(BatchRun& run);
 BatchDocument RunMapCommand(BatchRun& run);
 BatchDocument RunEclipsesCommand(BatchRun& run);
 BatchDocument RunPhasesCommand(BatchRun& run);
+BatchDocument RunSkyCommand(BatchRun& run);
+BatchDocument RunScoreCommand(BatchRun& run);
+
+// The instant of --at (local time, or UT with --ut) made current, as the
+// date entry and conversion of the screens leave it.
+void EnterInstant(BatchRun& run, const DateTime& instant);
 
 // Makes the place of the options (--place, or --lat/--lon with --zone,
 // --height and --summer; else the default place of the settings) current.

@@ -5,21 +5,29 @@
 #include "crescent/criterion_names.hpp"
 
 namespace hilalix {
+namespace {
+
+// Yallop's categories (also as published) and Odeh's are named by their letters.
+bool Lettered(int criterion, int verdict) {
+    if (verdict < 1) return false;
+    return criterion == kOdeh ? verdict <= 3 : (criterion == kYallop || criterion == kYallopPublished) && verdict <= 4;
+}
+
+}  // namespace
 
 std::string VerdictClassName(int criterion, int verdict) {
-    if (criterion == kYallop && verdict >= 1 && verdict <= 4) return std::string(1, static_cast<char>('A' + verdict - 1));
+    if (Lettered(criterion, verdict)) return std::string(1, static_cast<char>('A' + verdict - 1));
     return verdict == 1 ? "visible" : verdict == 2 ? "improbable" : "class " + std::to_string(verdict);
 }
 
 std::string VerdictClassLabel(int criterion, int verdict) {
-    const std::string_view text = VerdictText(static_cast<std::uint8_t>(criterion), static_cast<std::uint8_t>(verdict));
-    return text.empty() ? VerdictClassName(criterion, verdict) : std::string(text);
+    return std::string(VerdictText(static_cast<std::uint8_t>(criterion), static_cast<std::uint8_t>(verdict)));
 }
 
 std::string VerdictClassColour(int criterion, int verdict) {
     // Green for the easiest sighting through yellow and orange to red.
     static const char* const kYallopColours[] = {"#1a9641", "#a6d96a", "#fdae61", "#d7191c"};
-    if (criterion == kYallop && verdict >= 1 && verdict <= 4) return kYallopColours[verdict - 1];
+    if (Lettered(criterion, verdict)) return kYallopColours[verdict - 1];
     return verdict == 1 ? "#1a9641" : verdict == 2 ? "#fdae61" : "#d7191c";
 }
 

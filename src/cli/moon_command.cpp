@@ -5,13 +5,49 @@
 #include "cli/batch_run.hpp"
 #include "cli/summary_json.hpp"
 #include "crescent/criteria.hpp"
+#include "crescent/criterion_comparison.hpp"
+#include "lunar/close_up_page.hpp"
 #include "time/local_time.hpp"
 
 namespace hilalix {
 namespace {
 
-// The instant of --at (local time, or UT with --ut) made current, as the
-// summary's date entry and conversion leave it.
+constexpr long double kDegreesPerRadian = 57.295779513082320876798154814105170332L;
+
+// The physical ephemeris as the Moon close-up shows it for the same instant
+// (the librations are the optical and physical ones added, as there).
+Json LibrationJson(const Program& p) {
+    Program copy = p;
+    const MoonCloseUpPage page = RecomputeMoonCloseUp(copy);
+    Json j;
+    j["libration_lat_deg"] = Rounded(page.librationLatitude * kDegreesPerRadian);
+    j["libration_lon_deg"] = Rounded(page.librationLongitude * kDegreesPerRadian);
+    j["axis_position_angle_deg"] = Rounded(page.axisPositionAngle * kDegreesPerRadian);
+    j["sun_selenographic_lat_deg"] = Rounded(page.sunLatitude);
+    j["sun_selenographic_lon_deg"] = Rounded(page.sunLongitude);
+    j["sun_colongitude_deg"] = Rounded(page.sunColongitude);
+    return j;
+}
+
+// The comparisons a criterion made: value, relation and threshold, with the
+// unit in the key as everywhere.
+Json QuantitiesJson(const CriterionComparisonRow& row) {
+    Json list = Json::array();
+    for (const ComparedQuantity& q : row.quantities) {
+        const char* unit = q.unit == "d" ? "deg" : q.unit == "m" ? "min" : q.unit == "h" ? "h" : q.unit == "'" ? "arcmin" : "";
+        Json j;
+        j["quantity"] = q.name;
+        j["unit"] = unit;
+        j["value"] = Rounded(q.value);
+        j["relation"] = q.relation.empty() ? Json(nullptr) : Json(q.relation);
+        j["threshold"] = q.relation.empty() ? Json(nullptr) : Json(Rounded(q.threshold));
+        list.push_back(std::move(j));
+    }
+    return list;
+}
+
+}  // namespace
+
 void EnterInstant(BatchRun& run, const DateTime& instant) {
     Program& p = run.p;
     p.settings.timeMode = run.o.ut ? 1 : 0;
@@ -19,19 +55,19 @@ void EnterInstant(BatchRun& run, const DateTime& instant) {
     ConvertEnteredTime(p);
 }
 
-}  // namespace
-
 BatchDocument RunMoonCommand(BatchRun& run) {
     ApplyPlaceOptions(run);
     ApplyCriterionOption(run);
     DateTime instant = run.env.now;
     if (run.o.at.given) instant = ParseInstant("--at", run.o.at.value);
     EnterInstant(run, instant);
+    Json physical = LibrationJson(run.p);
     const SummaryPage page = RecomputeSummary(run.p);
     BatchDocument d;
     d.data["command"] = "moon";
     d.data["place"] = PlaceJson(run.p.CurrentPlace);
     d.data.update(SummaryJson(run.p, page));
+    d.data["physical_ephemeris"] = std::move(physical);
     return d;
 }
 
@@ -48,19 +84,26 @@ BatchDocument RunVisibilityCommand(BatchRun& run) {
     d.data["command"] = "visibility";
     d.data["place"] = PlaceJson(run.p.CurrentPlace);
     d.data["date"] = DateText(date.year, date.month, date.day);
+    // The evening set up as the summary sets it, then every criterion compared at once.
+    Program evening = run.p;
+    const SummaryPage first = RecomputeSummary(evening);
+    const EveningComparison compared = CompareCriteria(evening);
+    d.data["no_sunset"] = first.sunset.noSunset;
+    d.data["age_at_sunset_h"] = first.sunset.noSunset ? Json(nullptr) : Json(Rounded(first.sunset.at.ageDays * 24.0L));
     Json rows = Json::array();
-    const int first = which == kAllCriteria ? kBabylonian : which;
-    const int last = which == kAllCriteria ? kYallop : which;
-    for (int c = first; c <= last; ++c) {
+    for (const CriterionComparisonRow& row : compared.rows) {
+        if (!row.hasTest || (which != kAllCriteria && row.id != which)) continue;
         // Each criterion on its own copy, exactly as the summary judges it on page 2.
         Program copy = run.p;
-        copy.settings.criterion = static_cast<std::uint8_t>(c);
+        copy.settings.criterion = row.id;
         const SummaryPage page = RecomputeSummary(copy);
-        if (c == first) {
-            d.data["no_sunset"] = page.sunset.noSunset;
-            d.data["age_at_sunset_h"] = page.sunset.noSunset ? Json(nullptr) : Json(Rounded(page.sunset.at.ageDays * 24.0L));
-        }
-        rows.push_back(VerdictJson(copy, page.sunset));
+        Json j = VerdictJson(copy, page.sunset);
+        std::string shown;  // as the side-by-side screen writes the comparisons
+        for (const ComparedQuantity& q : row.quantities) shown += (shown.empty() ? "" : "  ") + QuantityText(q);
+        j["compared"] = shown;
+        j["quantities"] = QuantitiesJson(row);
+        j["note"] = row.note.empty() ? Json(nullptr) : Json(row.note);
+        rows.push_back(std::move(j));
     }
     d.data["criteria"] = std::move(rows);
     return d;

@@ -136,20 +136,6 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
 
 }  // namespace
 
-std::string VerdictTextFor(CriterionId c, Verdict v) {
-    static const char* const kYallopTexts[] = {"Not visible", "A: Easily visible", "B: Visible if conditions perfect",
-                                               "C: May need optical aid to find moon",
-                                               "D: Visible with optical aid only"};
-    static const char* const kOdehTexts[] = {"Not visible", "A: Visible by naked eye",
-                                             "B: Optical aid, may be seen by eye", "C: Visible by optical aid only"};
-    if (c == kYallop || c == kYallopPublished) return v <= 4 ? kYallopTexts[v] : "Not visible";
-    if (c == kOdeh) return v <= 3 ? kOdehTexts[v] : "Not visible";
-    if (c == kUmmAlQura) return v == 1 ? "Month begins" : "Month does not begin";
-    if (v == 1) return "Should be visible";
-    if (v == 2) return "Improbable";
-    return "Not visible";
-}
-
 std::string VerdictShortText(CriterionId c, Verdict v) {
     static const char* const kYallopTexts[] = {"not visible", "A: easily", "B: perfect sky", "C: aid to find",
                                                "D: aid only"};
@@ -186,7 +172,7 @@ EveningComparison CompareCriteria(const Program& p) {
         q.settings.criterion = c;
         row.verdict = JudgeCrescent(q, kSummaryPageCall);
         row.seen = VerdictSeen(row.verdict);
-        row.verdictText = VerdictTextFor(c, row.verdict);
+        row.verdictText = VerdictText(c, row.verdict);
         if (q.eph.SunRiseSetStatus != 0) {
             out.noSunset = true;
             row.note = "no sunset";

@@ -36,9 +36,8 @@ struct EveningComparison {
     std::vector<CriterionComparisonRow> rows;  // criteria 0..18 in order
 };
 
-// The text of a verdict of criterion c, as page 2 writes it ("Not visible" for 0).
-std::string VerdictTextFor(CriterionId c, Verdict v);
-// The same in at most 14 characters ("A: easily", "not visible").
+// The text of a verdict (VerdictText of criterion_names.hpp) in at most 14
+// characters ("A: easily", "not visible").
 std::string VerdictShortText(CriterionId c, Verdict v);
 
 // Judges every criterion on the evening of p's current date and place, each

@@ -73,16 +73,18 @@ std::string_view CriterionMenuLineText(std::uint8_t criterion) noexcept {
 }
 
 std::string_view VerdictText(std::uint8_t criterion, std::uint8_t verdict) noexcept {
-    if (criterion == kYallop) {
-        switch (verdict) {
-            case 1: return "A: Easily visible";
-            case 2: return "B: Visible if conditions perfect";
-            case 3: return "C: May need optical aid to find moon";
-            case 4: return "D: Visible with optical aid only";
-            default: return {};
-        }
-    }
-    return verdict == 1 ? "Should be visible" : verdict == 2 ? "Improbable" : std::string_view{};
+    static constexpr std::string_view kYallopTexts[] = {"Not visible", "A: Easily visible",
+                                                        "B: Visible if conditions perfect",
+                                                        "C: May need optical aid to find moon",
+                                                        "D: Visible with optical aid only"};
+    static constexpr std::string_view kOdehTexts[] = {"Not visible", "A: Visible by naked eye",
+                                                      "B: Optical aid, may be seen by eye",
+                                                      "C: Visible by optical aid only"};
+    constexpr std::uint8_t kUmmAlQura = 18;
+    if (criterion == kYallop || criterion == kYallopPublished) return verdict <= 4 ? kYallopTexts[verdict] : "Not visible";
+    if (criterion == kOdeh) return verdict <= 3 ? kOdehTexts[verdict] : "Not visible";
+    if (criterion == kUmmAlQura) return verdict == 1 ? "Month begins" : "Month does not begin";
+    return verdict == 1 ? "Should be visible" : verdict == 2 ? "Improbable" : "Not visible";
 }
 
 }  // namespace hilalix

@@ -16,9 +16,11 @@ std::string_view CriterionShortNameText(std::uint8_t criterion, std::uint8_t yal
 std::string_view CriterionLongNameText(std::uint8_t criterion, std::uint8_t yallopTime) noexcept;
 // Menu line without its line end. Empty when unnamed.
 std::string_view CriterionMenuLineText(std::uint8_t criterion) noexcept;
-// A positive verdict as the sunset page names it: Yallop's categories
-// ("A: Easily visible" .. "D: Visible with optical aid only"), for the other
-// criteria "Should be visible" (1) and "Improbable" (2). Empty otherwise.
+// A verdict as the sunset page and the side-by-side comparison name it:
+// Yallop's categories ("A: Easily visible" .. "D: Visible with optical aid
+// only", also for Yallop as published), Odeh's three, Umm al-Qura's "Month
+// begins" / "Month does not begin", for the other criteria "Should be
+// visible" (1) and "Improbable" (2); "Not visible" for 0 and anything else.
 std::string_view VerdictText(std::uint8_t criterion, std::uint8_t verdict) noexcept;
 
 }  // namespace hilalix

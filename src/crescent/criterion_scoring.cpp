@@ -12,19 +12,6 @@
 #include "time/local_time.hpp"
 
 namespace hilalix {
-namespace {
-
-std::string JsonString(const std::string& s) {
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
-}  // namespace
-
 Prediction PredictionOf(CriterionId c, Verdict v) noexcept {
     if (v == 0) return Prediction::NotSeen;
     if ((c == kYallop || c == kYallopPublished) && v == 4) return Prediction::OpticalAid;
@@ -51,6 +38,7 @@ void SetUpSightingEvening(Program& p, const SightingRecord& r) {
     p.CurrentPlace.zone = 15.0L * std::nearbyint(r.longitude / 15.0L);
     p.CurrentPlace.height = r.height;
     p.CurrentPlace.summerTime = 0;
+    p.CurrentPlace.zoneName.clear();  // the record's clock is its meridian's, never a previous place's zone
     p.settings.timeMode = 0;
     p.time.CurrentDateTime = {r.year, r.month, r.day, 12, 0, 0};
     ConvertEnteredTime(p);
@@ -93,22 +81,6 @@ std::string ScoreTable(const ScoreReport& report) {
         out += line;
     }
     return out;
-}
-
-std::string ScoreJson(const ScoreReport& report) {
-    std::string out = "{\"records\": " + std::to_string(report.records) + ", \"seen\": " + std::to_string(report.seen) +
-                      ", \"criteria\": [";
-    for (std::size_t i = 0; i < report.criteria.size(); ++i) {
-        const CriterionScore& s = report.criteria[i];
-        char accuracy[32];
-        std::snprintf(accuracy, sizeof accuracy, "%.4f", s.Accuracy());
-        out += i ? ",\n  " : "\n  ";
-        out += "{\"id\": " + std::to_string(s.id) + ", \"name\": " + JsonString(s.name) +
-               ", \"hits\": " + std::to_string(s.hits) + ", \"misses\": " + std::to_string(s.misses) +
-               ", \"false_alarms\": " + std::to_string(s.falseAlarms) +
-               ", \"correct_rejections\": " + std::to_string(s.correctRejections) + ", \"accuracy\": " + accuracy + "}";
-    }
-    return out + "\n]}\n";
 }
 
 }  // namespace hilalix

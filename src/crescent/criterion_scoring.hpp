@@ -49,8 +49,8 @@ void Count(CriterionScore& score, Sighting observed, Prediction predicted) noexc
 // base (its criterion is ignored).
 ScoreReport ScoreCriteria(const Program& base, const std::vector<SightingRecord>& records);
 
-// The report as an aligned text table and as JSON.
+// The report as an aligned text table (the batch command `score` writes it
+// as JSON, CSV or text).
 std::string ScoreTable(const ScoreReport& report);
-std::string ScoreJson(const ScoreReport& report);
 
 }  // namespace hilalix

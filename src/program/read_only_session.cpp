@@ -1,8 +1,10 @@
 #include "program/read_only_session.hpp"
 
+#include <filesystem>
 #include <utility>
 
 #include "atlas/atlas.hpp"
+#include "atlas/zone_names_file.hpp"
 #include "common/files.hpp"
 #include "program/program.hpp"
 #include "program/session.hpp"
@@ -36,6 +38,23 @@ bool ReadSettings(Program& p, const std::string& explicitPath, ReadOnlySessionSt
     return true;
 }
 
+// The time-zone names of TOWNZONE.TXT beside the atlas read (any case of the
+// name), as the interactive load gives them; a damaged file gives none and a note.
+void ReadZoneNames(const std::string& atlasPath, Atlas& atlas, ReadOnlySessionStart& start) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(atlasPath).parent_path();
+    for (const char* name : {"TOWNZONE.TXT", "townzone.txt"}) {
+        const fs::path path = dir / name;
+        std::error_code ec;
+        if (!fs::exists(path, ec)) continue;
+        const auto bytes = ReadWholeFile(path.string());
+        const ZoneNamesParse parse = bytes ? ApplyZoneNamesFile(atlas, *bytes)
+                                           : ZoneNamesParse{true, path.string() + " cannot be read: time-zone names are not used."};
+        if (parse.damaged && start.warning.empty()) start.warning = parse.note;
+        return;
+    }
+}
+
 bool ReadAtlas(Program& p, const std::string& explicitPath, ReadOnlySessionStart& start) {
     std::string path = explicitPath;
     if (path.empty()) path = FindDataFile(p.run.dataDirectory, kAtlasFileName);
@@ -51,6 +70,7 @@ bool ReadAtlas(Program& p, const std::string& explicitPath, ReadOnlySessionStart
         }
         const AtlasParseResult parsed = ParseAtlasFile(atlas, *bytes);
         if (parsed.damaged) start.warning = parsed.note;
+        ReadZoneNames(path, atlas, start);
         atlas.filePath = path;
         start.atlasRead = path;
     }

@@ -176,7 +176,7 @@ void ComputeSunsetBand(Program& p, bool noSunset, SunsetBand& band) {
     if (band.verdict > 0 && age > 0.0L && age <= 7.0L) {
         band.text = SunsetBand::Text::Verdict;
         band.showQ = band.yallop || odeh;
-        band.verdictText = VerdictTextFor(criterion, band.verdict);
+        band.verdictText = VerdictText(criterion, band.verdict);
     } else if (age > 7.0L || age < 0.0L) {
         band.text = SunsetBand::Text::MoonNotNew;
     } else {

@@ -61,12 +61,13 @@ TEST(BatchErrors, OneLineStatusTwoAndNothingWritten) {
     }
 }
 
-TEST(BatchErrors, SkyIsNotAvailableYet) {
+TEST(BatchErrors, SkyIsAvailableAndWritesNothing) {
     ScratchDirectory dir;
     const BatchAnswer a = RunCli({"sky", "--at", "2024-03-10T19:00"});
-    EXPECT_EQ(a.status, 1);
-    EXPECT_EQ(a.out, "");
-    EXPECT_EQ(a.err, "hilalix sky: not available in this version yet\n");
+    EXPECT_EQ(a.status, 0);
+    EXPECT_EQ(a.err, "");
+    EXPECT_EQ(a.json["command"], "sky");
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
 }
 
 TEST(BatchSession, ReadsTheSettingsAndTheAtlasAndNeverWritesThem) {

@@ -2,7 +2,12 @@
 // and instant, read from the headless screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "cli_support.hpp"
+#include "lunar/lunar_screen_support.hpp"
+#include "lunar/ui/lunar_screens.hpp"
+#include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "summary/ui/summary_screen.hpp"
 
@@ -136,6 +141,58 @@ TEST(MoonCommand, PlaceTypedInTakesTheZoneOfItsLongitude) {
     ASSERT_EQ(zoned.status, 0) << zoned.err;
     EXPECT_DOUBLE_EQ(zoned.json["place"]["zone_hours"].get<double>(), 2.0);
     EXPECT_NE(zoned.json["instant"]["jd_ut"], a.json["instant"]["jd_ut"]);
+}
+
+TEST(MoonCommand, PhysicalEphemerisAsTheCloseUpShowsIt) {
+    struct Case {
+        const char* place;
+        const char* at;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"makkah", "2024-03-14T19:00", "MAKKAH\r2024\r3\r14\r19\r0\r0\r"},  // a young crescent
+        {"london", "2024-07-21T23:30", "LONDON\r2024\r7\r21\r23\r30\r0\r"},  // full moon, summer time
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        ScratchDirectory dir;
+        const BatchAnswer a = RunCli({"moon", "--place", c.place, "--at", c.at});
+        ASSERT_EQ(a.status, 0) << a.err;
+        const Json& e = a.json["physical_ephemeris"];
+        auto three = [&](const char* key) { return Fixed(e[key].get<double>(), 3); };
+
+        HeadlessProgram h;
+        h.keys.Type(c.entry);
+        EXPECT_THROW(ShowMoonCloseUp(h.p), ScriptExhausted);
+        const Graphics& g = h.graphics;
+        EXPECT_TRUE(TextDrawnAt(g, 1, 12, "Libration lat: " + three("libration_lat_deg") + " /long: " + three("libration_lon_deg"),
+                                Yellow));
+        EXPECT_TRUE(TextDrawnAt(g, 1, 24,
+                                "Selen Sun lat: " + three("sun_selenographic_lat_deg") + " /long: " +
+                                    three("sun_selenographic_lon_deg") + " /colong: " + three("sun_colongitude_deg"),
+                                Yellow));
+        EXPECT_TRUE(TextDrawnAt(g, 1, 36, "Position angle of axis: " + three("axis_position_angle_deg"), Yellow));
+        // The librations stay within their known bounds.
+        EXPECT_LT(std::abs(e["libration_lat_deg"].get<double>()), 7.0);
+        EXPECT_LT(std::abs(e["libration_lon_deg"].get<double>()), 8.5);
+    }
+}
+
+TEST(MoonCommand, AtlasPlacesKeepTheClocksOfTheirZoneNames) {
+    // Adelaide in its winter: no summer time by its own zone's rules, though
+    // the atlas says the place keeps summer time.
+    ScratchDirectory dir;
+    const BatchAnswer a = RunCli({"moon", "--place", "Adelaide", "--at", "2024-06-21T12:00"});
+    ASSERT_EQ(a.status, 0) << a.err;
+    const Json& j = a.json;
+    EXPECT_EQ(j["place"]["zone_name"], "Australia/Adelaide");
+    EXPECT_EQ(j["instant"]["summer_time"], false);
+    const auto page1 = SummaryScreen("ADELAIDE\r2024\r6\r21\r12\r0\r0\r", 1);
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Apparent Sunrise:")), j["sun"]["rise"]);
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Apparent Sunset:")), j["sun"]["set"]);
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, " Moon Rise:")), j["moonrise"]["time"]);
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, " Moon Set:")), j["moonset"]["time"]);
+    EXPECT_EQ(j["sun"]["rise"], "07:21:53");  // 07:22 in the published almanacs of the day
 }
 
 }  // namespace

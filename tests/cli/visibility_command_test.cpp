@@ -38,18 +38,25 @@ TEST(VisibilityCommand, EveryCriterionAsPageTwoJudgesIt) {
     const BatchAnswer a = RunCli({"visibility", "--place", "Honolulu", "--date", "2024-03-10", "--criterion", "all"});
     ASSERT_EQ(a.status, 0) << a.err;
     const Json& rows = a.json["criteria"];
-    ASSERT_EQ(rows.size(), 13u);
+    ASSERT_EQ(rows.size(), 18u);  // every criterion with a test: 0..12 and 14..18
     int seen = 0;
     for (const Json& r : rows) {
         const int c = r["criterion_id"].get<int>();
         std::string expected = "(" + r["criterion"].get<std::string>();
-        if (!r["q"].is_null()) expected += ",q" + Fixed(r["q"].get<double>(), 3);
+        if (!r["q"].is_null()) expected += (c == kOdeh ? ",V" : ",q") + Fixed(r["q"].get<double>(), 3);
         expected += ") " + r["text"].get<std::string>();
-        EXPECT_EQ(SunsetPageVerdict(c, "HONOLULU\r2024\r3\r10\r12\r0\r0\r"), expected) << c;
+        // A long label leaves no blank before the verdict.
+        std::string shown = SunsetPageVerdict(c, "HONOLULU\r2024\r3\r10\r12\r0\r0\r");
+        if (const auto close = shown.find(')'); close != std::string::npos && shown[close + 1] != ' ') shown.insert(close + 1, " ");
+        EXPECT_EQ(shown, expected) << c;
+        if (c > kYallop) {
+            SCOPED_TRACE(c);
+            EXPECT_TRUE(r.contains("quantities"));
+        }
         seen += r["seen"].get<bool>() ? 1 : 0;
     }
     EXPECT_GT(seen, 3);
-    EXPECT_LT(seen, 13);
+    EXPECT_LT(seen, 18);
 
     // One criterion alone gives the same row.
     const BatchAnswer one = RunCli({"visibility", "--place", "honolulu", "--date", "2024-03-10", "--criterion", "Ilyas C"});

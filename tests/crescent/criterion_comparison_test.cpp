@@ -1,6 +1,7 @@
 // Every criterion side by side for an evening, and the scores over the
 // shipped sighting records.
 #include "crescent/criterion_comparison.hpp"
+#include "crescent/criterion_names.hpp"
 
 #include <cstdio>
 #include <string>
@@ -47,12 +48,12 @@ TEST(CriterionComparison, EveryCriterionAgreesWithItsOwnProtocol) {
 }
 
 TEST(CriterionComparison, TextsOfVerdictsAndQuantities) {
-    EXPECT_EQ(VerdictTextFor(kYallopPublished, 2), "B: Visible if conditions perfect");
-    EXPECT_EQ(VerdictTextFor(kOdeh, 3), "C: Visible by optical aid only");
-    EXPECT_EQ(VerdictTextFor(kSaao, 2), "Improbable");
-    EXPECT_EQ(VerdictTextFor(kMaunder, 1), "Should be visible");
-    EXPECT_EQ(VerdictTextFor(kUmmAlQura, 1), "Month begins");
-    EXPECT_EQ(VerdictTextFor(kMabims, 0), "Not visible");
+    EXPECT_EQ(VerdictText(kYallopPublished, 2), "B: Visible if conditions perfect");
+    EXPECT_EQ(VerdictText(kOdeh, 3), "C: Visible by optical aid only");
+    EXPECT_EQ(VerdictText(kSaao, 2), "Improbable");
+    EXPECT_EQ(VerdictText(kMaunder, 1), "Should be visible");
+    EXPECT_EQ(VerdictText(kUmmAlQura, 1), "Month begins");
+    EXPECT_EQ(VerdictText(kMabims, 0), "Not visible");
     EXPECT_EQ(QuantityText({"Alt", 7.123L, ">", 9.5L, "d"}), "Alt 7.12 > 9.50");
     EXPECT_EQ(QuantityText({"Lag", 35.0L, ">", 48.0L, "m"}), "Lag 35.00m > 48.00m");
     EXPECT_EQ(QuantityText({"q", -0.1234L, ">", -0.014L, ""}), "q -0.123 > -0.014");
@@ -67,14 +68,19 @@ TEST(CriterionComparison, PolarDayHasNoSunset) {
     for (const CriterionComparisonRow& row : all.rows) EXPECT_EQ(row.verdict, 0) << row.name;
 }
 
+// An evening of December 2003 (conjunction on the 23rd) at a place.
+SightingRecord December2003(std::int16_t day, long double latitude, long double longitude, Sighting seen) {
+    SightingRecord r;
+    r.year = 2003, r.month = 12, r.day = day;
+    r.latitude = latitude, r.longitude = longitude;
+    r.seen = seen;
+    return r;
+}
+
 TEST(CriterionScoring, CountsAndReports) {
-    SightingRecord seen;
-    seen.year = 2003, seen.month = 12, seen.day = 24;
-    seen.latitude = 2.2L, seen.longitude = 102.25L;
-    seen.seen = Sighting::NakedEye;
-    SightingRecord before = seen;
-    before.day = 22;  // the evening before the conjunction: nothing to see
-    before.seen = Sighting::NotSeen;
+    const SightingRecord seen = December2003(24, 2.2L, 102.25L, Sighting::NakedEye);
+    // The evening before the conjunction: nothing to see.
+    const SightingRecord before = December2003(22, 2.2L, 102.25L, Sighting::NotSeen);
     const ScoreReport r = ScoreCriteria(Program{}, {seen, before});
     EXPECT_EQ(r.records, 2);
     EXPECT_EQ(r.seen, 1);
@@ -86,9 +92,24 @@ TEST(CriterionScoring, CountsAndReports) {
     const std::string table = ScoreTable(r);
     EXPECT_NE(table.find("2 records, 1 seen"), std::string::npos) << table;
     EXPECT_NE(table.find("Yallop/pub"), std::string::npos);
-    const std::string json = ScoreJson(r);
-    EXPECT_NE(json.find("\"records\": 2"), std::string::npos) << json;
-    EXPECT_NE(json.find("{\"id\": 15, \"name\": \"Odeh\", \"hits\": 1, \"misses\": 0"), std::string::npos) << json;
+    const CriterionScore& odeh = r.criteria[14];  // 0..12, then 14, 15
+    EXPECT_EQ(odeh.name, "Odeh");
+    EXPECT_EQ(odeh.hits, 1);
+    EXPECT_EQ(odeh.misses, 0);
+}
+
+TEST(CriterionScoring, EveryEveningOnItsOwnClock) {
+    // A program left at a place with a zone name scores the records as a fresh one.
+    const SightingRecord seen = December2003(24, 2.2L, 102.25L, Sighting::NakedEye);
+    const SightingRecord west = December2003(24, 34.0L, -118.3L, Sighting::NotSeen);
+    Program atMakkah;
+    atMakkah.CurrentPlace.zoneName = "Asia/Riyadh";
+    const ScoreReport fresh = ScoreCriteria(Program{}, {seen, west});
+    const ScoreReport left = ScoreCriteria(atMakkah, {seen, west});
+    for (std::size_t i = 0; i < fresh.criteria.size(); ++i) {
+        EXPECT_EQ(left.criteria[i].hits, fresh.criteria[i].hits) << fresh.criteria[i].name;
+        EXPECT_EQ(left.criteria[i].falseAlarms, fresh.criteria[i].falseAlarms) << fresh.criteria[i].name;
+    }
 }
 
 // Scored on the shipped records, Yallop as published comes within a few per

@@ -1,0 +1,96 @@
+// Every batch command under random and hostile command lines (fixed seeds,
+// a bounded number of runs): each ends with status 0 and an answer, or status
+// 2 and one line on standard error, never with an escaping exception or a crash.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli_support.hpp"
+
+namespace hilalix::test {
+namespace {
+
+const std::vector<std::string> kCommands = {"moon", "visibility", "hijri", "scan", "map",
+                                            "eclipses", "phases", "sky", "score"};
+
+const std::vector<std::string> kOptions = {
+    "--place", "--lat", "--lon", "--zone", "--height", "--summer", "--at", "--date", "--from", "--to",
+    "--months", "--year", "--criterion", "--start", "--resolution", "--lat-range", "--map-type", "--size",
+    "--globe-rotation", "--globe-tilt", "--format", "--settings", "--atlas", "--threads", "--records",
+    "--svg", "--geojson", "--kml", "--html", "--png", "--scan-file", "--bogus", "-x", "--"};
+
+// Values that are wrong, extreme or odd, and a few good ones (none that makes
+// a long run: no fine map grid, no long Hijri table).
+const std::vector<std::string> kValues = {
+    "", " ", "-", "--", "abc", "0", "1", "2", "-1", "13", "18", "19", "255", "256", "-0", "+5", "1e308", "-1e308",
+    "1e-320", "nan", "NaN", "-nan", "inf", "-inf", "infinity", "0x10", "99999999999999999999", "-9223372036854775809",
+    "90", "-90", "90.0001", "-90.0001", "180", "-180.5", "14", "-14.5", "9999", "10000", "0.5", "5", "10",
+    "2024-03-10", "2024-03-10T19:00", "2024-03-10T24:00", "2024-03-10T23:59:60", "2024-02-30", "2023-02-29",
+    "2024-13-01", "2024-00-10", "0499-12-31", "0500-01-01", "2100-12-31", "2101-01-01", "-2024-03-10",
+    "2024-3-1", "2024-03-10T", "T19:00", "2024", "all", "ALL", "yallop", "Odeh", "umm al-qura", "schaefer",
+    "makkah", "MAKKAH", "london", "no such town", "json", "csv", "text", "xml", "auto", "flat", "split",
+    "globe", "640x480", "800x600", "0x0", "10x", "x10", "100000x100000", "-1:1", "1:-1", "0:10", "10:0",
+    "nan:1", "-90:90", ":", "a:b", "/nonexistent/dir/file", "/dev/null", "out.svg", "out.geojson",
+    "%s%s%n", std::string(300, 'A'), "\xff\xfe\x80", "caf\xc3\xa9", "--place", "-1e-9"};
+
+// The options a command's --help lists.
+std::vector<std::string> OwnOptions(const std::string& command) {
+    const std::string help = RunCli({command, "--help"}).out;
+    std::vector<std::string> out;
+    for (std::size_t at = help.find("--"); at != std::string::npos; at = help.find("--", at + 2)) {
+        const std::size_t end = help.find_first_of(" ,=\n", at);
+        const std::string option = help.substr(at, end - at);
+        if (option.size() > 2 && option != "--help") out.push_back(option);
+    }
+    return out;
+}
+
+TEST(BatchHostileArguments, AlwaysAnAnswerOrOneLineAndStatusTwo) {
+    ScratchDirectory dir;
+    int answered = 0;
+    for (unsigned seed : {1u, 2u, 3u}) {
+        std::mt19937 random(seed);
+        auto pick = [&](const std::vector<std::string>& from) {
+            return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+        };
+        for (int run = 0; run < 120; ++run) {
+            std::vector<std::string> args{pick(kCommands)};
+            const std::vector<std::string> own = OwnOptions(args[0]);
+            const int count = std::uniform_int_distribution<int>(0, 5)(random);
+            bool resolution = false;
+            for (int i = 0; i < count; ++i) {
+                // Mostly the command's own options, so that their values are parsed.
+                const std::string option = std::uniform_int_distribution<int>(0, 4)(random) ? pick(own) : pick(kOptions);
+                resolution = resolution || option == "--resolution";
+                args.push_back(option);
+                if (std::uniform_int_distribution<int>(0, 9)(random) > 0) args.push_back(pick(kValues));
+            }
+            // A map on the coarsest grid unless the resolution is among the values tried.
+            if (args[0] == "map" && !resolution) {
+                args.push_back("--resolution");
+                args.push_back("10");
+            }
+            std::string line;
+            for (const std::string& a : args) line += "[" + a + "] ";
+            SCOPED_TRACE(line);
+            BatchAnswer a;
+            ASSERT_NO_THROW(a = RunCli(args));
+            if (a.status == 0) {
+                ++answered;
+                EXPECT_FALSE(a.out.empty());
+            } else {
+                ASSERT_EQ(a.status, 2) << a.err;
+                EXPECT_EQ(a.out, "");
+                ASSERT_FALSE(a.err.empty());
+                EXPECT_EQ(a.err.find('\n'), a.err.size() - 1) << a.err;
+                EXPECT_EQ(a.err.rfind("hilalix " + args[0] + ": ", 0), 0u) << a.err;
+            }
+        }
+    }
+    EXPECT_GT(answered, 10);  // the good values did get through
+}
+
+}  // namespace
+}  // namespace hilalix::test
