@@ -39,4 +39,8 @@ long double EveningMoonsetLag(Program& p) {
     return nextSet + kHoursPerDay - SunsetOnDisplayClock(p);
 }
 
+bool EveningMoonsetLagNeedsRising(const Program& p) {
+    return !p.eph.MoonsetNextDay && !(MoonsetLag(p) >= 0.0L);
+}
+
 }  // namespace hilalix
