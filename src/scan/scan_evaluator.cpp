@@ -1,6 +1,8 @@
 #include "scan/scan_evaluator.hpp"
 
 #include "crescent/criteria.hpp"
+#include "crescent/evening_moonset.hpp"
+#include "ephemeris/rise_set.hpp"
 #include "crescent/geometry.hpp"
 #include "scan/map_geometry.hpp"
 #include "time/calendar.hpp"
@@ -23,21 +25,77 @@ std::unique_ptr<GridEvaluator> CriterionGridEvaluator::Clone() const {
     return std::make_unique<CriterionGridEvaluator>(p_);
 }
 
+namespace {
+
+// The evening's events of one grid point for the criteria: the settings
+// alone (see rise_set.hpp), the two-pass sunset going on from the one-pass
+// search of the point. Every value a criterion reads is the same as the
+// operations leave it; the rising is computed only where the moonset lag
+// depends on it.
+class ScanEveningEvents : public EveningEvents {
+public:
+    SunsetSearch sunset;
+    void SunsetOfTwoPasses(Program& p) override {
+        if (!SunsetAlone(p, 2, sunset)) SunRiseSet(p, 2);
+    }
+    bool MoonsetLagHours(Program& p, long double& lagHours) override {
+        const bool alone = MoonsetAlone(p);
+        if (!alone || (p.eph.MoonRiseSetStatus == 0 && EveningMoonsetLagNeedsRising(p))) MoonRiseSet(p, 0);
+        if (p.eph.MoonRiseSetStatus != 0) return false;
+        lagHours = EveningMoonsetLag(p);
+        return true;
+    }
+};
+
+// The criteria whose tests the scan's shortcuts are known to leave as they
+// are; any other number takes the calling protocol step by step.
+bool ScanShortcutsKnown(CriterionId c) noexcept { return c <= kSchaefer; }
+
+// Criteria whose verdict reads only the age and the evening's events, not
+// the inputs at sunset: those are then prepared for a visible point alone.
+bool VerdictWithoutInputs(CriterionId c) noexcept { return c == kBabylonian || c == kYallop; }
+
+}  // namespace
+
 GridPointResult CriterionGridEvaluator::Evaluate(long double dayNumber, int latitude, int longitude,
                                                  bool criterionFrameInTest) {
     if (dayNumber != p_.time.MidnightDayNumber) SetScanDate(p_, dayNumber);
     p_.CurrentPlace.latitude = latitude;
     p_.CurrentPlace.longitude = longitude;
     p_.CurrentPlace.zone = ZoneMeridian(longitude);
-
-    p_.eph.CriterionPositionMode = 1;
-    PrepareCriterionInputs(p_, 1);
-    if (!criterionFrameInTest) p_.eph.CriterionPositionMode = 0;
+    const CriterionId c = p_.settings.criterion;
     GridPointResult r;
-    r.verdict = EvaluateCriterion(p_, p_.settings.criterion, latitude);
+
+    // PrepareCriterionInputs(p_, 1) and EvaluateCriterion, the criterion's
+    // frame kept through the test (or, for the start-day suggestion, not),
+    // computing only what the verdict and the sighting values depend on:
+    // the sunset alone, and the inputs at sunset only where the test or a
+    // visible point reads them. The results are those of the protocol to the
+    // last bit (tests/scan/recorded_results_test.cpp holds them).
+    p_.eph.CriterionPositionMode = 1;
+    ScanEveningEvents events;
+    const bool shortcuts = criterionFrameInTest && ScanShortcutsKnown(c);
+    if (!shortcuts || !SunsetAlone(p_, 1, events.sunset)) {
+        events.sunset = SunsetSearch{};
+        SunRiseSet(p_, 1);
+    }
+    const bool inputsFirst = !shortcuts || !VerdictWithoutInputs(c);
+    if (inputsFirst) PrepareCriterionInputs(p_, 0);
+    if (!criterionFrameInTest) p_.eph.CriterionPositionMode = 0;
+    const Real6 oneSunset = p_.eph.SunsetUT;
+    r.verdict = EvaluateCriterion(p_, c, latitude, events);
     p_.eph.CriterionPositionMode = 0;
     if (r.verdict < 1 || r.verdict > 4) return r;
 
+    if (!inputsFirst) {
+        // As prepared before the test: at the one-pass sunset, criterion frame.
+        const Real6 testSunset = p_.eph.SunsetUT;
+        p_.eph.SunsetUT = oneSunset;
+        p_.eph.CriterionPositionMode = 1;
+        PrepareCriterionInputs(p_, 0);
+        p_.eph.CriterionPositionMode = 0;
+        p_.eph.SunsetUT = testSunset;
+    }
     const CriterionInputs& in = p_.crescent.criterionInputs;
     r.ageDays = MoonAgeAt(p_, p_.eph.SunsetUT);
     r.details.ageDays = r.ageDays;
