@@ -1,10 +1,14 @@
 #include "scan/scan_evaluator.hpp"
 
+#include <mutex>
+
 #include "crescent/criteria.hpp"
 #include "crescent/evening_moonset.hpp"
-#include "ephemeris/rise_set.hpp"
 #include "crescent/geometry.hpp"
+#include "ephemeris/coordinates.hpp"
+#include "ephemeris/rise_set.hpp"
 #include "scan/map_geometry.hpp"
+#include "scan/quick_verdict.hpp"
 #include "time/calendar.hpp"
 
 namespace hilalix {
@@ -19,20 +23,43 @@ void SetScanDate(Program& p, long double dayNumber) {
     p.time.MidnightDayNumber = dayNumber;
 }
 
-CriterionGridEvaluator::CriterionGridEvaluator(const Program& p) : p_(p) { p_.dev = Devices{}; }
+// The quick verdicts' tables of the dates scanned, made once for all the
+// workers: the last one asked for is kept.
+class QuickEvenings {
+public:
+    std::shared_ptr<const QuickEvening> Of(long double day, std::int16_t year) {
+        std::lock_guard lock(mutex_);
+        if (!last_ || last_->day != day || year_ != year) {
+            last_ = std::make_shared<const QuickEvening>(day, year);
+            year_ = year;
+        }
+        return last_;
+    }
 
-std::unique_ptr<GridEvaluator> CriterionGridEvaluator::Clone() const {
-    return std::make_unique<CriterionGridEvaluator>(p_);
+private:
+    std::mutex mutex_;
+    std::shared_ptr<const QuickEvening> last_;
+    std::int16_t year_ = 0;
+};
+
+CriterionGridEvaluator::CriterionGridEvaluator(const Program& p)
+    : p_(p), evenings_(std::make_shared<QuickEvenings>()) {
+    p_.dev = Devices{};
 }
 
-namespace {
+std::unique_ptr<GridEvaluator> CriterionGridEvaluator::Clone() const {
+    auto copy = std::make_unique<CriterionGridEvaluator>(p_);
+    copy->evenings_ = evenings_;
+    copy->evening_ = evening_;
+    return copy;
+}
 
 // The evening's events of one grid point for the criteria: the settings
 // alone (see rise_set.hpp), the two-pass sunset going on from the one-pass
 // search of the point. Every value a criterion reads is the same as the
 // operations leave it; the rising is computed only where the moonset lag
 // depends on it.
-class ScanEveningEvents : public EveningEvents {
+class CriterionGridEvaluator::EveningEventsOfPoint : public EveningEvents {
 public:
     SunsetSearch sunset;
     void SunsetOfTwoPasses(Program& p) override {
@@ -47,6 +74,8 @@ public:
     }
 };
 
+namespace {
+
 // The criteria whose tests the scan's shortcuts are known to leave as they
 // are; any other number takes the calling protocol step by step.
 bool ScanShortcutsKnown(CriterionId c) noexcept { return c <= kSchaefer; }
@@ -56,6 +85,13 @@ bool ScanShortcutsKnown(CriterionId c) noexcept { return c <= kSchaefer; }
 bool VerdictWithoutInputs(CriterionId c) noexcept { return c == kBabylonian || c == kYallop; }
 
 }  // namespace
+
+const QuickEvening& CriterionGridEvaluator::Evening() {
+    const long double day = p_.time.MidnightDayNumber;
+    const std::int16_t year = p_.time.CurrentDateTime.year;
+    if (!evening_ || evening_->day != day) evening_ = evenings_->Of(day, year);
+    return *evening_;
+}
 
 GridPointResult CriterionGridEvaluator::Evaluate(long double dayNumber, int latitude, int longitude,
                                                  bool criterionFrameInTest) {
@@ -68,13 +104,18 @@ GridPointResult CriterionGridEvaluator::Evaluate(long double dayNumber, int lati
 
     // PrepareCriterionInputs(p_, 1) and EvaluateCriterion, the criterion's
     // frame kept through the test (or, for the start-day suggestion, not),
-    // computing only what the verdict and the sighting values depend on:
-    // the sunset alone, and the inputs at sunset only where the test or a
-    // visible point reads them. The results are those of the protocol to the
-    // last bit (tests/scan/recorded_results_test.cpp holds them).
-    p_.eph.CriterionPositionMode = 1;
-    ScanEveningEvents events;
+    // computing only what the verdict and the sighting values depend on.
+    // First the quick judgement: a point certainly not seen is done with.
+    // Otherwise the sunset alone, and the inputs at sunset only where the
+    // test or a visible point reads them. The results are those of the
+    // protocol to the last bit (tests/scan/recorded_results_test.cpp).
     const bool shortcuts = criterionFrameInTest && ScanShortcutsKnown(c);
+    QuickOutcome quick;
+    if (shortcuts) quick = QuickJudgement(Evening(), QuickPlaceOf(p_), QuickCriterionOf(p_));
+    if (quick.certain && quick.verdict == 0) return r;
+
+    p_.eph.CriterionPositionMode = 1;
+    EveningEventsOfPoint events;
     if (!shortcuts || !SunsetAlone(p_, 1, events.sunset)) {
         events.sunset = SunsetSearch{};
         SunRiseSet(p_, 1);
@@ -83,7 +124,13 @@ GridPointResult CriterionGridEvaluator::Evaluate(long double dayNumber, int lati
     if (inputsFirst) PrepareCriterionInputs(p_, 0);
     if (!criterionFrameInTest) p_.eph.CriterionPositionMode = 0;
     const Real6 oneSunset = p_.eph.SunsetUT;
-    r.verdict = EvaluateCriterion(p_, c, latitude, events);
+    if (quick.certain) {
+        r.verdict = quick.verdict;
+        // The sunset the test leaves for the age and the sighting values.
+        if (c == kYallop && p_.settings.yallopTime <= 1) events.SunsetOfTwoPasses(p_);
+    } else {
+        r.verdict = EvaluateCriterion(p_, c, latitude, events);
+    }
     p_.eph.CriterionPositionMode = 0;
     if (r.verdict < 1 || r.verdict > 4) return r;
 

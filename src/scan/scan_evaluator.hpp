@@ -13,6 +13,9 @@ namespace hilalix {
 // and TodayDateTime and the day number the ephemeris runs on.
 void SetScanDate(Program& p, long double dayNumber);
 
+struct QuickEvening;
+class QuickEvenings;
+
 class CriterionGridEvaluator : public GridEvaluator {
 public:
     // Copies the state as it is now (settings, sunset kind, conjunction, Delta
@@ -23,7 +26,12 @@ public:
     const Program& State() const { return p_; }
 
 private:
+    class EveningEventsOfPoint;
+    const QuickEvening& Evening();
+
     Program p_;
+    std::shared_ptr<QuickEvenings> evenings_;    // shared by the clones
+    std::shared_ptr<const QuickEvening> evening_;  // of the scan date in p_
 };
 
 }  // namespace hilalix
