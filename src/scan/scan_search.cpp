@@ -58,11 +58,13 @@ private:
     std::vector<int> columns_;
 };
 
-// Worker threads evaluate the columns ahead of the merge, each over the band
-// of the column being merged when it was handed out. The band only narrows
-// within a pass (a column's band lies inside the previous column's), so the
-// points a later column needs are always among those handed out; points that
-// fall outside the band by the time a worker reaches them are skipped.
+// Worker threads evaluate the columns ahead of the merge, a whole column per
+// hand-out, each over the band of the column being merged when it was handed
+// out. The band only narrows within a pass (a column's band lies inside the
+// previous column's), so the points a later column needs are always among
+// those handed out; points that fall outside the band by the time a worker
+// reaches them are skipped. The merge is woken once a column, when the one
+// it waits for is done.
 class ThreadedSource : public PointSource {
 public:
     ThreadedSource(GridEvaluator& main, int threads, ScanObserver& observer)
@@ -73,7 +75,7 @@ public:
         for (int i = 0; i < threads; ++i) {
             workers_.emplace_back([this, i] { Work(*evaluators_[static_cast<std::size_t>(i)]); });
         }
-        columnsAhead_ = static_cast<std::size_t>(2 * threads);
+        columnsAhead_ = static_cast<std::size_t>(3 * threads);
         pointsAhead_ = static_cast<std::size_t>(kPointsAheadPerThread * threads);
     }
 
@@ -116,13 +118,11 @@ public:
                 Job& job = jobs_[dispatched_];
                 job.latitudes = GridValues(lo, hi, latitudeStep_);
                 job.results.assign(job.latitudes.size(), GridPointResult{});
-                job.state = std::make_unique<std::atomic<std::uint8_t>[]>(job.latitudes.size());
-                for (std::size_t i = 0; i < job.latitudes.size(); ++i) {
-                    job.state[i].store(kPending, std::memory_order_relaxed);
-                    queue_.push_back({dispatched_, i});
-                }
+                job.evaluated.assign(job.latitudes.size(), 0);
+                job.done = std::make_unique<std::atomic<bool>>(false);
+                queue_.push_back(dispatched_);
                 ahead += job.latitudes.size();
-                added += job.latitudes.size();
+                ++added;
                 ++dispatched_;
             }
         }
@@ -136,32 +136,24 @@ public:
             return true;
         }
         Job& job = jobs_[k];
-        const auto it = std::lower_bound(job.latitudes.begin(), job.latitudes.end(), b);
-        if (it == job.latitudes.end() || *it != b) {
-            out = main_.Evaluate(day_, b, columns_[k], true);  // not handed out (never expected)
-            return true;
-        }
-        const auto i = static_cast<std::size_t>(it - job.latitudes.begin());
-        for (;;) {
-            const std::uint8_t st = job.state[i].load(std::memory_order_acquire);
-            if (st == kDone) {
-                out = job.results[i];
-                return true;
-            }
-            if (st == kSkipped) {
-                out = main_.Evaluate(day_, b, columns_[k], true);
-                return true;
-            }
-            awaited_.store(Key(k, i), std::memory_order_seq_cst);
+        while (!job.done->load(std::memory_order_acquire)) {
+            awaited_.store(static_cast<long long>(k), std::memory_order_seq_cst);
             {
                 std::unique_lock lock(doneMutex_);
-                doneCv_.wait_for(lock, std::chrono::milliseconds(5), [&] {
-                    return job.state[i].load(std::memory_order_seq_cst) != kPending;
-                });
+                doneCv_.wait_for(lock, std::chrono::milliseconds(5),
+                                 [&] { return job.done->load(std::memory_order_seq_cst); });
             }
             awaited_.store(-1, std::memory_order_relaxed);
-            if (job.state[i].load(std::memory_order_acquire) == kPending && observer_.KeyWaiting()) return false;
+            if (!job.done->load(std::memory_order_acquire) && observer_.KeyWaiting()) return false;
         }
+        const auto it = std::lower_bound(job.latitudes.begin(), job.latitudes.end(), b);
+        const auto i = static_cast<std::size_t>(it - job.latitudes.begin());
+        if (it != job.latitudes.end() && *it == b && job.evaluated[i]) {
+            out = job.results[i];
+        } else {
+            out = main_.Evaluate(day_, b, columns_[k], true);  // skipped, or not handed out (never expected)
+        }
+        return true;
     }
 
     void EndPass() override {
@@ -171,15 +163,12 @@ public:
     }
 
 private:
-    static constexpr std::uint8_t kPending = 0, kDone = 1, kSkipped = 2;
-    static constexpr int kPointsAheadPerThread = 64;
+    static constexpr int kPointsAheadPerThread = 128;
     struct Job {
         std::vector<int> latitudes;
         std::vector<GridPointResult> results;
-        std::unique_ptr<std::atomic<std::uint8_t>[]> state;
-    };
-    struct Task {
-        std::size_t column, index;
+        std::vector<std::uint8_t> evaluated;      // 0: skipped (outside the band by then)
+        std::unique_ptr<std::atomic<bool>> done;  // the whole column
     };
 
     void Work(GridEvaluator& evaluator) {
@@ -187,21 +176,21 @@ private:
         for (;;) {
             workCv_.wait(lock, [&] { return quit_ || !queue_.empty(); });
             if (quit_) return;
-            const Task task = queue_.front();
+            const std::size_t column = queue_.front();
             queue_.pop_front();
             ++busy_;
             lock.unlock();
 
-            Job& job = jobs_[task.column];
-            const int b = job.latitudes[task.index];
-            std::uint8_t st = kSkipped;
-            if (b >= bandLo_.load(std::memory_order_relaxed) && b <= bandHi_.load(std::memory_order_relaxed)) {
-                job.results[task.index] = evaluator.Evaluate(day_, b, columns_[task.column], true);
-                st = kDone;
+            Job& job = jobs_[column];
+            for (std::size_t i = 0; i < job.latitudes.size(); ++i) {
+                const int b = job.latitudes[i];
+                if (b < bandLo_.load(std::memory_order_relaxed) || b > bandHi_.load(std::memory_order_relaxed)) continue;
+                job.results[i] = evaluator.Evaluate(day_, b, columns_[column], true);
+                job.evaluated[i] = 1;
             }
-            job.state[task.index].store(st, std::memory_order_seq_cst);
-            // Wake the merge only when it waits for this very point.
-            if (awaited_.load(std::memory_order_seq_cst) == Key(task.column, task.index)) {
+            job.done->store(true, std::memory_order_seq_cst);
+            // Wake the merge only when it waits for this very column.
+            if (awaited_.load(std::memory_order_seq_cst) == static_cast<long long>(column)) {
                 { std::lock_guard done(doneMutex_); }
                 doneCv_.notify_one();
             }
@@ -211,15 +200,11 @@ private:
         }
     }
 
-    static long long Key(std::size_t column, std::size_t index) {
-        return static_cast<long long>(column) * 4096 + static_cast<long long>(index);
-    }
-
     GridEvaluator& main_;
     ScanObserver& observer_;
     std::vector<std::unique_ptr<GridEvaluator>> evaluators_;
     std::vector<std::thread> workers_;
-    std::size_t columnsAhead_ = 2, pointsAhead_ = 0;
+    std::size_t columnsAhead_ = 3, pointsAhead_ = 0;
 
     long double day_ = 0.0L;
     std::vector<int> columns_;
@@ -230,13 +215,13 @@ private:
 
     std::mutex mutex_;
     std::condition_variable workCv_, idleCv_;
-    std::deque<Task> queue_;
+    std::deque<std::size_t> queue_;
     int busy_ = 0;
     bool quit_ = false;
 
     std::mutex doneMutex_;
     std::condition_variable doneCv_;
-    std::atomic<long long> awaited_{-1};  // the point the merge waits for
+    std::atomic<long long> awaited_{-1};  // the column the merge waits for
 };
 
 
