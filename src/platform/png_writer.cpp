@@ -1,6 +1,7 @@
 #include "platform/png_writer.hpp"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <memory>
@@ -39,11 +40,17 @@ bool SaveGraphicsPng(const Graphics& g, const std::string& path) {
         return false;
     }
     png_set_write_fn(png, &bytes, AppendToVector, NoFlush);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(g.Width()), static_cast<png_uint_32>(g.Height()), 8,
+    // Screens are large areas of a few colours: the fastest deflate packs
+    // them nearly as well as the default, in a fraction of the time.
+    png_set_compression_level(png, Z_BEST_SPEED);
+    // Sixteen colours or fewer take four bits a pixel: half the bytes to pack.
+    const int depth = colours <= 16 ? 4 : 8;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(g.Width()), static_cast<png_uint_32>(g.Height()), depth,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, palette.data(), colours);
     png_write_info(png, info);
+    if (depth < 8) png_set_packing(png);
     const auto& px = g.Pixels();
     for (int y = 0; y < g.Height(); ++y)
         png_write_row(png, const_cast<png_bytep>(px.data() + static_cast<std::size_t>(y) * g.Width()));

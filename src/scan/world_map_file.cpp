@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -38,6 +40,33 @@ std::size_t NumberLength(std::string_view t) {
 
 }  // namespace
 
+namespace {
+
+// Digits and point alone, at most 19 digits: the whole digits as an exact
+// integer over an exact power of ten, whose one correctly rounded division
+// is the value from_chars gives, at a fraction of its cost (the map file
+// holds some 37,000 numbers, all of this form).
+bool ParseShortDecimal(std::string_view t, long double& value) noexcept {
+    std::uint64_t digits = 0;
+    int count = 0, fraction = -1;
+    for (char c : t) {
+        if (c == '.' && fraction < 0) {
+            fraction = 0;
+            continue;
+        }
+        if (!IsDigit(c) || ++count > 19) return false;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (fraction >= 0) ++fraction;
+    }
+    if (count == 0) return false;
+    long double scale = 1.0L;
+    for (int i = 0; i < fraction; ++i) scale *= 10.0L;
+    value = static_cast<long double>(digits) / scale;
+    return true;
+}
+
+}  // namespace
+
 bool ParseMapNumber(std::string_view text, long double& value) noexcept {
     if (text.empty() || NumberLength(text) != text.size()) return false;
     bool negative = false;
@@ -46,13 +75,20 @@ bool ParseMapNumber(std::string_view text, long double& value) noexcept {
         text.remove_prefix(1);
     }
     long double v = 0.0L;
+    if (ParseShortDecimal(text, v)) {
+        value = negative ? -v : v;
+        return true;
+    }
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v)) return false;
     value = negative ? -v : v;
     return true;
 }
 
-void ParseWorldMapLine(std::string_view line, int& count, const WorldMapVisitor& visit) {
+namespace {
+
+// ParseWorldMapLine with the caller's scratch space for the line's points.
+void ParseLine(std::string_view line, int& count, const WorldMapVisitor& visit, std::vector<WorldMapPoint>& points) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) return;
     if (line.front() == '*') {
@@ -62,7 +98,7 @@ void ParseWorldMapLine(std::string_view line, int& count, const WorldMapVisitor&
     if (line.front() != 'x') return;
 
     // Parse the whole line before handing out any point.
-    std::vector<WorldMapPoint> points;
+    points.clear();
     std::size_t pos = 0;
     while (pos < line.size()) {
         if (line[pos] != 'x') return;
@@ -83,6 +119,13 @@ void ParseWorldMapLine(std::string_view line, int& count, const WorldMapVisitor&
     }
 }
 
+}  // namespace
+
+void ParseWorldMapLine(std::string_view line, int& count, const WorldMapVisitor& visit) {
+    std::vector<WorldMapPoint> points;
+    ParseLine(line, count, visit, points);
+}
+
 std::string FindWorldMap(const Program& p) { return FindDataFile(p.run.dataDirectory, "worldmap.dat"); }
 
 bool ReadWorldMap(const std::string& path, const WorldMapVisitor& visit) {
@@ -91,26 +134,38 @@ bool ReadWorldMap(const std::string& path, const WorldMapVisitor& visit) {
     if (!f) return false;
     int count = 0;
     std::string line;
-    char buffer[4096];
+    std::vector<WorldMapPoint> points;
+    std::vector<char> buffer(1 << 16);
     std::size_t n;
     // Split into lines by hand: a final line without a line end counts too.
     // A line longer than kMapMaxLineLength is ignored whole, so that a file
     // without line ends never fills the memory.
     bool tooLong = false;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (buffer[i] == '\n') {
-                if (!tooLong) ParseWorldMapLine(line, count, visit);
-                line.clear();
-                tooLong = false;
-            } else if (line.size() < kMapMaxLineLength) {
-                line.push_back(buffer[i]);
-            } else {
-                tooLong = true;
+    auto take = [&](const char* from, std::size_t length) {
+        if (tooLong || line.size() + length > kMapMaxLineLength) {
+            tooLong = true;
+            line.clear();
+            return;
+        }
+        line.append(from, length);
+    };
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0) {
+        const char* at = buffer.data();
+        const char* const end = at + n;
+        while (at < end) {
+            const char* eol = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+            if (!eol) {
+                take(at, static_cast<std::size_t>(end - at));
+                break;
             }
+            take(at, static_cast<std::size_t>(eol - at));
+            if (!tooLong) ParseLine(line, count, visit, points);
+            line.clear();
+            tooLong = false;
+            at = eol + 1;
         }
     }
-    if (!line.empty() && !tooLong) ParseWorldMapLine(line, count, visit);
+    if (!line.empty() && !tooLong) ParseLine(line, count, visit, points);
     std::fclose(f);
     return true;
 }

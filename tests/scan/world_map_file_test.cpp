@@ -1,6 +1,9 @@
 #include "scan/world_map_file.hpp"
 
+#include <charconv>
 #include <fstream>
+#include <random>
+#include <string>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -37,6 +40,25 @@ TEST(WorldMapFile, Numbers) {
         if (c.ok) {
             EXPECT_EQ(v, c.value) << c.text;
         }
+    }
+}
+
+// Short decimals take a quicker road than from_chars; the values must not differ.
+TEST(WorldMapFile, NumbersAsFromChars) {
+    std::mt19937_64 random(19);
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 20);
+        std::string text;
+        for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+        const int point = static_cast<int>(random() % (digits + 1));
+        if (point < digits) text.insert(static_cast<std::size_t>(point + 1), ".");
+        if (random() % 2) text.insert(0, "-");
+        long double parsed = 0, expected = 0;
+        ASSERT_TRUE(ParseMapNumber(text, parsed)) << text;
+        const char* first = text.data() + (text[0] == '-' ? 1 : 0);
+        std::from_chars(first, text.data() + text.size(), expected);
+        if (text[0] == '-') expected = -expected;
+        ASSERT_EQ(parsed, expected) << text;
     }
 }
 
