@@ -82,7 +82,7 @@ bool ScanShortcutsKnown(CriterionId c) noexcept { return c <= kSchaefer; }
 
 // Criteria whose verdict reads only the age and the evening's events, not
 // the inputs at sunset: those are then prepared for a visible point alone.
-bool VerdictWithoutInputs(CriterionId c) noexcept { return c == kBabylonian || c == kYallop; }
+bool VerdictWithoutInputs(CriterionId c) noexcept { return c == kBabylonian || c == kIlyasB || c == kYallop; }
 
 }  // namespace
 
@@ -95,6 +95,15 @@ const QuickEvening& CriterionGridEvaluator::Evening() {
 
 GridPointResult CriterionGridEvaluator::Evaluate(long double dayNumber, int latitude, int longitude,
                                                  bool criterionFrameInTest) {
+    return EvaluatePoint(dayNumber, latitude, longitude, criterionFrameInTest, false);
+}
+
+SightingDetails CriterionGridEvaluator::DetailsAt(long double dayNumber, int latitude, int longitude) {
+    return EvaluatePoint(dayNumber, latitude, longitude, true, true).details;
+}
+
+GridPointResult CriterionGridEvaluator::EvaluatePoint(long double dayNumber, int latitude, int longitude,
+                                                      bool criterionFrameInTest, bool withDetails) {
     if (dayNumber != p_.time.MidnightDayNumber) SetScanDate(p_, dayNumber);
     p_.CurrentPlace.latitude = latitude;
     p_.CurrentPlace.longitude = longitude;
@@ -133,6 +142,8 @@ GridPointResult CriterionGridEvaluator::Evaluate(long double dayNumber, int lati
     }
     p_.eph.CriterionPositionMode = 0;
     if (r.verdict < 1 || r.verdict > 4) return r;
+    r.ageDays = MoonAgeAt(p_, p_.eph.SunsetUT);
+    if (!withDetails) return r;
 
     if (!inputsFirst) {
         // As prepared before the test: at the one-pass sunset, criterion frame.
@@ -144,7 +155,6 @@ GridPointResult CriterionGridEvaluator::Evaluate(long double dayNumber, int lati
         p_.eph.SunsetUT = testSunset;
     }
     const CriterionInputs& in = p_.crescent.criterionInputs;
-    r.ageDays = MoonAgeAt(p_, p_.eph.SunsetUT);
     r.details.ageDays = r.ageDays;
     r.details.elongation = in.elongation;
     r.details.sunsetLocal = p_.eph.SunsetLocal;

@@ -22,11 +22,15 @@ public:
     // T); the copy never touches the devices.
     explicit CriterionGridEvaluator(const Program& p);
     std::unique_ptr<GridEvaluator> Clone() const override;
+    // The verdict and the age; the sighting values only through DetailsAt.
     GridPointResult Evaluate(long double dayNumber, int latitude, int longitude, bool criterionFrameInTest) override;
+    SightingDetails DetailsAt(long double dayNumber, int latitude, int longitude) override;
     const Program& State() const { return p_; }
 
 private:
     class EveningEventsOfPoint;
+    GridPointResult EvaluatePoint(long double dayNumber, int latitude, int longitude, bool criterionFrameInTest,
+                                  bool withDetails);
     const QuickEvening& Evening();
 
     Program p_;

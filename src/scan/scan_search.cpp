@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -268,6 +269,22 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
 
     ScanSearchOutcome out;
     long double day = startDay;
+    // The most easterly sighting's values are those of the last visible
+    // point in the order of the search: asked for once, when it ends.
+    struct Point {
+        long double day;
+        int latitude, longitude;
+    };
+    std::optional<Point> lastVisible;
+    auto finish = [&] {
+        source->EndPass();
+        out.dayNumber = day;
+        if (!lastVisible) return out;
+        const Real6 lag = s.mostEastDetails.lagMinutes;
+        s.mostEastDetails = evaluator.DetailsAt(lastVisible->day, lastVisible->latitude, lastVisible->longitude);
+        s.mostEastDetails.lagMinutes = lag;
+        return out;
+    };
     int finalPass = (settings.longitudeStep == 1 && settings.latitudeStep == 1) ? 2 : 1;
     // A criterion without a test never sees the crescent: its search keeps to
     // the three-day limit of 1-degree steps, whatever the steps.
@@ -303,10 +320,8 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
                 if (lat % latStep != 0) continue;
                 GridPointResult r;
                 if (observer.KeyWaiting() || !source->Fetch(k, lat, r)) {
-                    source->EndPass();
-                    out.dayNumber = day;
                     out.stoppedByKey = true;
-                    return out;  // scanInProgress stays 1
+                    return finish();  // scanInProgress stays 1
                 }
                 out.lastLatitude = lat;
                 out.lastLongitude = lon;
@@ -326,9 +341,7 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
                 }
                 s.anyVisible = 1;
                 s.mostEastLongitude = static_cast<std::int16_t>(lon);
-                const Real6 lag = s.mostEastDetails.lagMinutes;
-                s.mostEastDetails = r.details;
-                s.mostEastDetails.lagMinutes = lag;
+                lastVisible = Point{day, lat, lon};
 
                 ScanRecord rec;
                 rec.latitude = static_cast<std::int16_t>(lat);
@@ -347,9 +360,8 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
         // A pass without a single grid point (an empty latitude band) polls
         // the keyboard too, so that no search runs on deaf to the user.
         if (out.pointsVisited == pointsBefore && observer.KeyWaiting()) {
-            out.dayNumber = day;
             out.stoppedByKey = true;
-            return out;  // scanInProgress stays 1
+            return finish();  // scanInProgress stays 1
         }
 
         if (s.anyVisible == 0) {
@@ -361,8 +373,7 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
         if (finalPass == 1 && !limitReached) continue;
         if (limitReached || s.anyVisible == 1) {
             s.scanInProgress = 0;
-            out.dayNumber = day;
-            return out;
+            return finish();
         }
     }
 }

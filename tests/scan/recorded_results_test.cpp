@@ -197,7 +197,7 @@ TEST(RecordedScanResults, EveryPointOfACoarseGrid) {
                 const Real6Bytes age = Real6(r.ageDays * 24.0L).Bytes();
                 bytes.insert(bytes.end(), age.begin(), age.end());
                 std::string details;
-                AppendDetails(details, r.details);
+                AppendDetails(details, evaluator.DetailsAt(day, lat, lon));
                 bytes.insert(bytes.end(), details.begin(), details.end());
             };
             for (int lon = -180; lon < 180; lon += 10)
