@@ -1,7 +1,6 @@
 #include "platform/png_writer.hpp"
 
 #include <png.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <memory>
@@ -40,9 +39,10 @@ bool SaveGraphicsPng(const Graphics& g, const std::string& path) {
         return false;
     }
     png_set_write_fn(png, &bytes, AppendToVector, NoFlush);
-    // Screens are large areas of a few colours: the fastest deflate packs
-    // them nearly as well as the default, in a fraction of the time.
-    png_set_compression_level(png, Z_BEST_SPEED);
+    // Screens are large areas of a few colours: the fastest deflate (zlib's
+    // level 1) packs them nearly as well as the default, in a fraction of the time.
+    constexpr int kFastestDeflate = 1;
+    png_set_compression_level(png, kFastestDeflate);
     // Sixteen colours or fewer take four bits a pixel: half the bytes to pack.
     const int depth = colours <= 16 ? 4 : 8;
     png_set_IHDR(png, info, static_cast<png_uint_32>(g.Width()), static_cast<png_uint_32>(g.Height()), depth,
