@@ -87,6 +87,58 @@ bool ParseMapNumber(std::string_view text, long double& value) noexcept {
 
 namespace {
 
+// A number of the plain form the map file is made of, read where it stands:
+// an optional sign, at most 19 digits with an optional point after the
+// first. Advances i past it; false for anything else.
+bool ReadPlainNumber(std::string_view line, std::size_t& i, long double& value) noexcept {
+    bool negative = false;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
+    std::uint64_t digits = 0;
+    int count = 0, fraction = -1;
+    for (; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '.' && fraction < 0 && count > 0) {
+            fraction = 0;
+            continue;
+        }
+        if (!IsDigit(c)) break;
+        if (++count > 19) return false;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (fraction >= 0) ++fraction;
+    }
+    if (count == 0) return false;
+    long double scale = 1.0L;
+    for (int k = 0; k < fraction; ++k) scale *= 10.0L;
+    const long double v = static_cast<long double>(digits) / scale;  // as ParseShortDecimal
+    value = negative ? -v : v;
+    return true;
+}
+
+// ParseLine in one pass over a line of plain numbers; false, with nothing
+// handed out, for a line it cannot judge, which ParseLine then reads.
+bool ParsePlainLine(std::string_view line, int& count, const WorldMapVisitor& visit,
+                    std::vector<WorldMapPoint>& points) {
+    points.clear();
+    std::size_t i = 1;  // after the first 'x'
+    for (;;) {
+        WorldMapPoint pt;
+        if (!ReadPlainNumber(line, i, pt.longitude) || i >= line.size() || line[i] != 'y') return false;
+        ++i;
+        if (!ReadPlainNumber(line, i, pt.latitude)) return false;
+        const bool last = i == line.size();
+        if (!last && line[i] != 'x') return false;
+        if (std::fabs(pt.longitude) > kMapMaxLongitude || std::fabs(pt.latitude) > kMapMaxLatitude) return true;
+        points.push_back(pt);
+        if (last) break;
+        ++i;
+    }
+    for (auto& pt : points) {
+        pt.count = ++count;
+        visit(pt);
+    }
+    return true;
+}
+
 // ParseWorldMapLine with the caller's scratch space for the line's points.
 void ParseLine(std::string_view line, int& count, const WorldMapVisitor& visit, std::vector<WorldMapPoint>& points) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -96,6 +148,7 @@ void ParseLine(std::string_view line, int& count, const WorldMapVisitor& visit, 
         return;
     }
     if (line.front() != 'x') return;
+    if (ParsePlainLine(line, count, visit, points)) return;
 
     // Parse the whole line before handing out any point.
     points.clear();
