@@ -21,14 +21,18 @@ constexpr double kSiderealDayHours = 23.934469625;
 constexpr double kAmbiguousBelow = 0.06552;      // civil hours with two sidereal occurrences
 constexpr double kSiderealGainPerDayD = 0.0657098244;
 
-// The margins, each far beyond what the quick values can be off by: times
-// by 1e-9 hours, angles by 1e-9 degrees, the cosine of a rising's hour
-// angle by 1e-11.
+// The margins, each a hundred times (or more) what the quick values can be
+// off by: times by some 1e-9 hours, angles by some 1e-8 degrees (the Sun's
+// place, from the tables, by up to 1e-10 radians).
 constexpr double kTimeMargin = 1e-6;        // hours
 constexpr double kDayMargin = 1e-6 / 24.0;  // days
-constexpr double kCosineMargin = 1e-6;      // of the hour angle's cosine at a rising or setting
-constexpr double kAngleMargin = 1e-6;       // degrees
+constexpr double kAngleMargin = 1e-5;       // degrees
 constexpr double kLagMargin = 1e-4;         // minutes
+// A body that only grazes the horizon turns a small error of its place into
+// a large one of its rising or setting time: the hour angle moves by the
+// place's error over cos(latitude) cos(declination) sin(H). Below this the
+// time could be off by more than 1e-8 hours, and the quick values are not used.
+constexpr double kCrossingSlope = 1e-2;
 
 // Whether every decision kept clear of its boundary.
 struct Margins {
@@ -159,11 +163,14 @@ HorizonCrossing CrossingsOf(const QuickPlace& place, const Observer& o, Equatori
     const double x = depression + place.horizonDip;
     const SinCosPair d = SinCosOfDouble(q.dec);
     const double den = o.cosLat * d.cos;
-    m.Keep(den, 1e-6);  // at a pole the sign alone decides
+    m.Keep(den, kCrossingSlope);  // at a pole the sign alone decides
     const double cosH = -(SinCosOfDouble(x).sin + o.sinLat * d.sin) / den;
-    m.Keep(1.0 - std::fabs(cosH), kCosineMargin);
     HorizonCrossing c;
-    if (!(cosH >= -1.0 && cosH <= 1.0)) return c;
+    if (!(cosH >= -1.0 && cosH <= 1.0)) {
+        m.Keep((std::fabs(cosH) - 1.0) * den, kCrossingSlope);  // clearly never reaching it, or always beyond
+        return c;
+    }
+    m.Keep(std::sqrt(1.0 - cosH * cosH) * den, kCrossingSlope);
     const double H = std::acos(cosH) * kHoursPerRadian, a = q.ra * kHoursPerRadian;
     c.found = true;
     c.rise = Mod24(a - H);

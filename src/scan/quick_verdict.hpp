@@ -7,8 +7,10 @@
 // taken from them. Every decision on the way (a rising or setting found, a
 // sidereal time's occurrence, the UT day of an event, a next-day mark, the
 // sign of the lag, each limit of a test) is checked against a margin far
-// wider than the difference between the two computations (below 1e-9
-// degrees and 1e-9 hours, measured over many evenings); where one falls
+// wider than the difference between the two computations (some 1e-9
+// degrees and 1e-10 hours, measured over many evenings: the Sun theory's
+// own rounding of Kepler's equation, up to 1e-10 radians, is the largest
+// part; tests/scan/quick_verdict_test.cpp holds them to it); where one falls
 // inside its margin the answer is "not certain" and the scan evaluates the
 // point in extended precision. So the verdicts are those of the full
 // computation (tests/scan/recorded_results_test.cpp compares them).
