@@ -64,8 +64,12 @@ private:
 // out. The band only narrows within a pass (a column's band lies inside the
 // previous column's), so the points a later column needs are always among
 // those handed out; points that fall outside the band by the time a worker
-// reaches them are skipped. The merge is woken once a column, when the one
-// it waits for is done.
+// reaches them are skipped. A worker takes its column's points upwards, one
+// by one; a merge that finds its column unfinished (its worker put aside by
+// the system, say) takes the points not yet begun from the top down instead
+// of waiting, and waits only for the one point the worker is at, and not
+// long: every evaluation of a point gives the same result, whichever thread
+// makes it.
 class ThreadedSource : public PointSource {
 public:
     ThreadedSource(GridEvaluator& main, int threads, ScanObserver& observer)
@@ -119,8 +123,10 @@ public:
                 Job& job = jobs_[dispatched_];
                 job.latitudes = GridValues(lo, hi, latitudeStep_);
                 job.results.assign(job.latitudes.size(), GridPointResult{});
-                job.evaluated.assign(job.latitudes.size(), 0);
-                job.done = std::make_unique<std::atomic<bool>>(false);
+                job.state = std::make_unique<std::atomic<std::uint8_t>[]>(job.latitudes.size());
+                for (std::size_t i = 0; i < job.latitudes.size(); ++i)
+                    job.state[i].store(kPending, std::memory_order_relaxed);
+                job.top = job.latitudes.size();
                 queue_.push_back(dispatched_);
                 ahead += job.latitudes.size();
                 ++added;
@@ -137,24 +143,40 @@ public:
             return true;
         }
         Job& job = jobs_[k];
-        while (!job.done->load(std::memory_order_acquire)) {
-            awaited_.store(static_cast<long long>(k), std::memory_order_seq_cst);
+        const auto it = std::lower_bound(job.latitudes.begin(), job.latitudes.end(), b);
+        if (it == job.latitudes.end() || *it != b) {
+            out = main_.Evaluate(day_, b, columns_[k], true);  // not handed out (never expected)
+            return true;
+        }
+        const auto i = static_cast<std::size_t>(it - job.latitudes.begin());
+        const auto since = std::chrono::steady_clock::now();
+        for (;;) {
+            const std::uint8_t st = job.state[i].load(std::memory_order_acquire);
+            if (st == kDone) {
+                out = job.results[i];
+                return true;
+            }
+            if (st == kSkipped) {
+                out = main_.Evaluate(day_, b, columns_[k], true);
+                return true;
+            }
+            if (TakeFromTheTop(k, job)) continue;
+            // The worker is at this very point; one the system put aside
+            // longer than that is not waited for.
+            if (std::chrono::steady_clock::now() - since > kLongestWait) {
+                out = main_.Evaluate(day_, b, columns_[k], true);
+                return true;
+            }
+            awaited_.store(Key(k, i), std::memory_order_seq_cst);
             {
                 std::unique_lock lock(doneMutex_);
-                doneCv_.wait_for(lock, std::chrono::milliseconds(5),
-                                 [&] { return job.done->load(std::memory_order_seq_cst); });
+                doneCv_.wait_for(lock, std::chrono::milliseconds(1), [&] {
+                    return job.state[i].load(std::memory_order_seq_cst) >= kDone;
+                });
             }
             awaited_.store(-1, std::memory_order_relaxed);
-            if (!job.done->load(std::memory_order_acquire) && observer_.KeyWaiting()) return false;
+            if (job.state[i].load(std::memory_order_acquire) < kDone && observer_.KeyWaiting()) return false;
         }
-        const auto it = std::lower_bound(job.latitudes.begin(), job.latitudes.end(), b);
-        const auto i = static_cast<std::size_t>(it - job.latitudes.begin());
-        if (it != job.latitudes.end() && *it == b && job.evaluated[i]) {
-            out = job.results[i];
-        } else {
-            out = main_.Evaluate(day_, b, columns_[k], true);  // skipped, or not handed out (never expected)
-        }
-        return true;
     }
 
     void EndPass() override {
@@ -165,12 +187,41 @@ public:
 
 private:
     static constexpr int kPointsAheadPerThread = 128;
+    static constexpr std::uint8_t kPending = 0, kBegun = 1, kDone = 2, kSkipped = 3;
+    static constexpr std::chrono::milliseconds kLongestWait{2};
     struct Job {
         std::vector<int> latitudes;
         std::vector<GridPointResult> results;
-        std::vector<std::uint8_t> evaluated;      // 0: skipped (outside the band by then)
-        std::unique_ptr<std::atomic<bool>> done;  // the whole column
+        std::unique_ptr<std::atomic<std::uint8_t>[]> state;  // kPending until a thread begins it
+        std::size_t top = 0;  // the merge has taken the points from here up
     };
+
+    // Evaluates point i of column k, or skips it outside the band, for the
+    // thread that began it; wakes the merge when it waits for this very point.
+    void RunPoint(GridEvaluator& evaluator, std::size_t k, Job& job, std::size_t i) {
+        const int b = job.latitudes[i];
+        std::uint8_t st = kSkipped;
+        if (b >= bandLo_.load(std::memory_order_relaxed) && b <= bandHi_.load(std::memory_order_relaxed)) {
+            job.results[i] = evaluator.Evaluate(day_, b, columns_[k], true);
+            st = kDone;
+        }
+        job.state[i].store(st, std::memory_order_seq_cst);
+        if (awaited_.load(std::memory_order_seq_cst) == Key(k, i)) {
+            { std::lock_guard done(doneMutex_); }
+            doneCv_.notify_one();
+        }
+    }
+
+    // The merge takes the highest point of column k nobody has begun; false
+    // when the worker has begun them all.
+    bool TakeFromTheTop(std::size_t k, Job& job) {
+        if (job.top == 0) return false;
+        std::uint8_t expected = kPending;
+        if (!job.state[job.top - 1].compare_exchange_strong(expected, kBegun, std::memory_order_acq_rel)) return false;
+        --job.top;
+        RunPoint(main_, k, job, job.top);
+        return true;
+    }
 
     void Work(GridEvaluator& evaluator) {
         std::unique_lock lock(mutex_);
@@ -182,23 +233,21 @@ private:
             ++busy_;
             lock.unlock();
 
+            // Upwards until the column ends or meets the merge's points.
             Job& job = jobs_[column];
             for (std::size_t i = 0; i < job.latitudes.size(); ++i) {
-                const int b = job.latitudes[i];
-                if (b < bandLo_.load(std::memory_order_relaxed) || b > bandHi_.load(std::memory_order_relaxed)) continue;
-                job.results[i] = evaluator.Evaluate(day_, b, columns_[column], true);
-                job.evaluated[i] = 1;
-            }
-            job.done->store(true, std::memory_order_seq_cst);
-            // Wake the merge only when it waits for this very column.
-            if (awaited_.load(std::memory_order_seq_cst) == static_cast<long long>(column)) {
-                { std::lock_guard done(doneMutex_); }
-                doneCv_.notify_one();
+                std::uint8_t expected = kPending;
+                if (!job.state[i].compare_exchange_strong(expected, kBegun, std::memory_order_acq_rel)) break;
+                RunPoint(evaluator, column, job, i);
             }
 
             lock.lock();
             if (--busy_ == 0) idleCv_.notify_all();
         }
+    }
+
+    static long long Key(std::size_t column, std::size_t index) {
+        return static_cast<long long>(column) * 4096 + static_cast<long long>(index);
     }
 
     GridEvaluator& main_;
@@ -222,7 +271,7 @@ private:
 
     std::mutex doneMutex_;
     std::condition_variable doneCv_;
-    std::atomic<long long> awaited_{-1};  // the column the merge waits for
+    std::atomic<long long> awaited_{-1};  // the point the merge waits for
 };
 
 
