@@ -67,8 +67,13 @@ Conjunction March2024(std::uint8_t yallopTime = 5) {
     return c;
 }
 
-void Scan(benchmark::State& state, int step, bool fullCourse) {
-    Conjunction c = March2024();
+// The searches measured: to the first visibility, over the full course (the
+// real criterion at every point, reported as "not seen"), or over one
+// evening at every point.
+enum class Course { kToVisibility, kFull, kOneEvening };
+
+void Scan(benchmark::State& state, int step, Course course, std::uint8_t yallopTime = 5) {
+    Conjunction c = March2024(yallopTime);
     ScanSearchSettings settings;
     settings.criterion = kYallop;
     settings.longitudeStep = settings.latitudeStep = step;
@@ -78,11 +83,12 @@ void Scan(benchmark::State& state, int step, bool fullCourse) {
         ScanState s;
         ResetScanResults(s);
         Quiet quiet;
+        OneEvening oneEvening;
+        ScanObserver& observer = course == Course::kOneEvening ? static_cast<ScanObserver&>(oneEvening) : quiet;
         CriterionGridEvaluator real(c.p);
         NeverSeen never(std::make_unique<CriterionGridEvaluator>(c.p));
-        GridEvaluator& evaluator = fullCourse ? static_cast<GridEvaluator&>(never) : real;
-        const ScanSearchOutcome out = RunScanPasses(s, settings, c.day, c.day, evaluator, quiet);
-        points += out.pointsVisited;
+        GridEvaluator& evaluator = course == Course::kToVisibility ? static_cast<GridEvaluator&>(real) : never;
+        points += RunScanPasses(s, settings, c.day, c.day, evaluator, observer).pointsVisited;
     }
     // What every worker copies: the state, with the loaded data shared.
     state.counters["sizeof(Program)"] = static_cast<double>(sizeof(Program));
@@ -91,32 +97,15 @@ void Scan(benchmark::State& state, int step, bool fullCourse) {
 }
 
 // Default steps (2 degrees): the first evening, then the 1-degree refinement.
-void BM_ScanDefaultSteps(benchmark::State& state) { Scan(state, 2, false); }
+void BM_ScanDefaultSteps(benchmark::State& state) { Scan(state, 2, Course::kToVisibility); }
 // 1-degree steps until the first visibility.
-void BM_ScanOneDegree(benchmark::State& state) { Scan(state, 1, false); }
+void BM_ScanOneDegree(benchmark::State& state) { Scan(state, 1, Course::kToVisibility); }
 // 1-degree steps over the whole grid on all three evenings (the longest search).
-void BM_ScanOneDegreeThreeEvenings(benchmark::State& state) { Scan(state, 1, true); }
-
+void BM_ScanOneDegreeThreeEvenings(benchmark::State& state) { Scan(state, 1, Course::kFull); }
 // One evening, 1-degree steps, latitudes -60..60: every point of the grid
 // evaluated with Yallop at best time (the verdicts are reported as "not
 // seen", so the band never narrows).
-void BM_OneEveningEveryPoint(benchmark::State& state) {
-    Conjunction c = March2024(1);
-    ScanSearchSettings settings;
-    settings.criterion = kYallop;
-    settings.longitudeStep = settings.latitudeStep = 1;
-    settings.threads = static_cast<int>(state.range(0));
-    long long points = 0;
-    for (auto _ : state) {
-        ScanState s;
-        ResetScanResults(s);
-        OneEvening observer;
-        NeverSeen never(std::make_unique<CriterionGridEvaluator>(c.p));
-        points += RunScanPasses(s, settings, c.day, c.day, never, observer).pointsVisited;
-    }
-    state.counters["points/s"] = benchmark::Counter(static_cast<double>(points), benchmark::Counter::kIsRate);
-    state.counters["points"] = static_cast<double>(points) / static_cast<double>(state.iterations());
-}
+void BM_OneEveningEveryPoint(benchmark::State& state) { Scan(state, 1, Course::kOneEvening, 1); }
 
 BENCHMARK(BM_OneEveningEveryPoint)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_ScanDefaultSteps)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

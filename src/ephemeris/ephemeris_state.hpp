@@ -31,26 +31,27 @@ struct Lunation {
     PhaseTerms fullMoon;
 };
 
-// The Sun's place where a rise/set search starts (local noon), a pure
-// function of the instant: the sunset and the 5-degree searches of one
-// evening, and the neighbouring points of a scan, start from the same one.
-struct NoonSunPlace {
+// What the start of a rise/set search (the body at local noon) leaves of
+// the coordinate chain, with the instant asked for: a pure function of the
+// instant, so the searches of one evening and the neighbouring points of a
+// scan start from the same one.
+struct NoonKept {
     bool valid = false;
-    long double day = 0, hours = 0;  // the instant asked for
-    long double longitude = 0, distance = 0, trueAnomaly = 0, eccentricAnomaly = 0;
+    long double day = 0, hours = 0;
     long double obliquity = 0, rightAscension = 0, declination = 0;
 };
 
-// The Moon's place where a moonrise/moonset search starts (local noon), kept
-// like the Sun's: the neighbouring points of a scan start from the same one.
+struct NoonSunPlace {
+    NoonKept kept;
+    long double longitude = 0, distance = 0, trueAnomaly = 0, eccentricAnomaly = 0;
+};
+
 struct NoonMoonPlace {
-    bool valid = false;
-    long double day = 0, hours = 0;  // the instant asked for
+    NoonKept kept;
     long double longitude = 0, latitude = 0, parallax = 0;
     Real6 distanceKm;
     long double sunMeanAnomaly = 0, moonMeanAnomaly = 0;
-    long double obliquity = 0, rightAscension = 0, declination = 0;
-    long double depression = 0;      // of the centre at moonrise and moonset
+    long double depression = 0;  // of the centre at moonrise and moonset
 };
 
 // One day's nutation, a pure function of the day.

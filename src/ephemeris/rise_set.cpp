@@ -60,25 +60,38 @@ void SunPlaceForRiseSet(Program& p, long double dn, long double hours) {
                          hours, 'x');
 }
 
+bool Keeps(const NoonKept& k, long double dn, long double hours) noexcept {
+    return k.valid && k.day == dn && k.hours == hours;
+}
+
+NoonKept Keep(const EphemerisState& e, long double dn, long double hours) noexcept {
+    return {true, dn, hours, e.Obliquity, e.RightAscension, e.Declination};
+}
+
+// The coordinate chain's results as the kept start left them.
+void Restore(Program& p, const NoonKept& k) noexcept {
+    EphemerisState& e = p.eph;
+    Nutation(p, k.day);
+    e.Obliquity = k.obliquity;
+    e.RightAscension = e.GeocentricRightAscension = k.rightAscension;
+    e.Declination = e.GeocentricDeclination = k.declination;
+}
+
 // SunPlaceForRiseSet for the start of a search, from p.eph.noonSunPlace when
 // it holds the same instant; the state it leaves is the same either way.
 void NoonSunPlaceForRiseSet(Program& p, long double dn, long double hours) {
     NoonSunPlace& m = p.eph.noonSunPlace;
     EphemerisState& e = p.eph;
-    if (m.valid && m.day == dn && m.hours == hours) {
+    if (Keeps(m.kept, dn, hours)) {
         e.SunLongitude = m.longitude;
         e.SunDistance = m.distance;
         e.SunTrueAnomaly = m.trueAnomaly;
         e.SunEccentricAnomaly = m.eccentricAnomaly;
-        Nutation(p, dn);
-        e.Obliquity = m.obliquity;
-        e.RightAscension = e.GeocentricRightAscension = m.rightAscension;
-        e.Declination = e.GeocentricDeclination = m.declination;
+        Restore(p, m.kept);
         return;
     }
     SunPlaceForRiseSet(p, dn, hours);
-    m = {true, dn, hours, e.SunLongitude, e.SunDistance, e.SunTrueAnomaly, e.SunEccentricAnomaly,
-         e.Obliquity, e.RightAscension, e.Declination};
+    m = {Keep(e, dn, hours), e.SunLongitude, e.SunDistance, e.SunTrueAnomaly, e.SunEccentricAnomaly};
 }
 
 // The Moon's geocentric apparent place at dn + hours / 24; returns the
@@ -97,22 +110,19 @@ long double MoonPlaceForRiseSet(Program& p, long double dn, long double hours) {
 long double NoonMoonPlaceForRiseSet(Program& p, long double dn, long double hours) {
     NoonMoonPlace& m = p.eph.noonMoonPlace;
     EphemerisState& e = p.eph;
-    if (m.valid && m.day == dn && m.hours == hours) {
+    if (Keeps(m.kept, dn, hours)) {
         e.MoonLongitude = m.longitude;
         e.MoonLatitude = m.latitude;
         e.MoonParallax = m.parallax;
         e.MoonDistanceKm = m.distanceKm;
         e.SunMeanAnomaly = m.sunMeanAnomaly;
         e.MoonMeanAnomaly = m.moonMeanAnomaly;
-        Nutation(p, dn);
-        e.Obliquity = m.obliquity;
-        e.RightAscension = e.GeocentricRightAscension = m.rightAscension;
-        e.Declination = e.GeocentricDeclination = m.declination;
+        Restore(p, m.kept);
         return m.depression;
     }
     const long double x = MoonPlaceForRiseSet(p, dn, hours);
-    m = {true,          dn,          hours,       e.MoonLongitude, e.MoonLatitude, e.MoonParallax,
-         e.MoonDistanceKm, e.SunMeanAnomaly, e.MoonMeanAnomaly, e.Obliquity, e.RightAscension, e.Declination, x};
+    m = {Keep(e, dn, hours), e.MoonLongitude,  e.MoonLatitude,    e.MoonParallax,
+         e.MoonDistanceKm,   e.SunMeanAnomaly, e.MoonMeanAnomaly, x};
     return x;
 }
 
