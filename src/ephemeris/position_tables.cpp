@@ -39,15 +39,20 @@ PositionTables::PositionTables(long double firstDay, long double days, long doub
     Unwrap(moonLongitude_);
 }
 
-bool PositionTables::Covers(long double dn, long double hours) const noexcept {
-    const long double x = (dn - firstDay_ + hours / 24.0L) / step_;
-    return x >= 1.0L && x < static_cast<long double>(count_ - 2);
+// In double: the instant needs no more than the interpolation resolves.
+double PositionTables::Node(long double dn, double hours) const noexcept {
+    return (static_cast<double>(dn - firstDay_) + hours / 24.0) / static_cast<double>(step_);
 }
 
-PositionTables::Stencil PositionTables::At(long double dn, long double hours) const noexcept {
-    const long double x = (dn - firstDay_ + hours / 24.0L) / step_;
-    const long double k = std::floor(x);
-    const double u = static_cast<double>(x - k);
+bool PositionTables::Covers(long double dn, double hours) const noexcept {
+    const double x = Node(dn, hours);
+    return x >= 1.0 && x < static_cast<double>(count_ - 2);
+}
+
+PositionTables::Stencil PositionTables::At(long double dn, double hours) const noexcept {
+    const double x = Node(dn, hours);
+    const double k = std::floor(x);
+    const double u = x - k;
     Stencil s;
     s.first = static_cast<std::size_t>(k) - 1;
     // Nodes at -1, 0, 1, 2 (in steps) around u in [0, 1).
@@ -58,12 +63,12 @@ PositionTables::Stencil PositionTables::At(long double dn, long double hours) co
     return s;
 }
 
-TabulatedSun PositionTables::Sun(long double dn, long double hours) const noexcept {
+TabulatedSun PositionTables::Sun(long double dn, double hours) const noexcept {
     const Stencil s = At(dn, hours);
     return {Interpolate(sunLongitude_, s.first, s.w), Interpolate(sunDistance_, s.first, s.w)};
 }
 
-TabulatedMoon PositionTables::Moon(long double dn, long double hours) const noexcept {
+TabulatedMoon PositionTables::Moon(long double dn, double hours) const noexcept {
     const Stencil s = At(dn, hours);
     return {Interpolate(moonLongitude_, s.first, s.w), Interpolate(moonLatitude_, s.first, s.w),
             Interpolate(moonParallax_, s.first, s.w)};

@@ -28,16 +28,17 @@ public:
     PositionTables(long double firstDay, long double days, long double stepDays = 1.0L / 48.0L);
     // Both bodies at the Universal instant dn + hours / 24; false outside the
     // tabulated span (the caller then computes directly).
-    bool Covers(long double dn, long double hours) const noexcept;
-    TabulatedSun Sun(long double dn, long double hours) const noexcept;
-    TabulatedMoon Moon(long double dn, long double hours) const noexcept;
+    bool Covers(long double dn, double hours) const noexcept;
+    TabulatedSun Sun(long double dn, double hours) const noexcept;
+    TabulatedMoon Moon(long double dn, double hours) const noexcept;
 
 private:
     struct Stencil {
         std::size_t first;  // the first of four nodes
         double w[4];        // Lagrange weights
     };
-    Stencil At(long double dn, long double hours) const noexcept;
+    double Node(long double dn, double hours) const noexcept;  // in steps from the first node
+    Stencil At(long double dn, double hours) const noexcept;
 
     long double firstDay_, step_;
     std::size_t count_;

@@ -45,7 +45,9 @@ int DayIndex(const QuickEvening& e, long double dn) noexcept { return static_cas
 Equatorial FromEcliptic(const QuickEvening& e, int day, double lambda, double beta) noexcept {
     const SinCosPair l = SinCosOfDouble(lambda), b = SinCosOfDouble(beta);
     const double se = e.sinObliquity[day], ce = e.cosObliquity[day];
-    return {std::atan2(l.sin * ce - b.sin / b.cos * se, l.cos), std::asin(b.sin * ce + b.cos * se * l.sin)};
+    // The right ascension in any turn: the arctangent and a half turn where cos lambda < 0.
+    const double ra = std::atan((l.sin * ce - b.sin / b.cos * se) / l.cos) + (l.cos < 0.0 ? kPiD : 0.0);
+    return {ra, std::asin(b.sin * ce + b.cos * se * l.sin)};
 }
 
 }  // namespace
@@ -71,7 +73,7 @@ Topocentric FromObserver(const Observer& o, Equatorial g, double hourAngleHours,
     const double along = cd - o.rhoCos * s * cH, across = o.rhoCos * s * sH, up = sd - o.rhoSin * s;
     const double horizontal = std::hypot(along, across);
     Topocentric t;
-    t.ra = g.ra + std::atan2(-across, along);
+    t.ra = g.ra + std::atan(-across / along);  // along > 0: the observer is far inside the orbit
     t.dec = std::atan(up / horizontal);
     t.distance = std::sqrt(horizontal * horizontal + up * up);
     return t;
