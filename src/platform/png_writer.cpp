@@ -50,10 +50,19 @@ bool SaveGraphicsPng(const Graphics& g, const std::string& path) {
                  PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, palette.data(), colours);
     png_write_info(png, info);
-    if (depth < 8) png_set_packing(png);
     const auto& px = g.Pixels();
-    for (int y = 0; y < g.Height(); ++y)
-        png_write_row(png, const_cast<png_bytep>(px.data() + static_cast<std::size_t>(y) * g.Width()));
+    const std::size_t width = static_cast<std::size_t>(g.Width());
+    std::vector<png_byte> packed((width + 1) / 2);  // two pixels a byte, the first in the high half
+    for (int y = 0; y < g.Height(); ++y) {
+        const std::uint8_t* row = px.data() + static_cast<std::size_t>(y) * width;
+        if (depth == 8) {
+            png_write_row(png, const_cast<png_bytep>(row));
+            continue;
+        }
+        for (std::size_t x = 0; x < width; x += 2)
+            packed[x / 2] = static_cast<png_byte>(row[x] << 4 | (x + 1 < width ? row[x + 1] & 15 : 0));
+        png_write_row(png, packed.data());
+    }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return WriteFileAtomically(path, bytes);

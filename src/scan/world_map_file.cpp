@@ -87,13 +87,17 @@ bool ParseMapNumber(std::string_view text, long double& value) noexcept {
 
 namespace {
 
+// 10^0 to 10^18, each exact in a long double.
+constexpr long double kPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L,
+                                        1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
+
 // A number of the plain form the map file is made of, read where it stands:
-// an optional sign, at most 19 digits with an optional point after the
+// an optional sign, at most 18 digits with an optional point after the
 // first. Advances i past it; false for anything else.
 bool ReadPlainNumber(std::string_view line, std::size_t& i, long double& value) noexcept {
     bool negative = false;
     if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
-    std::uint64_t digits = 0;
+    std::int64_t digits = 0;  // 18 digits at most here, so no overflow
     int count = 0, fraction = -1;
     for (; i < line.size(); ++i) {
         const char c = line[i];
@@ -102,14 +106,13 @@ bool ReadPlainNumber(std::string_view line, std::size_t& i, long double& value) 
             continue;
         }
         if (!IsDigit(c)) break;
-        if (++count > 19) return false;
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (++count > 18) return false;
+        digits = digits * 10 + (c - '0');
         if (fraction >= 0) ++fraction;
     }
     if (count == 0) return false;
-    long double scale = 1.0L;
-    for (int k = 0; k < fraction; ++k) scale *= 10.0L;
-    const long double v = static_cast<long double>(digits) / scale;  // as ParseShortDecimal
+    // As ParseShortDecimal: the exact integer over the exact power of ten.
+    const long double v = static_cast<long double>(digits) / kPowersOfTen[fraction < 0 ? 0 : fraction];
     value = negative ? -v : v;
     return true;
 }
