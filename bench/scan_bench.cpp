@@ -2,6 +2,8 @@
 // longitude/latitude grid with the Yallop criterion for the crescent after
 // the conjunction of 2024 March 10, on one thread and on all cores.
 // The counter "points/s" is grid points evaluated per second of wall time.
+// BM_OneEveningEveryPoint is the figure to watch: one evening's 1-degree
+// grid (361 x 121 points), Yallop at best time, every point evaluated.
 #include <benchmark/benchmark.h>
 
 #include "crescent/criteria.hpp"
@@ -17,6 +19,13 @@ namespace {
 
 struct Quiet : ScanObserver {
     bool KeyWaiting() override { return false; }
+};
+
+// Ends the search when it moves on to the next evening (as a key would).
+struct OneEvening : ScanObserver {
+    bool dayAdvanced = false;
+    bool KeyWaiting() override { return dayAdvanced; }
+    void DayAdvanced(long double) override { dayAdvanced = true; }
 };
 
 // The real criterion at every point, reported as "not seen": the search then
@@ -43,10 +52,11 @@ struct Conjunction {
 
 // The state the scan runs on: the conjunction of 2024 March 10 found, the
 // scan date set to it, the criterion's sunset kind.
-Conjunction March2024() {
+Conjunction March2024(std::uint8_t yallopTime = 5) {
     Conjunction c;
     Program& p = c.p;
     p.settings.criterion = kYallop;
+    p.settings.yallopTime = yallopTime;
     p.settings.sunsetKind = SunsetKindForCriterion(kYallop);
     p.settings.timeMode = 0;
     FindLunation(p, 2024.0L + (DayNumberFromDate(2024, 3, 10) - DayNumberFromDate(2024, 1, 0)) / 365.0L, 1);
@@ -57,8 +67,13 @@ Conjunction March2024() {
     return c;
 }
 
-void Scan(benchmark::State& state, int step, bool fullCourse) {
-    Conjunction c = March2024();
+// The searches measured: to the first visibility, over the full course (the
+// real criterion at every point, reported as "not seen"), or over one
+// evening at every point.
+enum class Course { kToVisibility, kFull, kOneEvening };
+
+void Scan(benchmark::State& state, int step, Course course, std::uint8_t yallopTime = 5) {
+    Conjunction c = March2024(yallopTime);
     ScanSearchSettings settings;
     settings.criterion = kYallop;
     settings.longitudeStep = settings.latitudeStep = step;
@@ -68,11 +83,12 @@ void Scan(benchmark::State& state, int step, bool fullCourse) {
         ScanState s;
         ResetScanResults(s);
         Quiet quiet;
+        OneEvening oneEvening;
+        ScanObserver& observer = course == Course::kOneEvening ? static_cast<ScanObserver&>(oneEvening) : quiet;
         CriterionGridEvaluator real(c.p);
         NeverSeen never(std::make_unique<CriterionGridEvaluator>(c.p));
-        GridEvaluator& evaluator = fullCourse ? static_cast<GridEvaluator&>(never) : real;
-        const ScanSearchOutcome out = RunScanPasses(s, settings, c.day, c.day, evaluator, quiet);
-        points += out.pointsVisited;
+        GridEvaluator& evaluator = course == Course::kToVisibility ? static_cast<GridEvaluator&>(real) : never;
+        points += RunScanPasses(s, settings, c.day, c.day, evaluator, observer).pointsVisited;
     }
     // What every worker copies: the state, with the loaded data shared.
     state.counters["sizeof(Program)"] = static_cast<double>(sizeof(Program));
@@ -81,12 +97,17 @@ void Scan(benchmark::State& state, int step, bool fullCourse) {
 }
 
 // Default steps (2 degrees): the first evening, then the 1-degree refinement.
-void BM_ScanDefaultSteps(benchmark::State& state) { Scan(state, 2, false); }
+void BM_ScanDefaultSteps(benchmark::State& state) { Scan(state, 2, Course::kToVisibility); }
 // 1-degree steps until the first visibility.
-void BM_ScanOneDegree(benchmark::State& state) { Scan(state, 1, false); }
+void BM_ScanOneDegree(benchmark::State& state) { Scan(state, 1, Course::kToVisibility); }
 // 1-degree steps over the whole grid on all three evenings (the longest search).
-void BM_ScanOneDegreeThreeEvenings(benchmark::State& state) { Scan(state, 1, true); }
+void BM_ScanOneDegreeThreeEvenings(benchmark::State& state) { Scan(state, 1, Course::kFull); }
+// One evening, 1-degree steps, latitudes -60..60: every point of the grid
+// evaluated with Yallop at best time (the verdicts are reported as "not
+// seen", so the band never narrows).
+void BM_OneEveningEveryPoint(benchmark::State& state) { Scan(state, 1, Course::kOneEvening, 1); }
 
+BENCHMARK(BM_OneEveningEveryPoint)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_ScanDefaultSteps)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanOneDegree)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanOneDegreeThreeEvenings)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

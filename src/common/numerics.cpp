@@ -42,6 +42,10 @@ std::int32_t TruncInt(long double x) noexcept {
 
 std::int32_t NearestInt(long double x) noexcept {
     if (std::isnan(x)) return 0;
+    // llrint rounds in the current mode, halves to even by default, as
+    // nearbyint does, without its saving and restoring of the floating-point
+    // environment (the map drawing rounds some 100,000 coordinates a screen).
+    if (std::fabs(x) < 0x1p62L) return SaturatingTrunc(static_cast<long double>(std::llrint(x)));
     return SaturatingTrunc(std::nearbyint(x));
 }
 

@@ -22,19 +22,18 @@ bool RefractedCriterion(CriterionId c) noexcept {
     return c == kRgo67 || c == kSaao || c == kShaukat || c == kSchaefer || c == RgoAltitudeOnly;
 }
 
-// Runs the Moon's rise/set search and gives the moonset lag in minutes;
-// false when the Moon does not set on the date.
-bool MoonsetLagMinutes(Program& p, long double& lagMinutes) {
-    MoonRiseSet(p, 0);
-    if (p.eph.MoonRiseSetStatus != 0) return false;
-    lagMinutes = EveningMoonsetLag(p) * 60.0L;
+// The moonset lag in minutes; false when the Moon does not set on the date.
+bool MoonsetLagMinutes(Program& p, EveningEvents& events, long double& lagMinutes) {
+    long double hours = 0;
+    if (!events.MoonsetLagHours(p, hours)) return false;
+    lagMinutes = hours * 60.0L;
     p.crescent.lastTest.hasLag = true;
     p.crescent.lastTest.lagMinutes = lagMinutes;
     return true;
 }
 
 // Yallop's test at sunset, best time or the Sun 5 degrees down.
-Verdict YallopTest(Program& p) {
+Verdict YallopTest(Program& p, EveningEvents& events) {
     CrescentState& cs = p.crescent;
     cs.YallopQ = kYallopQNotComputed;
     // Page 2 reads the best-time lag after the test: none is left from an
@@ -43,7 +42,7 @@ Verdict YallopTest(Program& p) {
     const std::uint8_t when = p.settings.yallopTime;
     const long double zoneHours = p.CurrentPlace.zone / 15.0L;
     if (when == 0 || when == 1) {
-        SunRiseSet(p, 2);
+        events.SunsetOfTwoPasses(p);
         // At the edge of polar day the two-pass search can lose the sunset
         // the one-pass search found; the sunset held would then be stale.
         if (p.eph.SunRiseSetStatus != 0) return 0;
@@ -65,9 +64,9 @@ Verdict YallopTest(Program& p) {
             // With no moonset on the date the best time has no lag to be
             // taken from: the test is then "not visible", like the other
             // lag-based criteria.
-            MoonRiseSet(p, 0);
-            if (p.eph.MoonRiseSetStatus != 0) return 0;
-            cs.YallopLagHours = EveningMoonsetLag(p);
+            long double lag = 0;
+            if (!events.MoonsetLagHours(p, lag)) return 0;
+            cs.YallopLagHours = lag;
             t = p.eph.SunsetUT + 4.0L / 9.0L * cs.YallopLagHours;
             break;
         }
@@ -132,7 +131,21 @@ void PrepareCriterionInputs(Program& p, std::uint8_t searchMode) {
     // The Moon's parallax at sunset stays in p.eph for Bruin's semi-diameter.
 }
 
+void EveningEvents::SunsetOfTwoPasses(Program& p) { SunRiseSet(p, 2); }
+
+bool EveningEvents::MoonsetLagHours(Program& p, long double& lagHours) {
+    MoonRiseSet(p, 0);
+    if (p.eph.MoonRiseSetStatus != 0) return false;
+    lagHours = EveningMoonsetLag(p);
+    return true;
+}
+
 Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude) {
+    EveningEvents events;
+    return EvaluateCriterion(p, c, latitude, events);
+}
+
+Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude, EveningEvents& events) {
     CriterionQuantities& q = p.crescent.lastTest;
     q = CriterionQuantities{};
     if (p.eph.SunRiseSetStatus != 0) return 0;  // no sunset today
@@ -154,9 +167,9 @@ Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude) {
             q.hasAge = true;
             q.ageDays = age;
             if (!(age > 1.0L)) return 0;  // the Moon's events are searched only for an old enough Moon
-            return MoonsetLagMinutes(p, lag) ? BabylonianVerdict(age, lag) : 0;
+            return MoonsetLagMinutes(p, events, lag) ? BabylonianVerdict(age, lag) : 0;
         }
-        case kIbnTariq: return MoonsetLagMinutes(p, lag) ? IbnTariqVerdict(lag, arcl) : 0;
+        case kIbnTariq: return MoonsetLagMinutes(p, events, lag) ? IbnTariqVerdict(lag, arcl) : 0;
         case kFotheringham: return FotheringhamVerdict(alt, daz);
         case kMaunder: return MaunderVerdict(alt, daz);
         case kIndianSchoch: return IndianSchochVerdict(alt, daz);
@@ -167,7 +180,7 @@ Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude) {
             return BruinVerdict(alt, width);
         }
         case kIlyasA: return IlyasAVerdict(alt, arcl);
-        case kIlyasB: return MoonsetLagMinutes(p, lag) ? IlyasBVerdict(lag, latitude) : 0;
+        case kIlyasB: return MoonsetLagMinutes(p, events, lag) ? IlyasBVerdict(lag, latitude) : 0;
         case kIlyasC: return IlyasCVerdict(alt, daz);
         case kRgo67: return Rgo67Verdict(alt, daz, p.settings.rgoMinMoonAltitude, p.settings.rgoMaxRelativeAzimuth);
         case RgoAltitudeOnly: return RgoAltitudeOnlyVerdict(alt, p.settings.rgoMinMoonAltitude);
@@ -176,7 +189,7 @@ Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude) {
             q.hasWidth = true;
             q.widthArcmin = ShaukatCrescentWidth(in.elongation, in.moonDistance);
             return ShaukatVerdict(lowerLimb, in.elongation, in.moonDistance);
-        case kYallop: return YallopTest(p);
+        case kYallop: return YallopTest(p, events);
         case kYallopPublished:
         case kOdeh:
         case kMabims:

@@ -133,6 +133,20 @@ void PrepareCriterionInputs(Program& p, std::uint8_t searchMode);
 // leaves p.crescent.YallopQ (and YallopLagHours for the best time).
 Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude);
 
+// How the tests come by the evening's events. These run the operations;
+// the global scan passes its own, which finds the same values with less of
+// the work that nothing it shows depends on.
+class EveningEvents {
+public:
+    virtual ~EveningEvents() = default;
+    // Yallop at sunset or best time: SunRiseSet(p, 2).
+    virtual void SunsetOfTwoPasses(Program& p);
+    // MoonRiseSet(p, 0) and the evening's moonset lag in hours (on the
+    // display clock); false when the Moon does not set on the date.
+    virtual bool MoonsetLagHours(Program& p, long double& lagHours);
+};
+Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude, EveningEvents& events);
+
 // ---- The calling protocol ----------------------------------------------------
 
 // The sunset kind a criterion is defined on: geometric ('T') for 1..6 and 8,

@@ -45,4 +45,8 @@ long double EveningMoonsetLag(Program& p) {
     return lag < 0.0L ? lag : lag - kHoursPerDay;
 }
 
+bool EveningMoonsetLagNeedsRising(const Program& p) {
+    return !p.eph.MoonsetNextDay && !(MoonsetLag(p) >= 0.0L);
+}
+
 }  // namespace hilalix

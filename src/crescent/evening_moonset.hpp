@@ -18,4 +18,9 @@ struct Program;
 // left as it was.
 long double EveningMoonsetLag(Program& p);
 
+// True when EveningMoonsetLag reads the Moon's rising of the date (EventRise,
+// MoonriseNextDay): the date's moonset is before sunset. Otherwise the
+// moonset alone decides the lag.
+bool EveningMoonsetLagNeedsRising(const Program& p);
+
 }  // namespace hilalix

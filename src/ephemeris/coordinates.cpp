@@ -1,6 +1,7 @@
 #include "ephemeris/coordinates.hpp"
 
 #include <cmath>
+#include <iterator>
 
 #include "common/numerics.hpp"
 #include "common/real6.hpp"
@@ -143,15 +144,18 @@ long double HorizonDip(std::int16_t heightMetres) noexcept {
 
 void Nutation(Program& p, long double dn) noexcept {
     EphemerisState& e = p.eph;
-    if (!e.nutationCached || e.nutationCacheDay != dn) {
-        const NutationResult n = Nutation(dn);
-        e.nutationCached = true;
-        e.nutationCacheDay = dn;
-        e.nutationCacheLongitude = n.NutationLongitude;
-        e.nutationCacheObliquity = n.NutationObliquity;
+    for (const NutationOfDay& d : e.nutationDays) {
+        if (d.valid && d.day == dn) {
+            e.NutationLongitude = d.longitude;
+            e.NutationObliquity = d.obliquity;
+            return;
+        }
     }
-    e.NutationLongitude = e.nutationCacheLongitude;
-    e.NutationObliquity = e.nutationCacheObliquity;
+    const NutationResult n = Nutation(dn);
+    e.nutationDays[e.nutationNext] = {true, dn, n.NutationLongitude, n.NutationObliquity};
+    e.nutationNext = static_cast<std::uint8_t>((e.nutationNext + 1) % std::size(e.nutationDays));
+    e.NutationLongitude = n.NutationLongitude;
+    e.NutationObliquity = n.NutationObliquity;
 }
 
 long double Obliquity(Program& p, long double dn) noexcept {

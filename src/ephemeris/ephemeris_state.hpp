@@ -31,14 +31,33 @@ struct Lunation {
     PhaseTerms fullMoon;
 };
 
-// The Sun's place where a rise/set search starts (local noon), a pure
-// function of the instant: the sunset and the 5-degree searches of one
-// evening, and the neighbouring points of a scan, start from the same one.
-struct NoonSunPlace {
+// What the start of a rise/set search (the body at local noon) leaves of
+// the coordinate chain, with the instant asked for: a pure function of the
+// instant, so the searches of one evening and the neighbouring points of a
+// scan start from the same one.
+struct NoonKept {
     bool valid = false;
-    long double day = 0, hours = 0;  // the instant asked for
-    long double longitude = 0, distance = 0, trueAnomaly = 0, eccentricAnomaly = 0;
+    long double day = 0, hours = 0;
     long double obliquity = 0, rightAscension = 0, declination = 0;
+};
+
+struct NoonSunPlace {
+    NoonKept kept;
+    long double longitude = 0, distance = 0, trueAnomaly = 0, eccentricAnomaly = 0;
+};
+
+struct NoonMoonPlace {
+    NoonKept kept;
+    long double longitude = 0, latitude = 0, parallax = 0;
+    Real6 distanceKm;
+    long double sunMeanAnomaly = 0, moonMeanAnomaly = 0;
+    long double depression = 0;  // of the centre at moonrise and moonset
+};
+
+// One day's nutation, a pure function of the day.
+struct NutationOfDay {
+    bool valid = false;
+    long double day = 0, longitude = 0, obliquity = 0;
 };
 
 struct EphemerisState {
@@ -60,13 +79,12 @@ struct EphemerisState {
     long double NutationLongitude = 0;
     long double NutationObliquity = 0;
     long double Obliquity = 0;            // true obliquity
-    // The last day Nutation(p, dn) computed and its result: one evening's
-    // searches ask for the same day a dozen times. A pure function of the
-    // day, so a copied Program (one per scan thread) keeps a valid copy.
-    bool nutationCached = false;
-    long double nutationCacheDay = 0;
-    long double nutationCacheLongitude = 0;
-    long double nutationCacheObliquity = 0;
+    // The last days Nutation(p, dn) computed and their results: one
+    // evening's searches ask for the same two or three UT days (an event's
+    // UT day may be the date before or after) a dozen times. A copied
+    // Program (one per scan thread) keeps valid copies.
+    NutationOfDay nutationDays[3];
+    std::uint8_t nutationNext = 0;        // the entry to replace next
 
     // Equatorial coordinates (radians); topocentric after a correction.
     long double RightAscension = 0;
@@ -103,6 +121,7 @@ struct EphemerisState {
     std::uint8_t DepressionStatus = 0;    // status of the last Sun-at-minus-5-degrees search
     std::int16_t MoonRiseSetStatus = 0;
     NoonSunPlace noonSunPlace;            // kept by the Sun searches
+    NoonMoonPlace noonMoonPlace;          // kept by the Moon searches
     std::uint8_t MoonriseNextDay = 0;
     std::uint8_t MoonsetNextDay = 0;
 

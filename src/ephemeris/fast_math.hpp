@@ -50,23 +50,36 @@ inline SinCosDouble Kernel(double r) noexcept {
     return {r + r * z * s, 1.0 - 0.5 * z + z2 * c};
 }
 
+// sin and cos of |x| < kLimit: the quadrant, then the kernel.
+[[gnu::always_inline]] inline SinCosDouble Reduced(double xd) noexcept {
+    const double t = xd * kTwoOverPi;
+    const long q = static_cast<long>(t + (t >= 0.0 ? 0.5 : -0.5));  // nearest quadrant
+    const double k = static_cast<double>(q);
+    const double r = ((xd - k * kPio2a) - k * kPio2b) - k * kPio2c;
+    const SinCosDouble v = Kernel(r);
+    double s = (q & 1) ? v.cos : v.sin, c = (q & 1) ? v.sin : v.cos;
+    if (q & 2) s = -s;
+    if ((q + 1) & 2) c = -c;
+    return {s, c};
+}
+
 }  // namespace fast_math_detail
 
 [[gnu::always_inline]] inline SinCosValue SinCos(long double x) noexcept {
     using namespace fast_math_detail;
     const double xd = static_cast<double>(x);
     if (!(std::fabs(xd) < kLimit)) return {std::sin(x), std::cos(x)};
-    const double t = xd * kTwoOverPi;
-    const long q = static_cast<long>(t + (t >= 0.0 ? 0.5 : -0.5));  // nearest quadrant
-    const double k = static_cast<double>(q);
-    const double r = ((xd - k * kPio2a) - k * kPio2b) - k * kPio2c;
-    const SinCosDouble v = Kernel(r);
     // The quadrant's swap and signs in double, then one widening each: the
     // x87 registers are reached once, without round trips through memory.
-    double s = (q & 1) ? v.cos : v.sin, c = (q & 1) ? v.sin : v.cos;
-    if (q & 2) s = -s;
-    if ((q + 1) & 2) c = -c;
-    return {static_cast<long double>(s), static_cast<long double>(c)};
+    const SinCosDouble v = Reduced(xd);
+    return {static_cast<long double>(v.sin), static_cast<long double>(v.cos)};
+}
+
+// The same for code that works in double throughout.
+using SinCosPair = fast_math_detail::SinCosDouble;
+[[gnu::always_inline]] inline SinCosPair SinCosOfDouble(double x) noexcept {
+    if (!(std::fabs(x) < fast_math_detail::kLimit)) return {std::sin(x), std::cos(x)};
+    return fast_math_detail::Reduced(x);
 }
 
 // FloorInt and TruncInt (numerics.hpp) as long double values, without the

@@ -60,25 +60,38 @@ void SunPlaceForRiseSet(Program& p, long double dn, long double hours) {
                          hours, 'x');
 }
 
+bool Keeps(const NoonKept& k, long double dn, long double hours) noexcept {
+    return k.valid && k.day == dn && k.hours == hours;
+}
+
+NoonKept Keep(const EphemerisState& e, long double dn, long double hours) noexcept {
+    return {true, dn, hours, e.Obliquity, e.RightAscension, e.Declination};
+}
+
+// The coordinate chain's results as the kept start left them.
+void Restore(Program& p, const NoonKept& k) noexcept {
+    EphemerisState& e = p.eph;
+    Nutation(p, k.day);
+    e.Obliquity = k.obliquity;
+    e.RightAscension = e.GeocentricRightAscension = k.rightAscension;
+    e.Declination = e.GeocentricDeclination = k.declination;
+}
+
 // SunPlaceForRiseSet for the start of a search, from p.eph.noonSunPlace when
 // it holds the same instant; the state it leaves is the same either way.
 void NoonSunPlaceForRiseSet(Program& p, long double dn, long double hours) {
     NoonSunPlace& m = p.eph.noonSunPlace;
     EphemerisState& e = p.eph;
-    if (m.valid && m.day == dn && m.hours == hours) {
+    if (Keeps(m.kept, dn, hours)) {
         e.SunLongitude = m.longitude;
         e.SunDistance = m.distance;
         e.SunTrueAnomaly = m.trueAnomaly;
         e.SunEccentricAnomaly = m.eccentricAnomaly;
-        Nutation(p, dn);
-        e.Obliquity = m.obliquity;
-        e.RightAscension = e.GeocentricRightAscension = m.rightAscension;
-        e.Declination = e.GeocentricDeclination = m.declination;
+        Restore(p, m.kept);
         return;
     }
     SunPlaceForRiseSet(p, dn, hours);
-    m = {true, dn, hours, e.SunLongitude, e.SunDistance, e.SunTrueAnomaly, e.SunEccentricAnomaly,
-         e.Obliquity, e.RightAscension, e.Declination};
+    m = {Keep(e, dn, hours), e.SunLongitude, e.SunDistance, e.SunTrueAnomaly, e.SunEccentricAnomaly};
 }
 
 // The Moon's geocentric apparent place at dn + hours / 24; returns the
@@ -89,6 +102,27 @@ long double MoonPlaceForRiseSet(Program& p, long double dn, long double hours) {
     const long double x = MoonHorizonDepression(p.eph.MoonParallax);
     EclipticToEquatorial(p, p.eph.MoonLongitude + p.eph.NutationLongitude * kDegree, p.eph.MoonLatitude, dn,
                          hours, 'x');
+    return x;
+}
+
+// MoonPlaceForRiseSet for the start of a search, from p.eph.noonMoonPlace
+// when it holds the same instant; the state it leaves is the same either way.
+long double NoonMoonPlaceForRiseSet(Program& p, long double dn, long double hours) {
+    NoonMoonPlace& m = p.eph.noonMoonPlace;
+    EphemerisState& e = p.eph;
+    if (Keeps(m.kept, dn, hours)) {
+        e.MoonLongitude = m.longitude;
+        e.MoonLatitude = m.latitude;
+        e.MoonParallax = m.parallax;
+        e.MoonDistanceKm = m.distanceKm;
+        e.SunMeanAnomaly = m.sunMeanAnomaly;
+        e.MoonMeanAnomaly = m.moonMeanAnomaly;
+        Restore(p, m.kept);
+        return m.depression;
+    }
+    const long double x = MoonPlaceForRiseSet(p, dn, hours);
+    m = {Keep(e, dn, hours), e.MoonLongitude,  e.MoonLatitude,    e.MoonParallax,
+         e.MoonDistanceKm,   e.SunMeanAnomaly, e.MoonMeanAnomaly, x};
     return x;
 }
 
@@ -166,20 +200,29 @@ enum class SunEvents { kBoth, kSettingAlone };
 struct SunSearch {
     SunSearchInstants at;
     bool complete = true;  // false: a setting-alone search met a failed pass
+    int passes = 0;        // the passes done
 };
 
-SunSearch SearchSun(Program& p, long double x, int n, SunEvents events = SunEvents::kBoth) {
-    const bool both = events == SunEvents::kBoth;
+// The search's start: the Sun at local noon and the sidereal times of its
+// events that day, in EventRise / EventSet. False when it never rises or
+// never sets (p.eph.RiseSetStatus).
+bool StartSunSearch(Program& p, long double x, SunSearch& s) {
     const long double dn = p.time.MidnightDayNumber;
     const long double t0 = 12.0L + ZoneHours(p);
-    SunSearch s{{dn + t0 / 24.0L, dn + t0 / 24.0L}};
-    SunSearchInstants& at = s.at;
+    s.at = {dn + t0 / 24.0L, dn + t0 / 24.0L};
     NoonSunPlaceForRiseSet(p, dn, t0);
     RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, 0);
-    if (p.eph.RiseSetStatus != kRisesAndSets) return s;
+    if (p.eph.RiseSetStatus != kRisesAndSets) return false;
     p.eph.EventRise = p.eph.RiseLST;
     p.eph.EventSet = p.eph.SetLST;
-    for (int pass = 0; pass < n; ++pass) {
+    return true;
+}
+
+// Passes of a started search until s.passes is n.
+void RefineSunSearch(Program& p, long double x, int n, SunEvents events, SunSearch& s) {
+    const bool both = events == SunEvents::kBoth;
+    SunSearchInstants& at = s.at;
+    for (; s.passes < n; ++s.passes) {
         long double riseAzimuth = 0;
         if (both) {
             const EventClock rise = ClockOnEnteredDate(p, p.eph.EventRise, at.rise);
@@ -197,12 +240,24 @@ SunSearch SearchSun(Program& p, long double x, int n, SunEvents events = SunEven
         RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, 0);
         if (!both && p.eph.RiseSetStatus != kRisesAndSets) {
             s.complete = false;
-            return s;
+            return;
         }
         p.eph.EventSet = p.eph.SetLST;
         if (both) p.eph.RiseAzimuth = riseAzimuth;
     }
+}
+
+SunSearch SearchSun(Program& p, long double x, int n, SunEvents events = SunEvents::kBoth) {
+    SunSearch s;
+    if (StartSunSearch(p, x, s)) RefineSunSearch(p, x, n, events, s);
     return s;
+}
+
+// The sunset of the search's EventSet into p.eph (status 0).
+void StoreSunset(Program& p, long double setLST, long double near) {
+    p.eph.SunsetLocal = ClockOnEnteredDate(p, setLST, near).civil - p.time.SummerTimeInForce;
+    p.eph.SunsetUT = p.eph.SunsetLocal - ZoneHours(p);
+    p.eph.SunsetInTimeMode = p.settings.timeMode == 1 ? p.eph.SunsetUT : p.eph.SunsetLocal;
 }
 
 }  // namespace
@@ -219,11 +274,40 @@ void SunRiseSet(Program& p, int n) {
         const long double summer = p.time.SummerTimeInForce;
         p.eph.SunriseLocal = ClockOnEnteredDate(p, p.eph.EventRise, at.rise).civil - summer;
         p.eph.SunriseUT = p.eph.SunriseLocal - ZoneHours(p);
-        p.eph.SunsetLocal = ClockOnEnteredDate(p, p.eph.EventSet, at.set).civil - summer;
-        p.eph.SunsetUT = p.eph.SunsetLocal - ZoneHours(p);
-        p.eph.SunsetInTimeMode = p.settings.timeMode == 1 ? p.eph.SunsetUT : p.eph.SunsetLocal;
+        StoreSunset(p, p.eph.EventSet, at.set);
     }
     saved.RestoreInto(p.eph);
+}
+
+bool SunsetAlone(Program& p, int n, SunsetSearch& search) {
+    const SharedEventCopy saved(p.eph);
+    const long double x = p.settings.sunsetKind == 'A' ? kApparentSunDepression : 0.0L;
+    SunSearch s;
+    bool found = true;
+    if (search.passes == 0) {
+        found = StartSunSearch(p, x, s);
+        search.status = p.eph.RiseSetStatus;
+        if (!found) search.passes = n;  // no sunset on this date, however many passes
+    } else if (search.status == kRisesAndSets) {
+        p.eph.EventSet = search.setLST;
+        s.at.set = search.instant;
+        s.passes = search.passes;
+    }
+    if (found && search.status == kRisesAndSets) {
+        RefineSunSearch(p, x, n, SunEvents::kSettingAlone, s);
+        if (!s.complete) {
+            saved.RestoreInto(p.eph);
+            search = SunsetSearch{};
+            return false;
+        }
+        search.passes = s.passes;
+        search.setLST = p.eph.EventSet;
+        search.instant = s.at.set;
+    }
+    p.eph.SunRiseSetStatus = search.status;
+    if (search.status == kRisesAndSets) StoreSunset(p, search.setLST, search.instant);
+    saved.RestoreInto(p.eph);
+    return true;
 }
 
 long double SunAtDepression(Program& p, int n) {
@@ -243,20 +327,26 @@ long double SunAtDepression(Program& p, int n) {
     return result;
 }
 
-void MoonRiseSet(Program& p, std::uint8_t statusOnly) {
+namespace {
+
+// MoonRiseSet, or with withRising false its setting alone: the rising's
+// passes, its next-day mark, EventRise and RiseAzimuth are then left out,
+// and the search gives up (false) where a setting pass meets no event,
+// because the full search takes the setting on from the rising there.
+bool SearchMoon(Program& p, std::uint8_t statusOnly, bool withRising) {
     const long double dn = p.time.MidnightDayNumber;
     long double d0 = dn;
     const long double t0 = 12.0L + ZoneHours(p) + p.time.SummerTimeInForce;
     if (t0 > 24.0L) d0 -= 1.0L;
     if (t0 < 0.0L) d0 += 1.0L;
 
-    long double x = MoonPlaceForRiseSet(p, d0, t0);
+    long double x = NoonMoonPlaceForRiseSet(p, d0, t0);
     RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, statusOnly);
     p.eph.MoonRiseSetStatus = p.eph.RiseSetStatus;
-    if (p.eph.MoonRiseSetStatus != kRisesAndSets) return;
-    p.eph.EventRise = p.eph.RiseLST;
+    if (p.eph.MoonRiseSetStatus != kRisesAndSets) return true;
+    if (withRising) p.eph.EventRise = p.eph.RiseLST;
     p.eph.EventSet = p.eph.SetLST;
-    if (statusOnly == 1) return;
+    if (statusOnly == 1) return true;
 
     // The instants (day number + UT / 24) of the last two passes, at which
     // the Moon was taken for the current EventRise / EventSet. When the
@@ -268,26 +358,27 @@ void MoonRiseSet(Program& p, std::uint8_t statusOnly) {
     for (int pass = 0; pass < 3; ++pass) {
         previousR = instantR;
         previousS = instantS;
-        const EventClock rise = ClockOnEnteredDate(p, p.eph.EventRise, instantR);
+        if (withRising) {
+            const EventClock rise = ClockOnEnteredDate(p, p.eph.EventRise, instantR);
+            const long double tR = rise.universal;
+            instantR = rise.instant;
+            x = MoonPlaceForRiseSet(p, EventDay(p, tR), tR);
+            RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, statusOnly);
+            p.eph.MoonRiseSetStatus = p.eph.RiseSetStatus;
+            p.eph.EventRise = p.eph.RiseLST;
+            riseAzimuth = p.eph.RiseAzimuth;
+        }
+
         const EventClock set = ClockOnEnteredDate(p, p.eph.EventSet, instantS);
-        const long double tR = rise.universal, tS = set.universal;
-        const long double dR = EventDay(p, tR), dS = EventDay(p, tS);
-        instantR = rise.instant;
+        const long double tS = set.universal;
         instantS = set.instant;
-
-        x = MoonPlaceForRiseSet(p, dR, tR);
+        x = MoonPlaceForRiseSet(p, EventDay(p, tS), tS);
         RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, statusOnly);
         p.eph.MoonRiseSetStatus = p.eph.RiseSetStatus;
-        p.eph.EventRise = p.eph.RiseLST;
-        riseAzimuth = p.eph.RiseAzimuth;
-
-        x = MoonPlaceForRiseSet(p, dS, tS);
-        RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, statusOnly);
-        p.eph.MoonRiseSetStatus = p.eph.RiseSetStatus;
+        if (!withRising && p.eph.RiseSetStatus != kRisesAndSets) return false;
         p.eph.EventSet = p.eph.SetLST;
         setAzimuth = p.eph.SetAzimuth;
     }
-    p.eph.RiseAzimuth = riseAzimuth;
     p.eph.SetAzimuth = setAzimuth;
 
     // The last pass must also agree with the clock time finally shown: an
@@ -295,15 +386,25 @@ void MoonRiseSet(Program& p, std::uint8_t statusOnly) {
     // be shown at the start of the entered date.
     const bool ut = p.settings.timeMode == 1;
     constexpr long double kSixHours = 0.25L;  // days
-    const EventClock rise = ClockOnEnteredDate(p, p.eph.EventRise, instantR);
-    p.eph.MoonriseNextDay =
-        std::fabs(instantR - previousR) > kSixHours || std::fabs(rise.instant - instantR) > kSixHours ? 1 : 0;
-    p.eph.EventRise = ut ? rise.universal : rise.civil;
+    if (withRising) {
+        p.eph.RiseAzimuth = riseAzimuth;
+        const EventClock rise = ClockOnEnteredDate(p, p.eph.EventRise, instantR);
+        p.eph.MoonriseNextDay =
+            std::fabs(instantR - previousR) > kSixHours || std::fabs(rise.instant - instantR) > kSixHours ? 1 : 0;
+        p.eph.EventRise = ut ? rise.universal : rise.civil;
+    }
     const EventClock set = ClockOnEnteredDate(p, p.eph.EventSet, instantS);
     p.eph.MoonsetNextDay =
         std::fabs(instantS - previousS) > kSixHours || std::fabs(set.instant - instantS) > kSixHours ? 1 : 0;
     p.eph.EventSet = ut ? set.universal : set.civil;
+    return true;
 }
+
+}  // namespace
+
+void MoonRiseSet(Program& p, std::uint8_t statusOnly) { SearchMoon(p, statusOnly, true); }
+
+bool MoonsetAlone(Program& p) { return SearchMoon(p, 0, false); }
 
 MoonsetAfterResult MoonsetAfter(Program& p, long double after) {
     MoonsetAfterResult r;

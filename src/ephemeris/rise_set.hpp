@@ -78,4 +78,33 @@ struct MoonsetAfterResult {
 };
 MoonsetAfterResult MoonsetAfter(Program& p, long double after);
 
+// ---- Settings alone, for the global scan --------------------------------
+// The scan needs the evening's sunset and moonset at every grid point, the
+// sunset of one pass and then (for Yallop) of two, but never the sunrise and
+// rarely the moonrise. These refine the setting alone, each pass the same
+// as in the full search, so the results are the same to the last bit.
+
+// Where a setting-alone sunset search stands, carried from one call to the
+// next on the same date, place and sunset kind.
+struct SunsetSearch {
+    int passes = 0;                      // passes done; 0: not started
+    std::int16_t status = kRisesAndSets; // RiseSetStatus of the search
+    long double setLST = 0;              // EventSet after the passes
+    long double instant = 0;             // day number + UT / 24 where the Sun was taken for it
+};
+
+// The sunset of SunRiseSet(p, n): SunsetLocal, SunsetUT, SunsetInTimeMode and
+// SunRiseSetStatus as it leaves them; SunriseLocal and SunriseUT are left as
+// they were. After a search of m passes, one of n > m passes does the n - m
+// passes left. False (search reset, p.eph as before) when a pass met no
+// setting: the full search then takes the setting on from the rising's
+// sidereal time, so SunRiseSet gives the answer.
+bool SunsetAlone(Program& p, int n, SunsetSearch& search);
+
+// The moonset of MoonRiseSet(p, 0): EventSet, MoonsetNextDay, SetAzimuth and
+// MoonRiseSetStatus as it leaves them; EventRise, MoonriseNextDay and
+// RiseAzimuth are left as they were. False when a pass met no setting (where
+// the full search goes on from the rising): MoonRiseSet gives the answer.
+bool MoonsetAlone(Program& p);
+
 }  // namespace hilalix

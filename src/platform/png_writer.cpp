@@ -41,13 +41,25 @@ std::vector<std::uint8_t> EncodeIndexedPng(const IndexedImage& image, int compre
         png_set_compression_level(png, compressionLevel);
         png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);  // palette images gain nothing from filters
     }
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+    // Sixteen colours or fewer take four bits a pixel: half the bytes to pack.
+    const int depth = image.palette.size() <= 16 ? 4 : 8;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), depth,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
     png_write_info(png, info);
-    for (int y = 0; y < image.height; ++y)
-        png_write_row(png, const_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) * image.width));
+    const std::size_t width = static_cast<std::size_t>(image.width);
+    std::vector<png_byte> packed((width + 1) / 2);  // two pixels a byte, the first in the high half
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* row = image.pixels.data() + static_cast<std::size_t>(y) * width;
+        if (depth == 8) {
+            png_write_row(png, const_cast<png_bytep>(row));
+            continue;
+        }
+        for (std::size_t x = 0; x < width; x += 2)
+            packed[x / 2] = static_cast<png_byte>(row[x] << 4 | (x + 1 < width ? row[x + 1] & 15 : 0));
+        png_write_row(png, packed.data());
+    }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return bytes;
@@ -57,7 +69,10 @@ bool SaveGraphicsPng(const Graphics& g, const std::string& path) {
     if (!g.Active() || g.Width() <= 0 || g.Height() <= 0) return false;
     IndexedImage image{g.Width(), g.Height(), g.Pixels(), {}};
     for (int i = 0; i < g.ColourCount(); ++i) image.palette.push_back(g.PaletteRgb(static_cast<std::uint8_t>(i)));
-    const std::vector<std::uint8_t> bytes = EncodeIndexedPng(image);
+    // Screens are large areas of a few colours: the fastest deflate (zlib's
+    // level 1) packs them nearly as well as the default, in a fraction of the time.
+    constexpr int kFastestDeflate = 1;
+    const std::vector<std::uint8_t> bytes = EncodeIndexedPng(image, kFastestDeflate);
     return !bytes.empty() && WriteFileAtomically(path, bytes);
 }
 

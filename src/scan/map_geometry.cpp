@@ -10,6 +10,11 @@ namespace {
 
 constexpr long double kRadiansPerDegree = kPi / 180.0L;
 
+// NearestInt inlined for pixel coordinates (a map screen rounds some
+// 100,000) and zone meridians: the same rounding, halves to even, in range.
+int NearestPixel(long double x) noexcept {
+    return std::fabs(x) < 1e9L ? static_cast<int>(std::llrint(x)) : NearestInt(x);
+}
 
 }  // namespace
 
@@ -36,13 +41,13 @@ void SetMapGeometry(Program& p, int right, int bottom) {
 }
 
 MapPixel FlatCoastlinePixel(const MapGeometry& g, long double longitude, long double latitude) noexcept {
-    return {g.centreX + NearestInt(longitude * g.centreX / 180.0L),
-            g.centreY - NearestInt(latitude * g.mapHeight / 180.0L)};
+    return {g.centreX + NearestPixel(longitude * g.centreX / 180.0L),
+            g.centreY - NearestPixel(latitude * g.mapHeight / 180.0L)};
 }
 
 MapPixel FlatScanPixel(const MapGeometry& g, long double longitude, long double latitude) noexcept {
-    return {NearestInt(g.mapWidth * (longitude / 360.0L + 0.5L)),
-            NearestInt(g.mapHeight * (0.5L - latitude / 180.0L))};
+    return {NearestPixel(g.mapWidth * (longitude / 360.0L + 0.5L)),
+            NearestPixel(g.mapHeight * (0.5L - latitude / 180.0L))};
 }
 
 long double BringIntoHalfCircle(long double degrees) noexcept {
@@ -65,8 +70,8 @@ GlobeProjection ProjectOntoGlobe(const MapGeometry& g, long double latitude, lon
     out.nearSide = depth >= 0.0L;
     out.drawable = out.nearSide && !(y == 0.0L && z == 0.0L);
     const long double radius = g.globeRadius;
-    out.pixel = {g.centreX + NearestInt(radius * x * static_cast<long double>(g.horizontalScale)),
-                 g.centreY - NearestInt(radius * tiltedY)};
+    out.pixel = {g.centreX + NearestPixel(radius * x * static_cast<long double>(g.horizontalScale)),
+                 g.centreY - NearestPixel(radius * tiltedY)};
     return out;
 }
 
@@ -98,6 +103,6 @@ MapPixel DottedCirclePixel(int centreX, int centreY, long double radius, long do
     return {NearestInt(centreX + radius * std::sin(a) * horizontalScale), NearestInt(centreY + radius * std::cos(a))};
 }
 
-int ZoneMeridian(long double longitude) noexcept { return 15 * NearestInt(longitude / 15.0L); }
+int ZoneMeridian(long double longitude) noexcept { return 15 * NearestPixel(longitude / 15.0L); }
 
 }  // namespace hilalix

@@ -1,8 +1,14 @@
 #include "scan/scan_evaluator.hpp"
 
+#include <mutex>
+
 #include "crescent/criteria.hpp"
+#include "crescent/evening_moonset.hpp"
 #include "crescent/geometry.hpp"
+#include "ephemeris/coordinates.hpp"
+#include "ephemeris/rise_set.hpp"
 #include "scan/map_geometry.hpp"
+#include "scan/quick_verdict.hpp"
 #include "time/calendar.hpp"
 
 namespace hilalix {
@@ -17,34 +23,144 @@ void SetScanDate(Program& p, long double dayNumber) {
     p.time.MidnightDayNumber = dayNumber;
 }
 
-CriterionGridEvaluator::CriterionGridEvaluator(const Program& p) : p_(p) { p_.dev = Devices{}; }
+// The quick verdicts' tables of the dates scanned, made once for all the
+// workers: the last one asked for is kept.
+class QuickEvenings {
+public:
+    std::shared_ptr<const QuickEvening> Of(long double day, std::int16_t year) {
+        std::lock_guard lock(mutex_);
+        if (!last_ || last_->day != day || year_ != year) {
+            last_ = std::make_shared<const QuickEvening>(day, year);
+            year_ = year;
+        }
+        return last_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::shared_ptr<const QuickEvening> last_;
+    std::int16_t year_ = 0;
+};
+
+CriterionGridEvaluator::CriterionGridEvaluator(const Program& p)
+    : p_(p), evenings_(std::make_shared<QuickEvenings>()) {
+    p_.dev = Devices{};
+}
 
 std::unique_ptr<GridEvaluator> CriterionGridEvaluator::Clone() const {
-    return std::make_unique<CriterionGridEvaluator>(p_);
+    auto copy = std::make_unique<CriterionGridEvaluator>(p_);
+    copy->evenings_ = evenings_;
+    copy->evening_ = evening_;
+    return copy;
+}
+
+// The evening's events of one grid point for the criteria: the settings
+// alone (see rise_set.hpp), the two-pass sunset going on from the one-pass
+// search of the point. Every value a criterion reads is the same as the
+// operations leave it; the rising is computed only where the moonset lag
+// depends on it.
+class CriterionGridEvaluator::EveningEventsOfPoint : public EveningEvents {
+public:
+    SunsetSearch sunset;
+    void SunsetOfTwoPasses(Program& p) override {
+        if (!SunsetAlone(p, 2, sunset)) SunRiseSet(p, 2);
+    }
+    bool MoonsetLagHours(Program& p, long double& lagHours) override {
+        const bool alone = MoonsetAlone(p);
+        if (!alone || (p.eph.MoonRiseSetStatus == 0 && EveningMoonsetLagNeedsRising(p))) MoonRiseSet(p, 0);
+        if (p.eph.MoonRiseSetStatus != 0) return false;
+        lagHours = EveningMoonsetLag(p);
+        return true;
+    }
+};
+
+namespace {
+
+// The criteria whose tests the scan's shortcuts are known to leave as they
+// are; any other number takes the calling protocol step by step.
+bool ScanShortcutsKnown(CriterionId c) noexcept { return c <= kSchaefer; }
+
+// Criteria whose verdict reads only the age and the evening's events, not
+// the inputs at sunset: those are then prepared for a visible point alone.
+bool VerdictWithoutInputs(CriterionId c) noexcept { return c == kBabylonian || c == kIlyasB || c == kYallop; }
+
+}  // namespace
+
+const QuickEvening& CriterionGridEvaluator::Evening() {
+    const long double day = p_.time.MidnightDayNumber;
+    const std::int16_t year = p_.time.CurrentDateTime.year;
+    if (!evening_ || evening_->day != day) evening_ = evenings_->Of(day, year);
+    return *evening_;
 }
 
 GridPointResult CriterionGridEvaluator::Evaluate(long double dayNumber, int latitude, int longitude,
                                                  bool criterionFrameInTest) {
-    return EvaluateAt(dayNumber, latitude, longitude, criterionFrameInTest);
+    return EvaluatePoint(dayNumber, latitude, longitude, criterionFrameInTest, false);
 }
 
 GridPointResult CriterionGridEvaluator::EvaluateAt(long double dayNumber, long double latitude,
                                                    long double longitude, bool criterionFrameInTest) {
+    return EvaluatePoint(dayNumber, latitude, longitude, criterionFrameInTest, true);
+}
+
+SightingDetails CriterionGridEvaluator::DetailsAt(long double dayNumber, int latitude, int longitude) {
+    return EvaluatePoint(dayNumber, latitude, longitude, true, true).details;
+}
+
+GridPointResult CriterionGridEvaluator::EvaluatePoint(long double dayNumber, long double latitude,
+                                                      long double longitude, bool criterionFrameInTest,
+                                                      bool withDetails) {
     if (dayNumber != p_.time.MidnightDayNumber) SetScanDate(p_, dayNumber);
     p_.CurrentPlace.latitude = latitude;
     p_.CurrentPlace.longitude = longitude;
     p_.CurrentPlace.zone = ZoneMeridian(longitude);
+    const CriterionId c = p_.settings.criterion;
+    GridPointResult r;
+
+    // PrepareCriterionInputs(p_, 1) and EvaluateCriterion, the criterion's
+    // frame kept through the test (or, for the start-day suggestion, not),
+    // computing only what the verdict and the sighting values depend on.
+    // First the quick judgement: a point certainly not seen is done with.
+    // Otherwise the sunset alone, and the inputs at sunset only where the
+    // test or a visible point reads them. The results are those of the
+    // protocol to the last bit (tests/scan/recorded_results_test.cpp).
+    const bool shortcuts = criterionFrameInTest && ScanShortcutsKnown(c);
+    QuickOutcome quick;
+    if (shortcuts) quick = QuickJudgement(Evening(), QuickPlaceOf(p_), QuickCriterionOf(p_));
+    if (quick.certain && quick.verdict == 0) return r;
 
     p_.eph.CriterionPositionMode = 1;
-    PrepareCriterionInputs(p_, 1);
+    EveningEventsOfPoint events;
+    if (!shortcuts || !SunsetAlone(p_, 1, events.sunset)) {
+        events.sunset = SunsetSearch{};
+        SunRiseSet(p_, 1);
+    }
+    const bool inputsFirst = !shortcuts || !VerdictWithoutInputs(c);
+    if (inputsFirst) PrepareCriterionInputs(p_, 0);
     if (!criterionFrameInTest) p_.eph.CriterionPositionMode = 0;
-    GridPointResult r;
-    r.verdict = EvaluateCriterion(p_, p_.settings.criterion, latitude);
+    const Real6 oneSunset = p_.eph.SunsetUT;
+    if (quick.certain) {
+        r.verdict = quick.verdict;
+        // The sunset the test leaves for the age and the sighting values.
+        if (c == kYallop && p_.settings.yallopTime <= 1) events.SunsetOfTwoPasses(p_);
+    } else {
+        r.verdict = EvaluateCriterion(p_, c, latitude, events);
+    }
     p_.eph.CriterionPositionMode = 0;
     if (r.verdict < 1 || r.verdict > 4) return r;
-
-    const CriterionInputs& in = p_.crescent.criterionInputs;
     r.ageDays = MoonAgeAt(p_, p_.eph.SunsetUT);
+    if (!withDetails) return r;
+
+    if (!inputsFirst) {
+        // As prepared before the test: at the one-pass sunset, criterion frame.
+        const Real6 testSunset = p_.eph.SunsetUT;
+        p_.eph.SunsetUT = oneSunset;
+        p_.eph.CriterionPositionMode = 1;
+        PrepareCriterionInputs(p_, 0);
+        p_.eph.CriterionPositionMode = 0;
+        p_.eph.SunsetUT = testSunset;
+    }
+    const CriterionInputs& in = p_.crescent.criterionInputs;
     r.details.ageDays = r.ageDays;
     r.details.elongation = in.elongation;
     r.details.sunsetLocal = p_.eph.SunsetLocal;

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -58,11 +59,17 @@ private:
     std::vector<int> columns_;
 };
 
-// Worker threads evaluate the columns ahead of the merge, each over the band
-// of the column being merged when it was handed out. The band only narrows
-// within a pass (a column's band lies inside the previous column's), so the
-// points a later column needs are always among those handed out; points that
-// fall outside the band by the time a worker reaches them are skipped.
+// Worker threads evaluate the columns ahead of the merge, a whole column per
+// hand-out, each over the band of the column being merged when it was handed
+// out. The band only narrows within a pass (a column's band lies inside the
+// previous column's), so the points a later column needs are always among
+// those handed out; points that fall outside the band by the time a worker
+// reaches them are skipped. A worker takes its column's points upwards, one
+// by one; a merge that finds its column unfinished (its worker put aside by
+// the system, say) takes the points not yet begun from the top down instead
+// of waiting, and waits only for the one point the worker is at, and not
+// long: every evaluation of a point gives the same result, whichever thread
+// makes it.
 class ThreadedSource : public PointSource {
 public:
     ThreadedSource(GridEvaluator& main, int threads, ScanObserver& observer)
@@ -73,7 +80,7 @@ public:
         for (int i = 0; i < threads; ++i) {
             workers_.emplace_back([this, i] { Work(*evaluators_[static_cast<std::size_t>(i)]); });
         }
-        columnsAhead_ = static_cast<std::size_t>(2 * threads);
+        columnsAhead_ = static_cast<std::size_t>(3 * threads);
         pointsAhead_ = static_cast<std::size_t>(kPointsAheadPerThread * threads);
     }
 
@@ -117,12 +124,12 @@ public:
                 job.latitudes = GridValues(lo, hi, latitudeStep_);
                 job.results.assign(job.latitudes.size(), GridPointResult{});
                 job.state = std::make_unique<std::atomic<std::uint8_t>[]>(job.latitudes.size());
-                for (std::size_t i = 0; i < job.latitudes.size(); ++i) {
+                for (std::size_t i = 0; i < job.latitudes.size(); ++i)
                     job.state[i].store(kPending, std::memory_order_relaxed);
-                    queue_.push_back({dispatched_, i});
-                }
+                job.top = job.latitudes.size();
+                queue_.push_back(dispatched_);
                 ahead += job.latitudes.size();
-                added += job.latitudes.size();
+                ++added;
                 ++dispatched_;
             }
         }
@@ -142,6 +149,7 @@ public:
             return true;
         }
         const auto i = static_cast<std::size_t>(it - job.latitudes.begin());
+        const auto since = std::chrono::steady_clock::now();
         for (;;) {
             const std::uint8_t st = job.state[i].load(std::memory_order_acquire);
             if (st == kDone) {
@@ -152,15 +160,22 @@ public:
                 out = main_.Evaluate(day_, b, columns_[k], true);
                 return true;
             }
+            if (TakeFromTheTop(k, job)) continue;
+            // The worker is at this very point; one the system put aside
+            // longer than that is not waited for.
+            if (std::chrono::steady_clock::now() - since > kLongestWait) {
+                out = main_.Evaluate(day_, b, columns_[k], true);
+                return true;
+            }
             awaited_.store(Key(k, i), std::memory_order_seq_cst);
             {
                 std::unique_lock lock(doneMutex_);
-                doneCv_.wait_for(lock, std::chrono::milliseconds(5), [&] {
-                    return job.state[i].load(std::memory_order_seq_cst) != kPending;
+                doneCv_.wait_for(lock, std::chrono::milliseconds(1), [&] {
+                    return job.state[i].load(std::memory_order_seq_cst) >= kDone;
                 });
             }
             awaited_.store(-1, std::memory_order_relaxed);
-            if (job.state[i].load(std::memory_order_acquire) == kPending && observer_.KeyWaiting()) return false;
+            if (job.state[i].load(std::memory_order_acquire) < kDone && observer_.KeyWaiting()) return false;
         }
     }
 
@@ -171,39 +186,59 @@ public:
     }
 
 private:
-    static constexpr std::uint8_t kPending = 0, kDone = 1, kSkipped = 2;
-    static constexpr int kPointsAheadPerThread = 64;
+    static constexpr int kPointsAheadPerThread = 128;
+    static constexpr std::uint8_t kPending = 0, kBegun = 1, kDone = 2, kSkipped = 3;
+    static constexpr std::chrono::milliseconds kLongestWait{2};
     struct Job {
         std::vector<int> latitudes;
         std::vector<GridPointResult> results;
-        std::unique_ptr<std::atomic<std::uint8_t>[]> state;
+        std::unique_ptr<std::atomic<std::uint8_t>[]> state;  // kPending until a thread begins it
+        std::size_t top = 0;  // the merge has taken the points from here up
     };
-    struct Task {
-        std::size_t column, index;
-    };
+
+    // Evaluates point i of column k, or skips it outside the band, for the
+    // thread that began it; wakes the merge when it waits for this very point.
+    void RunPoint(GridEvaluator& evaluator, std::size_t k, Job& job, std::size_t i) {
+        const int b = job.latitudes[i];
+        std::uint8_t st = kSkipped;
+        if (b >= bandLo_.load(std::memory_order_relaxed) && b <= bandHi_.load(std::memory_order_relaxed)) {
+            job.results[i] = evaluator.Evaluate(day_, b, columns_[k], true);
+            st = kDone;
+        }
+        job.state[i].store(st, std::memory_order_seq_cst);
+        if (awaited_.load(std::memory_order_seq_cst) == Key(k, i)) {
+            { std::lock_guard done(doneMutex_); }
+            doneCv_.notify_one();
+        }
+    }
+
+    // The merge takes the highest point of column k nobody has begun; false
+    // when the worker has begun them all.
+    bool TakeFromTheTop(std::size_t k, Job& job) {
+        if (job.top == 0) return false;
+        std::uint8_t expected = kPending;
+        if (!job.state[job.top - 1].compare_exchange_strong(expected, kBegun, std::memory_order_acq_rel)) return false;
+        --job.top;
+        RunPoint(main_, k, job, job.top);
+        return true;
+    }
 
     void Work(GridEvaluator& evaluator) {
         std::unique_lock lock(mutex_);
         for (;;) {
             workCv_.wait(lock, [&] { return quit_ || !queue_.empty(); });
             if (quit_) return;
-            const Task task = queue_.front();
+            const std::size_t column = queue_.front();
             queue_.pop_front();
             ++busy_;
             lock.unlock();
 
-            Job& job = jobs_[task.column];
-            const int b = job.latitudes[task.index];
-            std::uint8_t st = kSkipped;
-            if (b >= bandLo_.load(std::memory_order_relaxed) && b <= bandHi_.load(std::memory_order_relaxed)) {
-                job.results[task.index] = evaluator.Evaluate(day_, b, columns_[task.column], true);
-                st = kDone;
-            }
-            job.state[task.index].store(st, std::memory_order_seq_cst);
-            // Wake the merge only when it waits for this very point.
-            if (awaited_.load(std::memory_order_seq_cst) == Key(task.column, task.index)) {
-                { std::lock_guard done(doneMutex_); }
-                doneCv_.notify_one();
+            // Upwards until the column ends or meets the merge's points.
+            Job& job = jobs_[column];
+            for (std::size_t i = 0; i < job.latitudes.size(); ++i) {
+                std::uint8_t expected = kPending;
+                if (!job.state[i].compare_exchange_strong(expected, kBegun, std::memory_order_acq_rel)) break;
+                RunPoint(evaluator, column, job, i);
             }
 
             lock.lock();
@@ -219,7 +254,7 @@ private:
     ScanObserver& observer_;
     std::vector<std::unique_ptr<GridEvaluator>> evaluators_;
     std::vector<std::thread> workers_;
-    std::size_t columnsAhead_ = 2, pointsAhead_ = 0;
+    std::size_t columnsAhead_ = 3, pointsAhead_ = 0;
 
     long double day_ = 0.0L;
     std::vector<int> columns_;
@@ -230,7 +265,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable workCv_, idleCv_;
-    std::deque<Task> queue_;
+    std::deque<std::size_t> queue_;
     int busy_ = 0;
     bool quit_ = false;
 
@@ -283,6 +318,22 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
 
     ScanSearchOutcome out;
     long double day = startDay;
+    // The most easterly sighting's values are those of the last visible
+    // point in the order of the search: asked for once, when it ends.
+    struct Point {
+        long double day;
+        int latitude, longitude;
+    };
+    std::optional<Point> lastVisible;
+    auto finish = [&] {
+        source->EndPass();
+        out.dayNumber = day;
+        if (!lastVisible) return out;
+        const Real6 lag = s.mostEastDetails.lagMinutes;
+        s.mostEastDetails = evaluator.DetailsAt(lastVisible->day, lastVisible->latitude, lastVisible->longitude);
+        s.mostEastDetails.lagMinutes = lag;
+        return out;
+    };
     int finalPass = (settings.longitudeStep == 1 && settings.latitudeStep == 1) ? 2 : 1;
     // A criterion without a test never sees the crescent: its search keeps to
     // the three-day limit of 1-degree steps, whatever the steps.
@@ -318,10 +369,8 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
                 if (lat % latStep != 0) continue;
                 GridPointResult r;
                 if (observer.KeyWaiting() || !source->Fetch(k, lat, r)) {
-                    source->EndPass();
-                    out.dayNumber = day;
                     out.stoppedByKey = true;
-                    return out;  // scanInProgress stays 1
+                    return finish();  // scanInProgress stays 1
                 }
                 out.lastLatitude = lat;
                 out.lastLongitude = lon;
@@ -341,9 +390,7 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
                 }
                 s.anyVisible = 1;
                 s.mostEastLongitude = static_cast<std::int16_t>(lon);
-                const Real6 lag = s.mostEastDetails.lagMinutes;
-                s.mostEastDetails = r.details;
-                s.mostEastDetails.lagMinutes = lag;
+                lastVisible = Point{day, lat, lon};
 
                 ScanRecord rec;
                 rec.latitude = static_cast<std::int16_t>(lat);
@@ -362,9 +409,8 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
         // A pass without a single grid point (an empty latitude band) polls
         // the keyboard too, so that no search runs on deaf to the user.
         if (out.pointsVisited == pointsBefore && observer.KeyWaiting()) {
-            out.dayNumber = day;
             out.stoppedByKey = true;
-            return out;  // scanInProgress stays 1
+            return finish();  // scanInProgress stays 1
         }
 
         if (s.anyVisible == 0) {
@@ -376,8 +422,7 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
         if (finalPass == 1 && !limitReached) continue;
         if (limitReached || s.anyVisible == 1) {
             s.scanInProgress = 0;
-            out.dayNumber = day;
-            return out;
+            return finish();
         }
     }
 }

@@ -25,7 +25,7 @@ namespace hilalix {
 struct GridPointResult {
     std::uint8_t verdict = 0;   // 0 not visible, 1..4 the criterion's classes
     long double ageDays = 0.0L; // Moon age at sunset, unrounded (the record keeps age x 24)
-    SightingDetails details;    // for a visible point: all but the lag
+    SightingDetails details;    // for a visible point, where the evaluator fills them: all but the lag
 };
 
 class GridEvaluator {
@@ -39,6 +39,12 @@ public:
     // (criterionFrameInTest false).
     virtual GridPointResult Evaluate(long double dayNumber, int latitude, int longitude,
                                      bool criterionFrameInTest) = 0;
+    // The sighting values at a visible point (all but the lag). The search
+    // asks for them once, for the last visible point, whose values are the
+    // ones it keeps; an evaluator may leave them out of Evaluate.
+    virtual SightingDetails DetailsAt(long double dayNumber, int latitude, int longitude) {
+        return Evaluate(dayNumber, latitude, longitude, true).details;
+    }
 };
 
 class ScanObserver {

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -38,12 +40,109 @@ std::size_t NumberLength(std::string_view t) {
 
 }  // namespace
 
-bool ParseMapNumber(std::string_view text, long double& value) noexcept {
-    if (text.empty() || NumberLength(text) != text.size()) return false;
-    return ConvertCheckedDecimal(text, value);
+namespace {
+
+// Digits and point alone, at most 19 digits: the whole digits as an exact
+// integer over an exact power of ten, whose one correctly rounded division
+// is the value from_chars gives, at a fraction of its cost (the map file
+// holds some 37,000 numbers, all of this form).
+bool ParseShortDecimal(std::string_view t, long double& value) noexcept {
+    std::uint64_t digits = 0;
+    int count = 0, fraction = -1;
+    for (char c : t) {
+        if (c == '.' && fraction < 0) {
+            fraction = 0;
+            continue;
+        }
+        if (!IsDigit(c) || ++count > 19) return false;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (fraction >= 0) ++fraction;
+    }
+    if (count == 0) return false;
+    long double scale = 1.0L;
+    for (int i = 0; i < fraction; ++i) scale *= 10.0L;
+    value = static_cast<long double>(digits) / scale;
+    return true;
 }
 
-void ParseWorldMapLine(std::string_view line, int& count, const WorldMapVisitor& visit) {
+}  // namespace
+
+bool ParseMapNumber(std::string_view text, long double& value) noexcept {
+    if (text.empty() || NumberLength(text) != text.size()) return false;
+    bool negative = false;
+    if (text.front() == '+' || text.front() == '-') {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    long double v = 0.0L;
+    if (ParseShortDecimal(text, v)) {
+        value = negative ? -v : v;
+        return true;
+    }
+    if (!ConvertCheckedDecimal(text, v)) return false;
+    value = negative ? -v : v;
+    return true;
+}
+
+namespace {
+
+// 10^0 to 10^18, each exact in a long double.
+constexpr long double kPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L,
+                                        1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
+
+// A number of the plain form the map file is made of, read where it stands:
+// an optional sign, at most 18 digits with an optional point after the
+// first. Advances i past it; false for anything else.
+bool ReadPlainNumber(std::string_view line, std::size_t& i, long double& value) noexcept {
+    bool negative = false;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
+    std::int64_t digits = 0;  // 18 digits at most here, so no overflow
+    int count = 0, fraction = -1;
+    for (; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '.' && fraction < 0 && count > 0) {
+            fraction = 0;
+            continue;
+        }
+        if (!IsDigit(c)) break;
+        if (++count > 18) return false;
+        digits = digits * 10 + (c - '0');
+        if (fraction >= 0) ++fraction;
+    }
+    if (count == 0) return false;
+    // As ParseShortDecimal: the exact integer over the exact power of ten.
+    const long double v = static_cast<long double>(digits) / kPowersOfTen[fraction < 0 ? 0 : fraction];
+    value = negative ? -v : v;
+    return true;
+}
+
+// ParseLine in one pass over a line of plain numbers; false, with nothing
+// handed out, for a line it cannot judge, which ParseLine then reads.
+bool ParsePlainLine(std::string_view line, int& count, const WorldMapVisitor& visit,
+                    std::vector<WorldMapPoint>& points) {
+    points.clear();
+    std::size_t i = 1;  // after the first 'x'
+    for (;;) {
+        WorldMapPoint pt;
+        if (!ReadPlainNumber(line, i, pt.longitude) || i >= line.size() || line[i] != 'y') return false;
+        ++i;
+        if (!ReadPlainNumber(line, i, pt.latitude)) return false;
+        const bool last = i == line.size();
+        if (!last && line[i] != 'x') return false;
+        if (std::fabs(pt.longitude) > kMapMaxLongitude || std::fabs(pt.latitude) > kMapMaxLatitude) return true;
+        points.push_back(pt);
+        if (last) break;
+        ++i;
+    }
+    for (auto& pt : points) {
+        pt.count = ++count;
+        visit(pt);
+    }
+    return true;
+}
+
+// ParseWorldMapLine with the caller's scratch space for the line's points.
+void ParseLine(std::string_view line, int& count, const WorldMapVisitor& visit, std::vector<WorldMapPoint>& points) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) return;
     if (line.front() == '*') {
@@ -51,9 +150,10 @@ void ParseWorldMapLine(std::string_view line, int& count, const WorldMapVisitor&
         return;
     }
     if (line.front() != 'x') return;
+    if (ParsePlainLine(line, count, visit, points)) return;
 
     // Parse the whole line before handing out any point.
-    std::vector<WorldMapPoint> points;
+    points.clear();
     std::size_t pos = 0;
     while (pos < line.size()) {
         if (line[pos] != 'x') return;
@@ -74,6 +174,13 @@ void ParseWorldMapLine(std::string_view line, int& count, const WorldMapVisitor&
     }
 }
 
+}  // namespace
+
+void ParseWorldMapLine(std::string_view line, int& count, const WorldMapVisitor& visit) {
+    std::vector<WorldMapPoint> points;
+    ParseLine(line, count, visit, points);
+}
+
 std::string FindWorldMap(const Program& p) { return FindDataFile(p.run.dataDirectory, "worldmap.dat"); }
 
 void ParseWorldMapText(std::string_view text, const WorldMapVisitor& visit) {
@@ -92,26 +199,38 @@ bool ReadWorldMap(const std::string& path, const WorldMapVisitor& visit) {
     if (!f) return false;
     int count = 0;
     std::string line;
-    char buffer[4096];
+    std::vector<WorldMapPoint> points;
+    std::vector<char> buffer(1 << 16);
     std::size_t n;
     // Split into lines by hand: a final line without a line end counts too.
     // A line longer than kMapMaxLineLength is ignored whole, so that a file
     // without line ends never fills the memory.
     bool tooLong = false;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (buffer[i] == '\n') {
-                if (!tooLong) ParseWorldMapLine(line, count, visit);
-                line.clear();
-                tooLong = false;
-            } else if (line.size() < kMapMaxLineLength) {
-                line.push_back(buffer[i]);
-            } else {
-                tooLong = true;
+    auto take = [&](const char* from, std::size_t length) {
+        if (tooLong || line.size() + length > kMapMaxLineLength) {
+            tooLong = true;
+            line.clear();
+            return;
+        }
+        line.append(from, length);
+    };
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0) {
+        const char* at = buffer.data();
+        const char* const end = at + n;
+        while (at < end) {
+            const char* eol = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+            if (!eol) {
+                take(at, static_cast<std::size_t>(end - at));
+                break;
             }
+            take(at, static_cast<std::size_t>(eol - at));
+            if (!tooLong) ParseLine(line, count, visit, points);
+            line.clear();
+            tooLong = false;
+            at = eol + 1;
         }
     }
-    if (!line.empty() && !tooLong) ParseWorldMapLine(line, count, visit);
+    if (!line.empty() && !tooLong) ParseLine(line, count, visit, points);
     std::fclose(f);
     return true;
 }

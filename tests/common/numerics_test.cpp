@@ -21,6 +21,25 @@ TEST(Numerics, IntegerParts) {
     EXPECT_EQ(FloorInt(std::numeric_limits<long double>::quiet_NaN()), 0);
 }
 
+TEST(Numerics, NearestIntHalvesToEven) {
+    struct Case { long double x; std::int32_t nearest; };
+    const Case cases[] = {
+        {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-0.5L, 0}, {-1.5L, -2}, {-2.5L, -2}, {2.4999999999999999999L, 2},
+        {-7.5000000000000001L, -8}, {1e12L, 2147483647}, {-1e12L, -2147483647 - 1}, {1e30L, 2147483647},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NearestInt(c.x), c.nearest) << c.x;
+    EXPECT_EQ(NearestInt(std::numeric_limits<long double>::quiet_NaN()), 0);
+    // As the library's rounding in the default mode, for arguments of every size.
+    for (long double x = 1e-3L; x < 3e9L; x *= 1.0137L) {
+        for (long double y : {x, -x, x + 0.5L, -x - 0.5L}) {
+            const long double n = std::nearbyint(y);
+            const std::int32_t expected = n >= 2147483647.0L ? 2147483647 : n <= -2147483648.0L ? -2147483647 - 1
+                                                                                             : static_cast<std::int32_t>(n);
+            ASSERT_EQ(NearestInt(y), expected) << y;
+        }
+    }
+}
+
 TEST(Numerics, ReduceAngle) {
     struct Case { long double x, range, expected; };
     const Case cases[] = {

@@ -149,6 +149,27 @@ TEST(ScanSearch, CoarseStepsRefineAroundTheEasternTip) {
     EXPECT_GT(oddLatitudes, 0);  // only the refinement visits odd latitudes
 }
 
+// The panel's most easterly values are the last visible point's (in the
+// order of the search), asked for once; the lag is not the search's.
+TEST(ScanSearch, MostEasterlyValuesAreTheLastVisiblePoints) {
+    for (int threads : {1, 4}) {
+        for (int stopAfter : {-1, 361 * 121 + 3000}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads, stop after " << stopAfter);
+            ScanRun r;
+            ResetScanResults(r.state);
+            r.state.mostEastDetails.lagMinutes = 12.5L;
+            r.seen.stopAfterPoints = stopAfter;
+            FakeEvaluator evaluator(kSecondDay);
+            r.outcome = RunScanPasses(r.state, Steps(1, 1, 12, threads), kConjunction, kConjunction, evaluator, r.seen);
+            ASSERT_FALSE(r.seen.records.empty());
+            const ScanRecord& last = r.seen.records.back();
+            EXPECT_EQ(static_cast<long double>(r.state.mostEastDetails.moonAltitude), last.latitude);
+            EXPECT_EQ(r.state.mostEastLongitude, last.longitude);
+            EXPECT_EQ(static_cast<long double>(r.state.mostEastDetails.lagMinutes), 12.5L);
+        }
+    }
+}
+
 TEST(ScanSearch, CoarseStepsWalkOnUntilTheCrescentIsSeen) {
     // A late zone (an RGO 67 window on a coarse grid can take a month) is
     // still found, with its refinement on the same evening.

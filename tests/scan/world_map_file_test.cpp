@@ -1,6 +1,10 @@
 #include "scan/world_map_file.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
+#include <random>
+#include <string>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -36,6 +40,64 @@ TEST(WorldMapFile, Numbers) {
         EXPECT_EQ(ParseMapNumber(c.text, v), c.ok) << c.text;
         if (c.ok) {
             EXPECT_EQ(v, c.value) << c.text;
+        }
+    }
+}
+
+// Short decimals take a quicker road than from_chars; the values must not differ.
+TEST(WorldMapFile, NumbersAsFromChars) {
+    std::mt19937_64 random(19);
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 20);
+        std::string text;
+        for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+        const int point = static_cast<int>(random() % (digits + 1));
+        if (point < digits) text.insert(static_cast<std::size_t>(point + 1), ".");
+        if (random() % 2) text.insert(0, "-");
+        long double parsed = 0, expected = 0;
+        ASSERT_TRUE(ParseMapNumber(text, parsed)) << text;
+        const char* first = text.data() + (text[0] == '-' ? 1 : 0);
+        std::from_chars(first, text.data() + text.size(), expected);
+        if (text[0] == '-') expected = -expected;
+        ASSERT_EQ(parsed, expected) << text;
+    }
+}
+
+// Lines of points in every form the reader accepts or refuses, against the
+// rule spelled out: every x..y.. pair a number each, all on the Earth, or no
+// point at all.
+TEST(WorldMapFile, RandomLinesAsTheRuleSays) {
+    std::mt19937_64 random(7);
+    const char* pieces[] = {"-", "+", "", "1", "12", "179", "360", "361", "90", "91", "0.5", "3.", "1e1", ".5", "7a", " 2"};
+    for (int n = 0; n < 20000; ++n) {
+        std::string line;
+        std::vector<std::pair<std::string, std::string>> pairs;
+        const int points = 1 + static_cast<int>(random() % 4);
+        for (int k = 0; k < points; ++k) {
+            std::string lon = pieces[random() % 2] + std::string(pieces[2 + random() % 14]);
+            std::string lat = pieces[random() % 2] + std::string(pieces[2 + random() % 14]);
+            if (random() % 3 == 0) lon += std::to_string(random() % 100000);
+            pairs.push_back({lon, lat});
+            line += "x" + lon + "y" + lat;
+        }
+        std::vector<std::pair<long double, long double>> expected;
+        for (const auto& [lon, lat] : pairs) {
+            long double x = 0, y = 0;
+            if (!ParseMapNumber(lon, x) || !ParseMapNumber(lat, y) || std::fabs(x) > kMapMaxLongitude ||
+                std::fabs(y) > kMapMaxLatitude) {
+                expected.clear();
+                break;
+            }
+            expected.push_back({x, y});
+        }
+        Collected got;
+        int count = 0;
+        ParseWorldMapLine(line, count, got.Visitor());
+        ASSERT_EQ(got.points.size(), expected.size()) << line;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(got.points[i].longitude, expected[i].first) << line;
+            ASSERT_EQ(got.points[i].latitude, expected[i].second) << line;
+            ASSERT_EQ(got.points[i].count, static_cast<int>(i) + 1);
         }
     }
 }

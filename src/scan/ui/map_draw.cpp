@@ -50,9 +50,9 @@ void DrawFlatMap(Program& p) {
     g.SetLineStyle(LineStyle::Solid, 0, LineStyle::NormWidth);
     g.SetColor(White);
     FlatCoastlineWalk walk(p.scan.geometry);
-    VisitWorldMap(LoadedWorldMap(p), [&](const WorldMapPoint& pt) {
+    for (const WorldMapPoint& pt : LoadedWorldMap(p).points) {
         if (const auto s = walk.Add(pt)) g.Line(s->from.x, s->from.y, s->to.x, s->to.y);
-    });
+    }
 }
 
 void DrawFlatGraticule(Program& p, std::uint8_t shortened) {
@@ -130,9 +130,9 @@ void DrawGlobeMap(Program& p, Real6 rotation, Real6 tilt) {
     }
     g.SetLineStyle(LineStyle::Solid, 0, LineStyle::NormWidth);
     GlobeCoastlineWalk walk(m, tilt, turn);
-    VisitWorldMap(LoadedWorldMap(p), [&](const WorldMapPoint& pt) {
+    for (const WorldMapPoint& pt : LoadedWorldMap(p).points) {
         if (const auto s = walk.Add(pt)) g.Line(s->from.x, s->from.y, s->to.x, s->to.y);
-    });
+    }
     if (!WorldMapFound(p)) {
         const std::string message = "Map Data not found...";
         g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);

@@ -1,0 +1,69 @@
+// The four summary pages as a user reads them, against texts recorded from
+// an earlier build (tests/summary/golden/): places north and south, with and
+// without summer time, polar day and night, evenings around new moons, and
+// the criteria of every kind. Faster code must not change a single character.
+#include "summary_support.hpp"  // first: its page type names a member Verdict
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "crescent/criteria.hpp"
+#include "support/golden_file.hpp"
+
+namespace hilalix::test {
+namespace {
+
+const std::filesystem::path kGoldenDirectory = std::filesystem::path(__FILE__).parent_path() / "golden";
+
+std::string ScreenFingerprint(const HeadlessProgram& h) {
+    std::vector<std::uint8_t> bytes;
+    for (int row = 1; row <= TextScreen::kRows; ++row) {
+        const std::string text = h.screen.RowText(row);
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    }
+    return Fingerprint(bytes);
+}
+
+TEST(RecordedSummaryPages, EveningsAroundNewMoons) {
+    const TestPlace places[] = {kMakkah, kGreenwich, kLondon, kTromso,
+                                {"CAPE TOWN", -33.9249L, 18.4241L, 2.0L, 25, false}};
+    struct Instant {
+        int year, month, day, hour, minute;
+    };
+    const Instant instants[] = {{2024, 3, 11, 19, 0}, {2023, 6, 19, 21, 30}, {2022, 12, 24, 16, 0},
+                                {2003, 12, 24, 18, 0}, {1650, 5, 2, 20, 0}};
+    struct Criterion {
+        int criterion, yallopTime;
+    };
+    const Criterion criteria[] = {{kYallop, 5}, {kYallop, 1}, {kYallop, 0},  {kBabylonian, 5}, {kIbnTariq, 5},
+                                  {kMaunder, 5}, {kIlyasB, 5}, {kRgo67, 5}, {kSaao, 5},        {kShaukat, 5}};
+    std::string text;
+    for (const TestPlace& place : places) {
+        for (const Instant& t : instants) {
+            bool firstCriterion = true;
+            for (const Criterion& c : criteria) {
+                for (int page = firstCriterion ? 1 : 2; page <= 4; ++page) {
+                    HeadlessProgram h;
+                    ScratchDirectory dir;
+                    h.p.settings.criterion = static_cast<std::uint8_t>(c.criterion);
+                    h.p.settings.yallopTime = static_cast<std::uint8_t>(c.yallopTime);
+                    h.p.summary.page = static_cast<std::uint8_t>(page);
+                    const SummaryPage summary = OpenSummaryAt(h.p, place, t.year, t.month, t.day, t.hour, t.minute, 0);
+                    DrawSummary(h.p, summary);
+                    char line[160];
+                    std::snprintf(line, sizeof line, "%s %04d-%02d-%02d %02d:%02d criterion %d/%d page %d ", place.name,
+                                  t.year, t.month, t.day, t.hour, t.minute, c.criterion, c.yallopTime, page);
+                    text += line + ScreenFingerprint(h) + "\n";
+                }
+                firstCriterion = false;
+            }
+        }
+    }
+    EXPECT_TRUE(MatchesGoldenFile(text, kGoldenDirectory / "summary_pages.txt"));
+}
+
+}  // namespace
+}  // namespace hilalix::test
