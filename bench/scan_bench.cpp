@@ -55,9 +55,9 @@ struct Conjunction {
 Conjunction March2024(std::uint8_t yallopTime = 5) {
     Conjunction c;
     Program& p = c.p;
-    p.settings.criterion = kYallop;
+    p.settings.criterion = CriterionNumber(CriterionId::Yallop);
     p.settings.yallopTime = yallopTime;
-    p.settings.sunsetKind = SunsetKindForCriterion(kYallop);
+    p.settings.sunsetKind = SunsetKindForCriterion(CriterionId::Yallop);
     p.settings.timeMode = 0;
     FindLunation(p, 2024.0L + (DayNumberFromDate(2024, 3, 10) - DayNumberFromDate(2024, 1, 0)) / 365.0L, 1);
     const CalendarDate d = CalendarDateFromDayNumber(p.eph.NewMoonDayNumber);
@@ -75,7 +75,7 @@ enum class Course { kToVisibility, kFull, kOneEvening };
 void Scan(benchmark::State& state, int step, Course course, std::uint8_t yallopTime = 5) {
     Conjunction c = March2024(yallopTime);
     ScanSearchSettings settings;
-    settings.criterion = kYallop;
+    settings.criterion = CriterionNumber(CriterionId::Yallop);
     settings.longitudeStep = settings.latitudeStep = step;
     settings.threads = static_cast<int>(state.range(0));
     long long points = 0;

@@ -119,17 +119,24 @@ PictureSize ParsePictureSize(const std::string& option, const std::string& text)
 int ParseCriterion(const std::string& option, const std::string& text, bool allowAll) {
     const std::string key = Folded(text);
     if (allowAll && key == "all") return kAllCriteria;
+    const CriterionInfo* named = nullptr;
     if (!key.empty() && key.size() <= 2 && std::isdigit(static_cast<unsigned char>(key[0])) &&
         key.find_first_not_of("0123456789") == std::string::npos) {
         const int id = std::atoi(key.c_str());
-        if (CriterionHasTest(id) && id <= kLastCriterion) return id;
-        if (id == kSchaefer) Fail(option, text, "Schaefer (13) has no test");
+        named = FindCriterion(id);
+        if (named && CriterionNumber(named->id) != id) named = nullptr;  // a number of the protocol, not a row
+    } else {
+        for (const CriterionInfo& c : Criteria())
+            if (Folded(c.shortName) == key) named = &c;
     }
-    for (int id = kBabylonian; id <= kLastCriterion; ++id)
-        if (CriterionHasTest(id) && Folded(CriterionShortNameText(static_cast<std::uint8_t>(id), 0xFF)) == key) return id;
-    if (key == Folded(CriterionShortNameText(kSchaefer, 0xFF))) Fail(option, text, "Schaefer (13) has no test");
-    Fail(option, text, allowAll ? "unknown criterion (a number 0-18, a name such as Yallop, or all)"
-                                : "unknown criterion (a number 0-18 or a name such as Yallop)");
+    if (named && named->HasTest()) return CriterionNumber(named->id);
+    if (named) {
+        const std::string number = std::to_string(CriterionNumber(named->id));
+        Fail(option, text, std::string(named->shortName) + " (" + number + ") has no test");
+    }
+    const std::string numbers = "a number 0-" + std::to_string(Criteria().size() - 1);
+    Fail(option, text, allowAll ? "unknown criterion (" + numbers + ", a name such as Yallop, or all)"
+                                : "unknown criterion (" + numbers + " or a name such as Yallop)");
 }
 
 }  // namespace hilalix

@@ -46,7 +46,8 @@ BatchDocument RunHijriCommand(BatchRun& run) {
     d.data["calendar"] = run.o.zones ? "trizonal" : "local";
     if (!run.o.zones) d.data["place"] = PlaceJson(p.CurrentPlace);
     d.data["criterion_id"] = p.settings.criterion;
-    d.data["criterion"] = CriterionName(p, p.settings.criterion) + (p.settings.criterion == kYallop ? " [A or B]" : "");
+    const bool yallop = CriterionIdOf(p.settings.criterion) == CriterionId::Yallop;
+    d.data["criterion"] = CriterionName(p, p.settings.criterion) + (yallop ? " [A or B]" : "");
     d.data["from"] = DateText(from.year, from.month, from.day);
     if (run.o.zones) {
         Json zones = Json::array();

@@ -9,8 +9,8 @@ namespace {
 
 // Yallop's categories (also as published) and Odeh's are named by their letters.
 bool Lettered(int criterion, int verdict) {
-    if (verdict < 1) return false;
-    return criterion == kOdeh ? verdict <= 3 : (criterion == kYallop || criterion == kYallopPublished) && verdict <= 4;
+    if (verdict < 1 || verdict > 255 || criterion < 0 || criterion > 255) return false;
+    return VerdictLettered(VerdictScaleOf(static_cast<std::uint8_t>(criterion)), VerdictOf(verdict));
 }
 
 }  // namespace
@@ -21,7 +21,7 @@ std::string VerdictClassName(int criterion, int verdict) {
 }
 
 std::string VerdictClassLabel(int criterion, int verdict) {
-    return std::string(VerdictText(static_cast<std::uint8_t>(criterion), static_cast<std::uint8_t>(verdict)));
+    return std::string(VerdictText(static_cast<std::uint8_t>(criterion), VerdictOf(verdict)));
 }
 
 std::string VerdictClassColour(int criterion, int verdict) {

@@ -92,10 +92,10 @@ BatchDocument RunVisibilityCommand(BatchRun& run) {
     d.data["age_at_sunset_h"] = first.sunset.noSunset ? Json(nullptr) : Json(Rounded(first.sunset.at.ageDays * 24.0L));
     Json rows = Json::array();
     for (const CriterionComparisonRow& row : compared.rows) {
-        if (!row.hasTest || (which != kAllCriteria && row.id != which)) continue;
+        if (!row.hasTest || (which != kAllCriteria && CriterionNumber(row.id) != which)) continue;
         // Each criterion on its own copy, exactly as the summary judges it on page 2.
         Program copy = run.p;
-        copy.settings.criterion = row.id;
+        copy.settings.criterion = static_cast<std::uint8_t>(CriterionNumber(row.id));
         const SummaryPage page = RecomputeSummary(copy);
         Json j = VerdictJson(copy, page.sunset);
         std::string shown;  // as the side-by-side screen writes the comparisons

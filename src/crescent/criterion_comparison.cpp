@@ -4,19 +4,17 @@
 #include <cstdio>
 #include <optional>
 
+#include "crescent/criterion_kernels.hpp"
 #include "crescent/criterion_names.hpp"
+#include "crescent/criterion_table.hpp"
 #include "crescent/evening_moonset.hpp"
 #include "crescent/geometry.hpp"
-#include "crescent/recent_criteria.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/rise_set.hpp"
 #include "program/program.hpp"
 
 namespace hilalix {
 namespace {
-
-// Yallop's q and the limit of his category B, the last that counts as seen.
-constexpr long double kYallopSeenQ = -0.014L;
 
 std::optional<long double> LagMinutes(Program q) {
     MoonRiseSet(q, 0);
@@ -33,7 +31,7 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
     const long double arcl = in.elongation / kDegree;
     const long double daz = in.relativeAzimuth;
     const long double lowerLimb = alt - q.eph.MoonTopocentricSemiDiameter / kDegree;
-    const RecentCriterionFigures& f = q.crescent.recentFigures;
+    const OwnFrameFigures& f = q.crescent.ownFrame;
     auto& out = row.quantities;
     auto lagOrNote = [&]() -> std::optional<long double> {
         const auto lag = LagMinutes(q);
@@ -41,85 +39,85 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
         return lag;
     };
     switch (row.id) {
-        case kBabylonian: {
+        case CriterionId::Babylonian: {
             out.push_back({"Age", MoonAgeAt(q, q.eph.SunsetUT) * 24.0L, ">", 24.0L, "h"});
             if (const auto lag = lagOrNote()) out.push_back({"Lag", *lag, ">", 48.0L, "m"});
             break;
         }
-        case kIbnTariq:
+        case CriterionId::IbnTariq:
             if (const auto lag = lagOrNote()) {
                 out.push_back({"Lag", *lag, ">=", 40.0L, "m"});
                 out.push_back({"Elong", arcl, ">", std::max(11.25L, 33.75L - 0.46875L * *lag), "d"});
             }
             break;
-        case kFotheringham:
+        case CriterionId::Fotheringham:
             out.push_back({"Alt", alt, daz > 23.0L ? ">=" : ">", daz > 23.0L ? 7.7L : std::max(FotheringhamLimit(daz), 7.0L), "d"});
             out.push_back(Context("DAZ", daz, "d"));
             break;
-        case kMaunder:
+        case CriterionId::Maunder:
             out.push_back({"Alt", alt, daz > 20.0L ? ">=" : ">", daz > 20.0L ? 6.0L : std::max(MaunderLimit(daz), 3.0L), "d"});
             out.push_back(Context("DAZ", daz, "d"));
             break;
-        case kIndianSchoch:
+        case CriterionId::IndianSchoch:
             out.push_back(
                 {"Alt", alt, daz > 20.0L ? ">=" : ">", daz > 20.0L ? 6.2L : std::max(IndianSchochLimit(daz), 3.0L), "d"});
             out.push_back(Context("DAZ", daz, "d"));
             break;
-        case kBruin: {
+        case CriterionId::Bruin: {
             const long double w = BruinCrescentWidth(arcl, q.eph.MoonParallax);
             out.push_back({"Alt", alt, ">", std::max(static_cast<long double>(Real6(BruinLimit(w))), 4.1L), "d"});
             out.push_back({"W", w, ">=", 0.25L, "'"});
             break;
         }
-        case kIlyasA:
+        case CriterionId::IlyasA:
             out.push_back({"Alt", alt, ">", std::max(IlyasALimit(arcl), 4.0L), "d"});
             out.push_back({"Elong", arcl, ">", 10.5L, "d"});
             break;
-        case kIlyasB:
+        case CriterionId::IlyasB:
             if (const auto lag = lagOrNote()) out.push_back({"Lag", *lag, ">", IlyasBLimit(q.CurrentPlace.latitude), "m"});
             break;
-        case kIlyasC:
+        case CriterionId::IlyasC:
             out.push_back({"Alt", alt, daz > 50.0L ? ">=" : ">", daz > 50.0L ? 4.0L : std::max(IlyasCLimit(daz), 4.0L), "d"});
             out.push_back(Context("DAZ", daz, "d"));
             break;
-        case kRgo67: out.push_back({"Alt", alt, ">", q.settings.rgoMinMoonAltitude, "d"}); break;
-        case kSaao:
+        case CriterionId::Rgo67:
+            out.push_back({"Alt", alt, ">", q.settings.rgoMinMoonAltitude, "d"});
+            break;
+        case CriterionId::Saao:
             out.push_back({"a", lowerLimb, ">", daz > 25.0L ? 1.0L : SaaoLowerCurve(daz), "d"});
             out.push_back(Context("DAZ", daz, "d"));
             break;
-        case kShaukat: {
+        case CriterionId::Shaukat: {
             const long double w = ShaukatCrescentWidth(in.elongation, in.moonDistance);
             out.push_back({"a", lowerLimb, ">", 3.4L, "d"});
             out.push_back({"a/12.7+W/1.2", lowerLimb / 12.7L + w / 1.2L, ">", 1.0L, ""});
             break;
         }
-        case kYallop:
+        case CriterionId::Yallop:
             if (q.crescent.YallopQ > -99.0L)
-                out.push_back({"q", q.crescent.YallopQ, ">", kYallopSeenQ, ""});
+                out.push_back({"q", q.crescent.YallopQ, ">", ThresholdOf(row.id, "B"), ""});
             else
                 row.note = "Moon below the Sun, or no instant";
             break;
-        case kYallopPublished:
-        case kOdeh:
+        case CriterionId::YallopPublished:
+        case CriterionId::Odeh:
             if (!f.computed) {
                 row.note = f.moonSets ? "Moon sets before the Sun" : "no moonset";
                 break;
             }
-            if (row.id == kYallopPublished)
-                out.push_back({"q", f.score, ">", kYallopSeenQ, ""});
+            if (row.id == CriterionId::YallopPublished)
+                out.push_back({"q", f.score, ">", ThresholdOf(row.id, "B"), ""});
             else
-                out.push_back({"V", f.score, ">=", kOdehZoneB, ""});
+                out.push_back({"V", f.score, ">=", ThresholdOf(row.id, "B"), ""});
             out.push_back(Context("ARCV", f.arcv, "d"));
             out.push_back(Context("W", f.width, "'"));
             break;
-        case kMabims:
-        case kTurkey2016: {
-            const bool mabims = row.id == kMabims;
-            out.push_back({"Alt", f.moonAltitude, ">=", mabims ? kMabimsAltitude : kTurkeyAltitude, "d"});
-            out.push_back({"Elong", f.elongation, ">=", mabims ? kMabimsElongation : kTurkeyElongation, "d"});
+        case CriterionId::Mabims:
+        case CriterionId::Turkey2016:
+            out.push_back({"Alt", f.moonAltitude, ">=", ThresholdOf(row.id, "Alt"), "d"});
+            out.push_back({"Elong", f.elongation, ">=", ThresholdOf(row.id, "Elong"), "d"});
             break;
-        }
-        case kUmmAlQura:
+        case CriterionId::UmmAlQura:
             if (!f.computed) {
                 row.note = "no sunset at Makkah";
                 break;
@@ -136,32 +134,21 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
 
 }  // namespace
 
-std::string VerdictShortText(CriterionId c, Verdict v) {
-    static const char* const kYallopTexts[] = {"not visible", "A: easily", "B: perfect sky", "C: aid to find",
-                                               "D: aid only"};
-    static const char* const kOdehTexts[] = {"not visible", "A: naked eye", "B: aid or eye", "C: aid only"};
-    if (c == kYallop || c == kYallopPublished) return v <= 4 ? kYallopTexts[v] : "not visible";
-    if (c == kOdeh) return v <= 3 ? kOdehTexts[v] : "not visible";
-    if (c == kUmmAlQura) return v == 1 ? "month begins" : "not begun";
-    if (v == 1) return "visible";
-    if (v == 2) return "improbable";
-    return "not visible";
-}
-
 EveningComparison CompareCriteria(const Program& p) {
     EveningComparison out;
-    for (int id = 0; id <= kLastCriterion; ++id) {
-        const auto c = static_cast<CriterionId>(id);
+    for (const CriterionInfo& criterion : Criteria()) {
+        const CriterionId c = criterion.id;
+        const auto number = static_cast<std::uint8_t>(CriterionNumber(c));
         CriterionComparisonRow row;
         row.id = c;
-        if (c == kRgo67) {
+        if (criterion.usesRgoLimits) {
             char label[40];
             std::snprintf(label, sizeof label, "RGO67:Alt>%.1Lf", static_cast<long double>(p.settings.rgoMinMoonAltitude));
             row.name = label;
         } else {
-            row.name = CriterionShortNameText(c, p.settings.yallopTime);
+            row.name = CriterionShortNameText(number, p.settings.yallopTime);
         }
-        row.hasTest = CriterionHasTest(c);
+        row.hasTest = criterion.HasTest();
         if (!row.hasTest) {
             row.note = "no test";
             row.verdictText = "No test";
@@ -169,10 +156,10 @@ EveningComparison CompareCriteria(const Program& p) {
             continue;
         }
         Program q = p;
-        q.settings.criterion = c;
+        q.settings.criterion = number;
         row.verdict = JudgeCrescent(q, kSummaryPageCall);
         row.seen = VerdictSeen(row.verdict);
-        row.verdictText = VerdictText(c, row.verdict);
+        row.verdictText = VerdictText(number, row.verdict);
         if (q.eph.SunRiseSetStatus != 0) {
             out.noSunset = true;
             row.note = "no sunset";

@@ -57,7 +57,7 @@ void FindHijriMonthStart(Program& p, long double d) {
     p.settings.sunsetKind = SunsetKindForCriterion(p.settings.criterion);
 
     long double first = c0;
-    std::uint8_t verdict = 0;
+    Verdict verdict = Verdict::NotVisible;
     int count = 0;
     for (int pass = 0; pass < kMaxSearchPasses; ++pass) {
         if (k < 1.0L) {
@@ -88,7 +88,7 @@ void FindHijriMonthStart(Program& p, long double d) {
 
     p.hijri.firstEvening = first;
     p.hijri.dayOfMonth = static_cast<std::int16_t>(k);
-    p.hijri.lastVerdict = verdict;
+    p.hijri.lastVerdict = static_cast<std::uint16_t>(VerdictNumber(verdict));
     p.hijri.eveningsExamined = static_cast<std::int16_t>(count);
     p.hijri.conjunctionDate = c0;
 

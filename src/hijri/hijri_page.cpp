@@ -10,7 +10,7 @@ namespace hilalix {
 HijriPage ComputeHijriPage(Program& p) {
     HijriPage page;
     page.criterionName = CriterionShortNameText(p.settings.criterion, p.settings.yallopTime);
-    page.yallop = CriterionHasCategories(p.settings.criterion);  // " [A or B]"
+    page.yallop = ScaleHasCategories(VerdictScaleOf(p.settings.criterion));  // " [A or B]"
     page.dayNumber = p.time.MidnightDayNumber;
 
     FindHijriMonthStart(p, page.dayNumber);

@@ -223,7 +223,7 @@ QuickOutcome YallopAt(const QuickEvening& e, const QuickPlace& place, const Obse
 
 QuickOutcome Yallop(const QuickEvening& e, const QuickPlace& place, const Observer& o, const QuickCriterion& c,
                     const Sunset& oneSunset, QuickTrace* trace) noexcept {
-    const QuickOutcome notVisible{true, 0};
+    const QuickOutcome notVisible{true, Verdict::NotVisible};
     const double apparent = static_cast<double>(kApparentSunDepression);
     switch (c.yallopTime) {
         case 0:
@@ -255,7 +255,7 @@ QuickOutcome Yallop(const QuickEvening& e, const QuickPlace& place, const Observ
 
 QuickCriterion QuickCriterionOf(const Program& p) {
     QuickCriterion q;
-    q.criterion = p.settings.criterion;
+    q.criterion = CriterionIdOf(p.settings.criterion);
     q.yallopTime = p.settings.yallopTime;
     q.apparentSunset = p.settings.sunsetKind == 'A';
     q.ageAtMidnightDays = static_cast<double>(MoonAgeAt(p, 0.0L));
@@ -281,24 +281,24 @@ QuickOutcome QuickJudgement(const QuickEvening& e, const QuickPlace& place, cons
     const double apparent = static_cast<double>(kApparentSunDepression);
     const Sunset sunset = SettingOfSun(e, place, o, c.apparentSunset ? apparent : 0.0, 1);
     if (!sunset.certain) return {};
-    if (!sunset.found) return {true, 0};  // no sunset today
+    if (!sunset.found) return {true, Verdict::NotVisible};  // no sunset today
     if (trace) trace->sunsetUt = sunset.universalHours;
-    if (c.criterion == kYallop) return Yallop(e, place, o, c, sunset, trace);
-    if (c.criterion != kBabylonian && c.criterion != kIlyasB) return {};
+    if (c.criterion == CriterionId::Yallop) return Yallop(e, place, o, c, sunset, trace);
+    if (c.criterion != CriterionId::Babylonian && c.criterion != CriterionId::IlyasB) return {};
 
     Margins m;
     const double age = c.ageAtMidnightDays + sunset.universalHours / 24.0;
-    if (c.criterion == kBabylonian) {
+    if (c.criterion == CriterionId::Babylonian) {
         m.Keep(age - 1.0, kDayMargin);
-        if (!(age > 1.0)) return {m.clear, 0};  // no moonset wanted
+        if (!(age > 1.0)) return {m.clear, Verdict::NotVisible};  // no moonset wanted
     }
     const Lag lag = MoonsetLag(e, place, o, sunset);
     if (!lag.certain) return {};
-    if (!lag.moonSets) return {true, 0};
+    if (!lag.moonSets) return {true, Verdict::NotVisible};
     if (trace) trace->lagHours = lag.hours;
     const double minutes = lag.hours * 60.0;
     QuickOutcome out;
-    if (c.criterion == kBabylonian) {
+    if (c.criterion == CriterionId::Babylonian) {
         m.Keep(minutes - 48.0, kLagMargin);
         out.verdict = BabylonianVerdict(age, minutes);
     } else {

@@ -152,16 +152,18 @@ void ComputeSunsetBand(Program& p, bool noSunset, SunsetBand& band) {
     band.apparentSunset = st.sunsetKind == 'A';
     if (noSunset) return;
 
-    const CriterionId criterion = st.criterion == kRgo67 ? CriterionId{RgoAltitudeOnly} : st.criterion;
-    band.yallop = criterion == kYallop || criterion == kYallopPublished;
-    const bool odeh = criterion == kOdeh;
+    // The page judges RGO 67 on the altitude alone (RgoAltitudeOnlyGuard).
+    const CriterionInfo* criterion = FindCriterion(st.criterion);
+    const VerdictScale scale = VerdictScaleOf(st.criterion);
+    band.yallop = scale == VerdictScale::YallopCategories;
+    const bool odeh = scale == VerdictScale::OdehZones;
     if (odeh) band.scoreName = "V";
-    if (criterion == RgoAltitudeOnly) {
+    if (criterion && criterion->usesRgoLimits) {
         char text[40];
         std::snprintf(text, sizeof text, "RGO67:Alt>%.1Lf", static_cast<long double>(st.rgoMinMoonAltitude));
         band.criterionLabel = text;
     } else {
-        band.criterionLabel = CriterionShortNameText(criterion, st.yallopTime);
+        band.criterionLabel = CriterionShortNameText(st.criterion, st.yallopTime);
     }
     band.at = FiguresOf(p.crescent.SituationAtSunset);
 
@@ -170,23 +172,24 @@ void ComputeSunsetBand(Program& p, bool noSunset, SunsetBand& band) {
     band.compared = p.crescent.lastTest;
 
     const long double age = p.crescent.SituationAtSunset.moonAge;
-    const RecentCriterionFigures& recent = p.crescent.recentFigures;
+    const OwnFrameFigures& recent = p.crescent.ownFrame;
     const long double q = odeh ? recent.score : static_cast<long double>(p.crescent.YallopQ);
     band.q = q;
-    if (band.verdict > 0 && age > 0.0L && age <= 7.0L) {
+    if (band.verdict != Verdict::NotVisible && age > 0.0L && age <= 7.0L) {
         band.text = SunsetBand::Text::Verdict;
         band.showQ = band.yallop || odeh;
-        band.verdictText = VerdictText(criterion, band.verdict);
+        band.verdictText = VerdictText(st.criterion, band.verdict);
     } else if (age > 7.0L || age < 0.0L) {
         band.text = SunsetBand::Text::MoonNotNew;
     } else {
         band.text = SunsetBand::Text::NotVisible;
         if (band.yallop || odeh) {
             band.showQ = odeh ? recent.computed : q > -99.0L;
-            if (criterion == kYallop && st.yallopTime == 1 && p.crescent.YallopLagHours < 0.0L)
+            const bool yallopTime = criterion && criterion->usesYallopTime;
+            if (yallopTime && st.yallopTime == 1 && p.crescent.YallopLagHours < 0.0L)
                 band.text = SunsetBand::Text::NotApplicable;
             // Yallop as published and Odeh are judged at the best time only.
-            if (criterion != kYallop && !recent.computed && recent.moonSets) band.text = SunsetBand::Text::NotApplicable;
+            if (!yallopTime && !recent.computed && recent.moonSets) band.text = SunsetBand::Text::NotApplicable;
         }
     }
 }

@@ -43,13 +43,14 @@ TEST(VisibilityCommand, EveryCriterionAsPageTwoJudgesIt) {
     for (const Json& r : rows) {
         const int c = r["criterion_id"].get<int>();
         std::string expected = "(" + r["criterion"].get<std::string>();
-        if (!r["q"].is_null()) expected += (c == kOdeh ? ",V" : ",q") + Fixed(r["q"].get<double>(), 3);
+        if (!r["q"].is_null())
+            expected += (CriterionIdOf(c) == CriterionId::Odeh ? ",V" : ",q") + Fixed(r["q"].get<double>(), 3);
         expected += ") " + r["text"].get<std::string>();
         // A long label leaves no blank before the verdict.
         std::string shown = SunsetPageVerdict(c, "HONOLULU\r2024\r3\r10\r12\r0\r0\r");
         if (const auto close = shown.find(')'); close != std::string::npos && shown[close + 1] != ' ') shown.insert(close + 1, " ");
         EXPECT_EQ(shown, expected) << c;
-        if (c > kYallop) {
+        if (c > CriterionNumber(CriterionId::Yallop)) {
             SCOPED_TRACE(c);
             EXPECT_TRUE(r.contains("quantities"));
         }
@@ -62,38 +63,44 @@ TEST(VisibilityCommand, EveryCriterionAsPageTwoJudgesIt) {
     const BatchAnswer one = RunCli({"visibility", "--place", "honolulu", "--date", "2024-03-10", "--criterion", "Ilyas C"});
     ASSERT_EQ(one.status, 0) << one.err;
     ASSERT_EQ(one.json["criteria"].size(), 1u);
-    EXPECT_EQ(one.json["criteria"][0], rows[kIlyasC]);
+    EXPECT_EQ(one.json["criteria"][0], rows[CriterionNumber(CriterionId::IlyasC)]);
 }
 
 TEST(VisibilityCommand, ReportsTheQuantitiesEachCriterionCompares) {
     // The criteria's tests applied again to the reported quantities give the
     // reported verdicts: the figures are the ones that were compared.
+    using enum CriterionId;
     ScratchDirectory dir;
     for (const char* place : {"HONOLULU", "MAKKAH", "LIMA"}) {
         const BatchAnswer a = RunCli({"visibility", "--place", place, "--date", "2024-03-11", "--criterion", "all"});
         ASSERT_EQ(a.status, 0) << a.err;
         const Json& in = a.json["criteria"];
-        auto d = [&](int c, const char* key) { return static_cast<long double>(in[c][key].get<double>()); };
-        auto verdict = [&](int c) { return in[c]["verdict"].get<int>(); };
+        auto row = [&](CriterionId c) -> const Json& { return in[CriterionNumber(c)]; };
+        auto d = [&](CriterionId c, const char* key) { return static_cast<long double>(row(c)[key].get<double>()); };
+        auto verdict = [&](CriterionId c) { return VerdictOf(row(c)["verdict"].get<int>()); };
         const long double latitude = a.json["place"]["lat_deg"].get<double>();
         SCOPED_TRACE(place);
-        EXPECT_EQ(verdict(kBabylonian), BabylonianVerdict(d(kBabylonian, "age_days"), in[kBabylonian]["lag_min"].is_null() ? 0 : d(kBabylonian, "lag_min")));
-        EXPECT_EQ(verdict(kIbnTariq), IbnTariqVerdict(d(kIbnTariq, "lag_min"), d(kIbnTariq, "arcl_deg")));
-        EXPECT_EQ(verdict(kFotheringham), FotheringhamVerdict(d(kFotheringham, "moon_alt_deg"), d(kFotheringham, "daz_deg")));
-        EXPECT_EQ(verdict(kMaunder), MaunderVerdict(d(kMaunder, "moon_alt_deg"), d(kMaunder, "daz_deg")));
-        EXPECT_EQ(verdict(kIndianSchoch), IndianSchochVerdict(d(kIndianSchoch, "moon_alt_deg"), d(kIndianSchoch, "daz_deg")));
-        EXPECT_EQ(verdict(kBruin), BruinVerdict(d(kBruin, "moon_alt_deg"), d(kBruin, "width_arcmin")));
-        EXPECT_EQ(verdict(kIlyasA), IlyasAVerdict(d(kIlyasA, "moon_alt_deg"), d(kIlyasA, "arcl_deg")));
-        EXPECT_EQ(verdict(kIlyasB), IlyasBVerdict(d(kIlyasB, "lag_min"), latitude));
-        EXPECT_EQ(verdict(kIlyasC), IlyasCVerdict(d(kIlyasC, "moon_alt_deg"), d(kIlyasC, "daz_deg")));
-        EXPECT_EQ(verdict(kRgo67), RgoAltitudeOnlyVerdict(d(kRgo67, "moon_alt_deg"), 10.0L));
-        EXPECT_EQ(verdict(kSaao), SaaoVerdict(d(kSaao, "lower_limb_alt_deg"), d(kSaao, "daz_deg")));
-        EXPECT_EQ(verdict(kYallop), YallopVerdict(d(kYallop, "yallop_arcv_deg"), d(kYallop, "width_arcmin")).verdict);
-        EXPECT_NEAR(d(kYallop, "yallop_arcv_deg"), d(kYallop, "yallop_moon_alt_deg") - d(kYallop, "yallop_sun_alt_deg"), 1e-5L);
-        EXPECT_EQ(in[kYallop]["yallop_sun_alt_deg"], -5.0);
+        const long double babylonianLag = row(Babylonian)["lag_min"].is_null() ? 0 : d(Babylonian, "lag_min");
+        EXPECT_EQ(verdict(Babylonian), BabylonianVerdict(d(Babylonian, "age_days"), babylonianLag));
+        EXPECT_EQ(verdict(IbnTariq), IbnTariqVerdict(d(IbnTariq, "lag_min"), d(IbnTariq, "arcl_deg")));
+        EXPECT_EQ(verdict(Fotheringham),
+                  FotheringhamVerdict(d(Fotheringham, "moon_alt_deg"), d(Fotheringham, "daz_deg")));
+        EXPECT_EQ(verdict(Maunder), MaunderVerdict(d(Maunder, "moon_alt_deg"), d(Maunder, "daz_deg")));
+        EXPECT_EQ(verdict(IndianSchoch),
+                  IndianSchochVerdict(d(IndianSchoch, "moon_alt_deg"), d(IndianSchoch, "daz_deg")));
+        EXPECT_EQ(verdict(Bruin), BruinVerdict(d(Bruin, "moon_alt_deg"), d(Bruin, "width_arcmin")));
+        EXPECT_EQ(verdict(IlyasA), IlyasAVerdict(d(IlyasA, "moon_alt_deg"), d(IlyasA, "arcl_deg")));
+        EXPECT_EQ(verdict(IlyasB), IlyasBVerdict(d(IlyasB, "lag_min"), latitude));
+        EXPECT_EQ(verdict(IlyasC), IlyasCVerdict(d(IlyasC, "moon_alt_deg"), d(IlyasC, "daz_deg")));
+        EXPECT_EQ(verdict(Rgo67), RgoAltitudeOnlyVerdict(d(Rgo67, "moon_alt_deg"), 10.0L));
+        EXPECT_EQ(verdict(Saao), SaaoVerdict(d(Saao, "lower_limb_alt_deg"), d(Saao, "daz_deg")));
+        EXPECT_EQ(verdict(Yallop), YallopVerdict(d(Yallop, "yallop_arcv_deg"), d(Yallop, "width_arcmin")).verdict);
+        EXPECT_NEAR(d(Yallop, "yallop_arcv_deg"), d(Yallop, "yallop_moon_alt_deg") - d(Yallop, "yallop_sun_alt_deg"),
+                    1e-5L);
+        EXPECT_EQ(row(Yallop)["yallop_sun_alt_deg"], -5.0);
         // Each test at the sunset of its own kind.
-        EXPECT_EQ(in[kIbnTariq]["sunset_kind"], "geometric");
-        EXPECT_EQ(in[kYallop]["sunset_kind"], "apparent");
+        EXPECT_EQ(row(IbnTariq)["sunset_kind"], "geometric");
+        EXPECT_EQ(row(Yallop)["sunset_kind"], "apparent");
     }
 }
 

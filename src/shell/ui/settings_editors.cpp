@@ -1,5 +1,6 @@
 #include "shell/ui/settings_editors.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -8,6 +9,8 @@
 
 #include "atlas/atlas.hpp"
 #include "atlas/ui/atlas_screens.hpp"
+#include "crescent/criterion_names.hpp"
+#include "crescent/criterion_table.hpp"
 #include "crescent/ui/criterion_name_writers.hpp"
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
@@ -22,8 +25,6 @@
 namespace hilalix {
 namespace {
 
-constexpr std::uint8_t kRgo67 = 9;
-constexpr std::uint8_t kYallop = 12;
 
 // ---- Writing helpers ---------------------------------------------------------
 
@@ -207,9 +208,10 @@ void DrawAdvancedSummary(Program& p) {
     s.TextColor(Yellow);
     CriterionMenuLine(p, st.criterion);
     if (CriterionMenuLineText(st.criterion).empty()) s.WriteLn();  // an unnamed number writes nothing
-    if (st.criterion == kYallop && !YallopTimeLine(st.yallopTime).empty())
+    const CriterionInfo* criterion = FindCriterion(st.criterion);
+    if (criterion && criterion->usesYallopTime && !YallopTimeLine(st.yallopTime).empty())
         PutLine(s, YallopTimeLine(st.yallopTime), Yellow);
-    if (st.criterion == kRgo67) {
+    if (criterion && criterion->usesRgoLimits) {
         Put(s, " Min moon altitude at apparent sunset for moon sighting: ", LightGray);
         PutLine(s, Fixed(st.rgoMinMoonAltitude, 1) + " deg", Yellow);
         Put(s, " Max relative azimuth for earliest moon sighting: ", LightGray);
@@ -429,27 +431,47 @@ void StartAdvancedQuestion(Program& p) {
     p.dev.screen->GotoXY(1, kAdvancedTextRow);
 }
 
+// The criteria with a test, from the table: the first thirteen in a column,
+// those after them in a second column from the seventh line.
+std::vector<Line> CriterionQuestionLines() {
+    constexpr std::size_t kFirstColumn = 13, kSecondColumnFrom = 6, kSecondColumnAt = 52;
+    std::vector<std::string_view> entries;
+    for (const CriterionInfo& c : Criteria())
+        if (c.HasTest() && !c.askLine.empty()) entries.push_back(c.askLine);
+    std::vector<Line> lines = {{"WHICH NEW MOON VISIBILITY CRITERION DO YOU WANT TO USE ?"}};
+    for (std::size_t i = 0; i < entries.size() && i < kFirstColumn; ++i) {
+        std::string line(entries[i]);
+        const std::size_t beside = kFirstColumn + i - kSecondColumnFrom;
+        if (i >= kSecondColumnFrom && beside < entries.size()) {
+            line.resize(std::max(line.size(), kSecondColumnAt), ' ');
+            line += entries[beside];
+        }
+        lines.push_back({line});
+    }
+    return lines;
+}
+
+// The numbers the question accepts, as runs: "0-12, 14-18".
+std::string CriterionNumbersText() {
+    std::string text;
+    const auto criteria = Criteria();
+    for (std::size_t i = 0; i < criteria.size(); ++i) {
+        if (!criteria[i].HasTest()) continue;
+        std::size_t last = i;
+        while (last + 1 < criteria.size() && criteria[last + 1].HasTest()) ++last;
+        if (!text.empty()) text += ", ";
+        text += std::to_string(i);
+        if (last > i) text += "-" + std::to_string(last);
+        i = last;
+    }
+    return text;
+}
+
 bool AskCriterion(Program& p) {
     TextScreen& s = *p.dev.screen;
     StartAdvancedQuestion(p);
-    WriteQuestion(p,
-                  {{"WHICH NEW MOON VISIBILITY CRITERION DO YOU WANT TO USE ?"},
-                   {" 0. Babylonian....................Age>24 hrs & Lag>48 mins"},
-                   {" 1. Ibn Tariq.....................[Alt, Lag]"},
-                   {" 2. Fotheringham..................[Alt, Rel Azi]"},
-                   {" 3. Maunder.......................[Alt, Rel Azi]"},
-                   {" 4. Indian/Schoch.................[Alt, Rel Azi]"},
-                   {" 5. Bruin.........................[Alt, Crescent width]"},
-                   // The criteria after the thirteen stand in a second column.
-                   {" 6. Ilyas_A.......................[Alt, Elong]      14. Yallop as published"},
-                   {" 7. Ilyas_B.......................[Lag, Latitude]   15. Odeh 2004"},
-                   {" 8. Ilyas_C.......................[Alt, Rel Azi]    16. MABIMS 2021"},
-                   {" 9. RGO 67........................[Alt, (Rel Azi)]  17. Turkey 2016"},
-                   {"10. SAAO..........................[Alt, Rel Azi]    18. Umm al-Qura"},
-                   {"11. Shaukat.......................[Alt, Crescent Width]"},
-                   {"12. Yallop 1997-8.................[Alt, Crescent Width]"}},
-                  false, "The current choice is ", Number(p.settings.criterion), {},
-                  "Press ENTER to accept or type in new default (0-12, 14-18): ");
+    WriteQuestion(p, CriterionQuestionLines(), false, "The current choice is ", Number(p.settings.criterion), {},
+                  "Press ENTER to accept or type in new default (" + CriterionNumbersText() + "): ");
     const int answerX = s.WhereX(), answerY = s.WhereY();
     const SettingRange& criteria = RangeOf(SettingField::criterion);
     int criterion = 0;
@@ -526,7 +548,8 @@ bool AskLetter(Program& p, std::string_view question, std::string_view currentTe
 bool AskAdvancedQuestions(Program& p) {
     Settings& st = p.settings;
     if (!AskCriterion(p)) return false;
-    if (st.criterion == kRgo67) {
+    const CriterionInfo* criterion = FindCriterion(st.criterion);
+    if (criterion && criterion->usesRgoLimits) {
         if (!AskRealSetting(p, "The current min moon altitude at sunset for moon sighting is ", st.rgoMinMoonAltitude,
                             1, "Press ENTER to accept or type in new default (1-25): ",
                             RangeOf(SettingField::rgoMinMoonAltitude), 10))
@@ -536,7 +559,7 @@ bool AskAdvancedQuestions(Program& p) {
                             RangeOf(SettingField::rgoMaxRelativeAzimuth), 8))
             return false;
     }
-    if (st.criterion == kYallop && !AskYallopTime(p)) return false;
+    if (criterion && criterion->usesYallopTime && !AskYallopTime(p)) return false;
 
     const char* const kStepPrompt = "Press ENTER to accept or type in new default (1-5): ";
     if (!AskIntegerSetting(p,
