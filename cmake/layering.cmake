@@ -8,7 +8,7 @@
 # the configuration when one depends on itself through others.
 
 set(HX_CORE_FOLDERS common time ephemeris magnetic atlas printing shell crescent hijri scan
-    summary sky lunar eclipses program cli)
+    summary sky lunar eclipses program cli web)
 set(HX_CORE_INCLUDE ${CMAKE_BINARY_DIR}/core_include)
 
 # The core header tree, rebuilt at every configuration (a new header is
