@@ -29,7 +29,7 @@ struct WebApiOptions {
     BatchEnvironment env;               // data directory and the rest of a batch run's environment
     std::function<DateTime()> now;      // the local date and time of each request (null: env.now)
     int threads = 0;               // worker threads of each computation (0: all cores)
-    int concurrentComputations = 2;
+    int concurrentComputations = 4;  // batch computations at once (each may use every core)
     std::size_t cacheBytes = 64u << 20;
 };
 

@@ -93,6 +93,14 @@ WebServer::WebServer(WebApiOptions api, WebServerOptions options)
             Send(res, WebError(405, "method", "only GET is served"));
             return httplib::Server::HandlerResponse::Handled;
         }
+        // A GET has no body; one that says it has is refused, so that no
+        // unread bytes are ever taken for the next request.
+        if ((req.has_header("Content-Length") && req.get_header_value("Content-Length") != "0") ||
+            req.has_header("Transfer-Encoding")) {
+            Send(res, WebError(400, "request", "a GET request has no body"));
+            res.set_header("Connection", "close");
+            return httplib::Server::HandlerResponse::Handled;
+        }
         if (!m.limiter.Allow(req.remote_addr)) {
             res.set_header("Retry-After", "1");
             Send(res, WebError(429, "rate", "too many requests: try again in a moment"));
@@ -127,7 +135,7 @@ int RunServe(const std::vector<std::string>& args, WebApiOptions api, std::ostre
     WebServerOptions options;
     CLI::App app{"The local web application: the visibility map, a place's evening and the calendars",
                  "hilalix serve"};
-    app.add_option("--port", options.port, "Port to listen on (default 8080)")->check(CLI::Range(1, 65535));
+    app.add_option("--port", options.port, "Port to listen on (default 8080; 0: any free port)")->check(CLI::Range(0, 65535));
     app.add_option("--bind", options.bind, "Address to listen on (default 127.0.0.1: this machine only)");
     app.add_option("--threads", api.threads, "Worker threads of each computation (default: all cores)")
         ->check(CLI::Range(1, 1024));

@@ -15,8 +15,8 @@ namespace hilalix {
 struct WebServerOptions {
     std::string bind = "127.0.0.1";
     int port = 8080;                 // 0: any free port
-    int connectionThreads = 64;      // connections served at once
-    int readTimeoutSeconds = 5;      // a client that sends nothing for this long is dropped
+    int connectionThreads = 128;     // connections served at once
+    int readTimeoutSeconds = 3;      // a client that sends nothing for this long is dropped
     double requestsPerSecond = 100;  // per client address, sustained
     double burst = 400;              // per client address, at once
 };

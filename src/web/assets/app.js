@@ -177,7 +177,7 @@ async function loadZones() {
 
 async function showPoint(latlng) {
   const lat = latlng.lat.toFixed(3), lon = (((latlng.lng + 180) % 360 + 360) % 360 - 180).toFixed(3);
-  const popup = L.popup({ maxWidth: 420 }).setLatLng(latlng).setContent('Computing...').openOn(map);
+  const popup = L.popup({ maxWidth: 420, maxHeight: 340 }).setLatLng(latlng).setContent('Computing...').openOn(map);
   try {
     const answer = await api('/api/visibility', { lat, lon, date: mapDate.value, criterion: 'all' });
     const box = element('div', { class: 'popup' }, element('h3', {}, lat + ', ' + lon + ' on ' + mapDate.value));
