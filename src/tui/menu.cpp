@@ -5,7 +5,7 @@
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {

@@ -11,7 +11,7 @@
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "tui/key_bars.hpp"
 
 namespace hilalix {

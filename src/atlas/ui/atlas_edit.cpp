@@ -7,7 +7,7 @@
 #include "atlas/atlas.hpp"
 #include "atlas/ui/atlas_screens.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {

@@ -7,7 +7,7 @@
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {

@@ -1,7 +1,7 @@
 // The atlas menu and the loop that runs its actions.
 #include "atlas/atlas.hpp"
 #include "atlas/ui/atlas_screens.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "tui/menu.hpp"
 
 namespace hilalix {

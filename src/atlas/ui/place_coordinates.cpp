@@ -10,7 +10,7 @@
 #include "atlas/atlas_record.hpp"
 #include "atlas/ui/atlas_screens.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "tui/proposal_box.hpp"
 #include "tui/toolkit.hpp"
 

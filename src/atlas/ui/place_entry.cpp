@@ -10,7 +10,7 @@
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/place_zone.hpp"
 #include "time/ui/writers.hpp"

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "program/program.hpp"
 #include "eclipses/eclipse_texts.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
+#include "state/program.hpp"
+#include "time/ui/writers.hpp"
 #include "tui/key_bars.hpp"
 #include "tui/toolkit.hpp"
-#include "time/ui/writers.hpp"
 
 namespace hilalix {
 namespace {

@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <vector>
 
-#include "program/program.hpp"
 #include "crescent/criteria.hpp"
 #include "crescent/ui/criterion_name_writers.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "tui/key_bars.hpp"
-#include "tui/toolkit.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/local_time.hpp"
+#include "tui/key_bars.hpp"
+#include "tui/toolkit.hpp"
 
 namespace hilalix {
 

@@ -1,13 +1,13 @@
-#include "program/program.hpp"
+#include "atlas/ui/place_entry.hpp"
 #include "hijri/ui/hijri_calendar_screens.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
 #include "platform/text_screen.hpp"
-#include "atlas/ui/place_entry.hpp"
+#include "state/program.hpp"
+#include "time/local_time.hpp"
 #include "time/ui/date_entry.hpp"
 #include "tui/graphics_mode.hpp"
 #include "tui/menu.hpp"
-#include "time/local_time.hpp"
 
 namespace hilalix {
 namespace {

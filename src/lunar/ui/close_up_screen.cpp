@@ -12,7 +12,7 @@
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
 #include "printing/ui/print_dialog.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/local_time.hpp"
 #include "time/ui/date_entry.hpp"
 #include "tui/graphics_mode.hpp"

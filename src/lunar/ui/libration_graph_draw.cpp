@@ -8,7 +8,7 @@
 #include "lunar/ui/moon_phase.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/formatting.hpp"
 #include "tui/graphics_mode.hpp"
 

@@ -10,7 +10,7 @@
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
 #include "printing/ui/print_dialog.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/ui/date_entry.hpp"
 #include "tui/graphics_mode.hpp"

@@ -11,7 +11,7 @@
 #include "platform/printer_factory.hpp"
 #include "platform/printer_port.hpp"
 #include "printing/screen_dump.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {

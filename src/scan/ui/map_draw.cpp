@@ -11,11 +11,11 @@
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
-#include "program/program.hpp"
 #include "scan/coastline_walk.hpp"
 #include "scan/map_geometry.hpp"
 #include "scan/scan_file.hpp"
 #include "scan/world_map_file.hpp"
+#include "state/program.hpp"
 #include "tui/graphics_mode.hpp"
 
 namespace hilalix {

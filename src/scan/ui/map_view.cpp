@@ -5,10 +5,10 @@
 
 #include "platform/keyboard.hpp"
 #include "printing/ui/print_dialog.hpp"
-#include "program/program.hpp"
 #include "scan/map_geometry.hpp"
 #include "scan/ui/map_draw.hpp"
 #include "scan/ui/scan_status.hpp"
+#include "state/program.hpp"
 #include "tui/graphics_mode.hpp"
 #include "tui/toolkit.hpp"
 

@@ -5,8 +5,8 @@
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
 #include "shell/ui/settings_file.hpp"
+#include "state/program.hpp"
 #include "tui/menu.hpp"
 #include "tui/toolkit.hpp"
 

@@ -13,9 +13,9 @@
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
 #include "shell/settings_ranges.hpp"
 #include "shell/ui/settings_file.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "tui/toolkit.hpp"
 

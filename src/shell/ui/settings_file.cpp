@@ -5,9 +5,9 @@
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
 #include "program/session.hpp"
 #include "shell/settings_record.hpp"
+#include "state/program.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "tui/proposal_box.hpp"
 #include "tui/toolkit.hpp"
