@@ -84,7 +84,7 @@ void BrowseAtlas(Program& p) {
     int last = std::min(page, count);
     DrawAtlasPage(p, kPageColumn, kPageRow, first, last);
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (k.Is(Key::Escape)) {
             p.shell.AbortFlag = 1;
             return;

@@ -8,6 +8,7 @@
 #include "time/ui/date_entry.hpp"
 #include "tui/graphics_mode.hpp"
 #include "tui/menu.hpp"
+#include "tui/program_console.hpp"
 
 namespace hilalix {
 namespace {
@@ -28,7 +29,7 @@ int HijriMenu(Program& p) {
         .promptColumn = 1,
         .promptRow = 20,
     };
-    return RunSubMenu(p, kHijriMenu, 1);
+    return RunSubMenu(ConsoleOf(p), kHijriMenu, 1);
 }
 
 // The date without the time, proposed from TodayDateTime; then the hour
@@ -63,7 +64,7 @@ void RunTrizonalCalendar(Program& p, int mode) {
     }
     const auto savedMapType = p.settings.mapType;
     p.settings.mapType = 3;
-    EnterGraphicsMode(p);
+    EnterGraphicsMode(ConsoleOf(p), p.dev.graphics, p.run.graphicsLetter);
     ShowTrizonalCalendar(p, 1);  // returns at once when graphics did not start
     if (p.dev.graphics->Active()) p.dev.graphics->CloseGraph();
     p.settings.mapType = savedMapType;

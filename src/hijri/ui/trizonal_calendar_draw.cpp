@@ -104,7 +104,7 @@ void DrawTrizonalCalendarMap(Program& p, const TrizonalCalendarPage& page) {
             DateFromDayNumber(p, row.starts[z - 1].FirstDayEnds(), 3, x, y);
         }
     }
-    DrawGraphicsKeyBar(p, TrizonalMapKeyBar());
+    DrawGraphicsKeyBar(*p.dev.graphics, TrizonalMapKeyBar());
 }
 
 }  // namespace hilalix

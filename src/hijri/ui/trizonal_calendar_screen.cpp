@@ -26,7 +26,7 @@ void ShowTrizonalCalendar(Program& p, int mode) {
         char key = ReadCalendarKey(p, map ? "MP" : "M");
         while (key == 'P') {
             PrintScreenDialog(p, true);
-            DrawGraphicsKeyBar(p, TrizonalMapKeyBar());
+            DrawGraphicsKeyBar(*p.dev.graphics, TrizonalMapKeyBar());
             key = ReadCalendarKey(p, "MP");
         }
         pageStart = page.nextStartDate;

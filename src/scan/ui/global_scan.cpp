@@ -115,7 +115,7 @@ void SearchVisibleCrescent(Program& p, ScanFileWriter& file) {
 
     char choice = 0;
     while (choice == 0) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (k.extended) continue;
         if (k.code == '1' || k.code == '2') choice = static_cast<char>(k.code);
         if (k.code == Key::Enter) choice = suggestion == 2 ? '2' : '1';

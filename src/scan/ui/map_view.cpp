@@ -29,12 +29,12 @@ std::string KeyBarText(const Program& p) {
 void RunScanMapView(Program& p) {
     ScanState& s = p.scan;
     for (;;) {
-        DrawGraphicsKeyBar(p, KeyBarText(p));
+        DrawGraphicsKeyBar(*p.dev.graphics, KeyBarText(p));
         const bool globe = p.settings.mapType == 2;
         char key = 0;
         std::uint8_t scan = 0;
         for (;;) {
-            const KeyPress k = ReadKeyPress(p);
+            const KeyPress k = ReadKeyPress(*p.dev.keys);
             if (k.extended) {
                 if (globe && (k.code == Key::Up || k.code == Key::Down || k.code == Key::Left || k.code == Key::Right)) {
                     scan = k.code;

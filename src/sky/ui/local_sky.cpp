@@ -156,7 +156,7 @@ struct SkyKey {
 
 SkyKey ReadSkyKey(Program& p) {
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (k.extended) {
             switch (k.code) {
                 case Key::Up: return {'N', 0};

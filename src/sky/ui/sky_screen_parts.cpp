@@ -14,6 +14,7 @@
 #include "time/local_time.hpp"
 #include "time/ui/date_entry.hpp"
 #include "tui/graphics_mode.hpp"
+#include "tui/program_console.hpp"
 
 namespace hilalix {
 
@@ -29,7 +30,7 @@ bool EnterSkyChart(Program& p) {
     ConvertEnteredTime(p);
     AskMaximumMagnitude(p);
     if (p.shell.AbortFlag == 1) return false;
-    EnterGraphicsMode(p);
+    EnterGraphicsMode(ConsoleOf(p), p.dev.graphics, p.run.graphicsLetter);
     return p.shell.AbortFlag != 1;
 }
 

@@ -137,7 +137,7 @@ std::string StarChartKeyBar() {
 // code of Del, Ins, End, Home, PgDn or PgUp in *step.
 char ReadChartKey(Program& p, char& step) {
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (k.extended) {
             switch (k.code) {
                 case Key::Del: case Key::Ins: case Key::End: case Key::Home: case Key::PgDn: case Key::PgUp:
@@ -186,7 +186,7 @@ bool DrawStarChartPicture(Program& p) {
     const ChartBodies bodies = ComputeChartBodies(ChartInstantOf(p));
     PlotBodies(p, frame, bodies);
     WriteTexts(p, bodies);
-    DrawGraphicsKeyBar(p, StarChartKeyBar());
+    DrawGraphicsKeyBar(*p.dev.graphics, StarChartKeyBar());
     return true;
 }
 
