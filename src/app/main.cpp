@@ -26,9 +26,9 @@
 #include "platform/printer_factory.hpp"
 #include "platform/terminal/terminal_backend.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
 #include "shell/command_line.hpp"
 #include "shell/ui/main_menu.hpp"
+#include "state/program.hpp"
 #ifdef HILALIX_HAVE_WINDOW
 #include "platform/window/window_backend.hpp"
 #endif

@@ -11,7 +11,7 @@
 #include "cli/batch_options.hpp"
 #include "cli/output_format.hpp"
 #include "common/date_time.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 
