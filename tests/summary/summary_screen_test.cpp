@@ -484,6 +484,20 @@ TEST(SummaryKeys, EnterTurnsThePagesAndOtherKeysOnlyRedraw) {
     }
 }
 
+TEST(SummaryKeys, ShorterKeyBarsLeaveNothingOfPageTwosBar) {
+    // Page 2's key bar reaches column 78; the bars of pages 3, 4 and 1 that
+    // follow it end at "SPACE:Menu" with the rest of the row blank.
+    for (const char* keys : {"\r\r", "\r\r\r", "\r\r\r\r"}) {
+        HeadlessProgram h;
+        ScratchDirectory dir;
+        RunSummary(h, [&](ScriptedKeyboard& k) { k.Type(keys); }, false);
+        const std::string bar = ScreenText(h, 24, 2, 77);
+        const std::size_t end = bar.find("SPACE:Menu");
+        ASSERT_NE(end, std::string::npos) << bar;
+        EXPECT_EQ(bar.substr(end + 10), std::string(77 - end - 10, ' ')) << bar;
+    }
+}
+
 TEST(SummaryKeys, HelpKeysLeaveTheScreenAsItWas) {
     struct Case {
         const char* pages;
