@@ -468,6 +468,24 @@ TEST(SummaryKeys, SteppingKeys) {
     }
 }
 
+// + on the last day of 2100 goes nowhere: the WARNING box says why for two
+// seconds, then the page is drawn again for the same instant.
+TEST(SummaryKeys, SteppingStopsAtTheLastYear) {
+    HeadlessProgram h;
+    ScratchDirectory dir;
+    h.keys.Type("MAKKAH\r2100\r12\r31\r18\r30\r0\r+");
+    EXPECT_THROW(ShowSummary(h.p), ScriptExhausted);
+    EXPECT_EQ(ScreenText(h, 3, 62, 15), "Fri 31 Dec 2100");
+    EXPECT_EQ(ScreenText(h, 4, 62, 12), "18h  30m 00s");
+    HeadlessProgram shown;
+    ScratchDirectory dir2;
+    shown.keys.Type("MAKKAH\r2100\r12\r31\r18\r30\r0\r+");
+    shown.keys.Press(' ');  // the SPACE ends the pause at once and then leaves
+    ShowSummary(shown.p);
+    EXPECT_TRUE(shown.p.time.StepStopped);
+    EXPECT_EQ(shown.p.time.TodayDateTime, (DateTime{2100, 12, 31, 18, 30, 0}));
+}
+
 TEST(SummaryKeys, EnterTurnsThePagesAndOtherKeysOnlyRedraw) {
     struct Case {
         const char* keys;

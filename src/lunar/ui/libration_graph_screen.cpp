@@ -16,6 +16,7 @@
 #include "tui/graphics_mode.hpp"
 #include "tui/key_bars.hpp"
 #include "tui/toolkit.hpp"
+#include "time/ui/step_limit.hpp"
 
 namespace hilalix {
 namespace {
@@ -70,8 +71,8 @@ void ShowLibrationGraph(Program& p) {
         if (key.Is(Key::Escape) || key.Is(Key::Space)) break;
         if (key.Is('P'))
             PrintScreenDialog(p, true);
-        else
-            StepLibrationMonth(p, static_cast<char>(key.code));
+        else if (!StepLibrationMonth(p, static_cast<char>(key.code)))
+            ShowStepLimitIfStopped(p, StepScreen::Graphics);
     }
     g.CloseGraph();
 }
