@@ -2,13 +2,13 @@
 // given, the environment, and the files it asks to be written once it has
 // succeeded (so that a failure leaves nothing written).
 #pragma once
-#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "cli/batch.hpp"
 #include "cli/batch_options.hpp"
+#include "cli/output_file.hpp"
 #include "cli/output_format.hpp"
 #include "common/date_time.hpp"
 #include "program/program.hpp"
@@ -16,12 +16,6 @@
 namespace hilalix {
 
 struct SightingDetails;
-
-struct OutputFile {
-    std::string option, path;
-    std::string bytes;                                 // written atomically, unless write is set
-    std::function<bool(const std::string&)> write;     // writes the file itself (the PNG)
-};
 
 struct BatchRun {
     Program& p;
