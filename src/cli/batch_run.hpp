@@ -43,7 +43,9 @@ void EnterInstant(BatchRun& run, const DateTime& instant);
 // Makes the place of the options (--place, or --lat/--lon with --zone,
 // --height and --summer; else the default place of the settings) current.
 void ApplyPlaceOptions(BatchRun& run);
-Json PlaceJson(const Place& place);
+// The current place, with its own zone number (not the zone a time-zone name
+// put in force for the instant).
+Json PlaceJson(const Program& p);
 
 // The date of an option, or today's when it is not given.
 DateTime DateOption(const BatchRun& run, const Arg& arg, const char* option);
