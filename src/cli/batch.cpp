@@ -224,7 +224,7 @@ int RunBatch(const std::vector<std::string>& args, const BatchEnvironment& env, 
         if (!start.ok) throw ArgumentError(start.error);
         if (!start.warning.empty()) err << "hilalix " << o.command << ": " << start.warning << '\n';
 
-        BatchRun run{p, o, env, env.progressToTerminal ? &err : nullptr, {}};
+        BatchRun run{p, o, env, env.progressToTerminal ? &err : nullptr, {}, {}};
         const BatchDocument document = info->run(run);
         for (const OutputFile& f : run.files) {
             const bool ok = f.write ? f.write(f.path)
@@ -232,6 +232,7 @@ int RunBatch(const std::vector<std::string>& args, const BatchEnvironment& env, 
             if (!ok) throw ArgumentError(f.option + " " + f.path + ": cannot be written");
         }
         out << Render(document, format);
+        for (const std::string& w : run.warnings) err << "hilalix " << o.command << ": " << w << '\n';
         return 0;
     } catch (const ArgumentError& e) {
         return Fail(err, o.command, e.what());
