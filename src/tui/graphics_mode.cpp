@@ -59,14 +59,9 @@ void PlotDot(Graphics& g, int x, int y, int colour, int size) {
     }
 }
 
-<<<<<<< HEAD
-void DrawGraphicsKeyBar(Graphics& g, const std::string& text) {
-=======
-void DrawGraphicsKeyBar(Program& p, const std::string& text) { DrawGraphicsKeyBar(p, text, LightGray); }
+void DrawGraphicsKeyBar(Graphics& g, const std::string& text) { DrawGraphicsKeyBar(g, text, LightGray); }
 
-void DrawGraphicsKeyBar(Program& p, const std::string& text, int colour) {
-    Graphics& g = *p.dev.graphics;
->>>>>>> 7d5d795214080b73cdedcbb12c0f12979e274450
+void DrawGraphicsKeyBar(Graphics& g, const std::string& text, int colour) {
     const Graphics::ViewPort old = g.GetViewSettings();
     const int oldColour = g.GetColor();
     const Graphics::TextSettings style = g.GetTextSettings();

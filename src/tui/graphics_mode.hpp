@@ -22,12 +22,8 @@ void PlotDot(Graphics& g, int x, int y, int colour, int size);
 // The key bar of a graphics screen: the bottom 10 pixel rows (GetMaxY - 10 to
 // GetMaxY) cleared and the text written in light grey at their top-left corner.
 // The viewport and drawing colour in force before the call are restored.
-<<<<<<< HEAD
 void DrawGraphicsKeyBar(Graphics& g, const std::string& text);
-=======
-void DrawGraphicsKeyBar(Program& p, const std::string& text);
 // The same strip with the text in another colour (a message in its place).
-void DrawGraphicsKeyBar(Program& p, const std::string& text, int colour);
->>>>>>> 7d5d795214080b73cdedcbb12c0f12979e274450
+void DrawGraphicsKeyBar(Graphics& g, const std::string& text, int colour);
 
 }  // namespace hilalix

@@ -164,7 +164,7 @@ TEST(EclipsesCommand, KindsBesideTheScreensText) {
     } cases[] = {
         {"2043", "2043-04-09", "total", "non-central, total or annular"},    // u < 0
         {"2043", "2043-10-03", "annular", "non-central, total or annular"},  // u > 0
-        {"2025", "2025-03-14", "total", "umbral, mag 1.175"},
+        {"2025", "2025-03-14", "total", "umbral, mag 1.175, total"},
         {"2024", "2024-09-18", "partial", "umbral, mag 0.078"},
         {"2024", "2024-03-25", "penumbral", "penumbral, mag 0.949"},
         {"2024", "2024-04-08", "total", "central, total"},

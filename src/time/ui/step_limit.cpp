@@ -1,9 +1,10 @@
 #include "time/ui/step_limit.hpp"
 
 #include "platform/colors.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/local_time.hpp"
 #include "tui/graphics_mode.hpp"
+#include "tui/program_console.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {
@@ -17,10 +18,10 @@ bool StepOrShowLimit(Program& p, char key, StepScreen screen) {
 void ShowStepLimitIfStopped(Program& p, StepScreen screen) {
     if (!p.time.StepStopped) return;
     if (screen == StepScreen::Text)
-        ShowEntryWarning(p, "                     WARNING !", " " + StepLimitText());
+        ShowEntryWarning(ConsoleOf(p), "                     WARNING !", " " + StepLimitText());
     else
-        DrawGraphicsKeyBar(p, StepLimitText(), LightRed);
-    PauseUnlessKey(p, 2000);
+        DrawGraphicsKeyBar(*p.dev.graphics, StepLimitText(), LightRed);
+    PauseUnlessKey(ConsoleOf(p), 2000);
 }
 
 }  // namespace hilalix
