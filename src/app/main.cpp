@@ -26,9 +26,9 @@
 #include "platform/printer_factory.hpp"
 #include "platform/terminal/terminal_backend.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
 #include "shell/command_line.hpp"
 #include "shell/ui/main_menu.hpp"
+#include "state/program.hpp"
 #include "web/web_server.hpp"
 #ifdef HILALIX_HAVE_WINDOW
 #include "platform/window/window_backend.hpp"
@@ -196,7 +196,6 @@ int main(int argc, char** argv) {
     if (cl.help) {
         std::cout << kUsageText << "commands:\n" << BatchCommandList()
                   << "  serve       The local web application: the map, a place's evening and the calendars\n";
-        if (!IsBatchCommand("score")) std::cout << "  score       Scores every criterion against sighting records\n";
         return 0;
     }
     if (!cl.error.empty()) {

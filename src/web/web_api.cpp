@@ -224,7 +224,8 @@ WebAnswer WebApi::Api(const std::string& path, const Params& params) {
             return Cached(Key(args), Find(params, "from") != nullptr, args, "", "application/json");
         }
         if (path == "/api/calendar" || path == "/api/calendar.ics") {
-            if (!IsBatchCommand("calendar")) return WebError(404, "path", "this build has no calendar");
+            if (BatchCommandList().find("  calendar ") == std::string::npos)
+                return WebError(404, "path", "this build has no calendar");
             OnlyKnown(params, {"place", "lat", "lon", "zone", "height", "year_ah", "basis", "criterion"});
             args = {"calendar"};
             PlaceOptions(args, params);

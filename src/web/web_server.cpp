@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "cli/batch.hpp"
+#include "cli/error_report.hpp"
 
 namespace hilalix {
 namespace {
@@ -132,6 +133,7 @@ bool WebServer::Serve() { return impl_->server.listen_after_bind(); }
 void WebServer::Stop() { impl_->server.stop(); }
 
 int RunServe(const std::vector<std::string>& args, WebApiOptions api, std::ostream& out, std::ostream& err) {
+    const ErrorReport report(err, "serve", ErrorsOption(args));
     WebServerOptions options;
     CLI::App app{"The local web application: the visibility map, a place's evening and the calendars",
                  "hilalix serve"};
@@ -139,6 +141,12 @@ int RunServe(const std::vector<std::string>& args, WebApiOptions api, std::ostre
     app.add_option("--bind", options.bind, "Address to listen on (default 127.0.0.1: this machine only)");
     app.add_option("--threads", api.threads, "Worker threads of each computation (default: all cores)")
         ->check(CLI::Range(1, 1024));
+    std::string errors;
+    app.add_option("--errors", errors, "Form of the error lines on standard error (default text)")
+        ->type_name("text|json")
+        ->check(CLI::IsMember({"text", "json"}));
+    bool version = false;
+    app.add_flag("--version", version, "The program's version");
     std::vector<const char*> argv{"hilalix serve"};
     for (const std::string& a : args) argv.push_back(a.c_str());
     try {
@@ -147,8 +155,11 @@ int RunServe(const std::vector<std::string>& args, WebApiOptions api, std::ostre
         out << app.help();
         return 0;
     } catch (const CLI::ParseError& e) {
-        err << "hilalix serve: " << e.what() << '\n';
-        return 2;
+        return report.Fail(e.what());
+    }
+    if (version) {
+        out << kVersionLine << '\n';
+        return 0;
     }
 
     // SIGINT and SIGTERM go to one thread that stops the server; every other
@@ -162,10 +173,7 @@ int RunServe(const std::vector<std::string>& args, WebApiOptions api, std::ostre
     WebServer server(std::move(api), options);
     std::string error;
     const int port = server.Bind(error);
-    if (port < 0) {
-        err << "hilalix serve: " << error << '\n';
-        return 2;
-    }
+    if (port < 0) return report.Fail(error);
     err << "hilalix serve: http://" << (options.bind.find(':') != std::string::npos ? "[" + options.bind + "]" : options.bind)
         << ":" << port << "/  (Ctrl-C stops)" << std::endl;
     std::thread watcher([&server, stopSignals] {

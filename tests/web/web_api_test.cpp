@@ -132,7 +132,7 @@ TEST(WebApi, CoastlinesAreTheWorldMapsLines) {
 TEST(WebApi, CalendarIsServedWhenTheProgramHasIt) {
     WebApi api(TestWebApiOptions());
     const WebAnswer a = api.Get("/api/calendar?year_ah=1446&place=MAKKAH");
-    if (!IsBatchCommand("calendar")) {
+    if (BatchCommandList().find("  calendar ") == std::string::npos) {
         EXPECT_EQ(a.status, 404);
         return;
     }
