@@ -182,7 +182,6 @@ int main(int argc, char** argv) {
     const CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::getenv("HILALIX_PRINTER"));
     if (cl.help) {
         std::cout << kUsageText << "commands:\n" << BatchCommandList();
-        if (!IsBatchCommand("score")) std::cout << "  score       Scores every criterion against sighting records\n";
         return 0;
     }
     if (!cl.error.empty()) {

@@ -26,7 +26,7 @@ using CommandFunction = BatchDocument (*)(BatchRun&);
 struct CommandInfo {
     const char* name;
     const char* help;
-    CommandFunction run;  // null: not in this version yet
+    CommandFunction run;
 };
 
 constexpr CommandInfo kCommands[] = {
@@ -207,10 +207,6 @@ int RunBatch(const std::vector<std::string>& args, const BatchEnvironment& env, 
         return Fail(err, o.command, e.what());
     }
     binder.Settle();
-    if (!info->run) {
-        err << "hilalix " << o.command << ": not available in this version yet\n";
-        return 1;
-    }
 
     try {
         const OutputFormat format = FormatOption(o.format);
