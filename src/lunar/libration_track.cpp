@@ -162,10 +162,15 @@ PixelPoint PhaseFigureCentre(int day, int maxY) noexcept { return {20 * day - 10
 
 bool StepLibrationMonth(Program& p, char key) {
     const DateTime& c = p.time.CurrentDateTime;
+    const long double midnight = p.time.MidnightDayNumber;
+    const Real6 entered = p.time.EnteredHours;
     const int last = MonthLengthInYear(c.year, static_cast<std::uint8_t>(c.month));
     p.time.MidnightDayNumber = DayNumberFromDate(c.year, c.month, last) - 15.0L;
     p.time.EnteredHours = 24.0L;
-    return StepCurrentTime(p, key);
+    if (StepCurrentTime(p, key)) return true;
+    p.time.MidnightDayNumber = midnight;  // a refused step leaves the month as it was
+    p.time.EnteredHours = entered;
+    return false;
 }
 
 }  // namespace hilalix

@@ -59,18 +59,20 @@ void PlotDot(Graphics& g, int x, int y, int colour, int size) {
     }
 }
 
-void DrawGraphicsKeyBar(Graphics& g, const std::string& text) {
+void DrawGraphicsKeyBar(Graphics& g, const std::string& text) { DrawGraphicsKeyBar(g, text, LightGray); }
+
+void DrawGraphicsKeyBar(Graphics& g, const std::string& text, int colour) {
     const Graphics::ViewPort old = g.GetViewSettings();
-    const int colour = g.GetColor();
+    const int oldColour = g.GetColor();
     const Graphics::TextSettings style = g.GetTextSettings();
     g.SetViewPort(0, g.GetMaxY() - 10, g.GetMaxX(), g.GetMaxY(), true);
     g.ClearViewPort();
-    g.SetColor(LightGray);
+    g.SetColor(colour);
     g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
     g.SetTextJustify(TextStyle::LeftText, TextStyle::TopText);
     g.OutTextXY(0, 0, text);
     g.SetViewPort(old.x1, old.y1, old.x2, old.y2, old.clip);
-    g.SetColor(colour);
+    g.SetColor(oldColour);
     g.SetTextStyle(style.font, style.direction, style.charSize);
     g.SetTextJustify(style.horizontal, style.vertical);
 }

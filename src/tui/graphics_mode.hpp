@@ -23,5 +23,7 @@ void PlotDot(Graphics& g, int x, int y, int colour, int size);
 // GetMaxY) cleared and the text written in light grey at their top-left corner.
 // The viewport and drawing colour in force before the call are restored.
 void DrawGraphicsKeyBar(Graphics& g, const std::string& text);
+// The same strip with the text in another colour (a message in its place).
+void DrawGraphicsKeyBar(Graphics& g, const std::string& text, int colour);
 
 }  // namespace hilalix

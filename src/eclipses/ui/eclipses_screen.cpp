@@ -26,6 +26,7 @@ int AskYear(Program& p) {
     s.GotoXY(1, 6);
     s.Write("ENTER THE YEAR IN FULL (500-2100):   ");
     const int year = ReadInteger(ConsoleOf(p), kFirstYear, kLastYear, p.time.CurrentDateTime.year, 4);
+    if (p.shell.AbortFlag) return year;  // ESC: back to the menu, the year kept
     p.time.CurrentDateTime.year = static_cast<std::int16_t>(year);
     return year;
 }
@@ -87,6 +88,7 @@ void DrawEclipsesOfYear(Program& p, const EclipsesOfYear& eclipses) {
 void ShowEclipsesOfYear(Program& p) {
     for (;;) {
         const int year = AskYear(p);
+        if (p.shell.AbortFlag) break;
         DrawEclipsesOfYear(p, ComputeEclipsesOfYear(year));
         if (WaitForLeave(p)) break;
     }

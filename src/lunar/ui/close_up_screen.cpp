@@ -19,6 +19,7 @@
 #include "tui/key_bars.hpp"
 #include "tui/program_console.hpp"
 #include "tui/toolkit.hpp"
+#include "time/ui/step_limit.hpp"
 
 namespace hilalix {
 namespace {
@@ -58,14 +59,14 @@ void ShowMoonCloseUp(Program& p) {
 
         const KeyPress key = ReadLunarScreenKey(p, CloseUpKeyOf, kCloseUpKeys);
         if (key.extended) {
-            StepCurrentTime(p, static_cast<char>(key.code));
+            StepOrShowLimit(p, static_cast<char>(key.code), StepScreen::Graphics);
             continue;
         }
         switch (key.code) {
             case Key::Escape: case Key::Space: g.CloseGraph(); return;
             case 'P': PrintScreenDialog(p, true); break;
-            case '+': case '=': StepCurrentTime(p, '+'); break;
-            case '-': StepCurrentTime(p, '-'); break;
+            case '+': case '=': StepOrShowLimit(p, '+', StepScreen::Graphics); break;
+            case '-': StepOrShowLimit(p, '-', StepScreen::Graphics); break;
             case 'C': Toggle(lunar.ShowCraters); break;
             case 'N': Toggle(lunar.ShowCraterNames); break;
             case 'G': Toggle(lunar.ShowMoonGrid); break;

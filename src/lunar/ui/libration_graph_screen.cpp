@@ -17,6 +17,7 @@
 #include "tui/key_bars.hpp"
 #include "tui/program_console.hpp"
 #include "tui/toolkit.hpp"
+#include "time/ui/step_limit.hpp"
 
 namespace hilalix {
 namespace {
@@ -71,8 +72,8 @@ void ShowLibrationGraph(Program& p) {
         if (key.Is(Key::Escape) || key.Is(Key::Space)) break;
         if (key.Is('P'))
             PrintScreenDialog(p, true);
-        else
-            StepLibrationMonth(p, static_cast<char>(key.code));
+        else if (!StepLibrationMonth(p, static_cast<char>(key.code)))
+            ShowStepLimitIfStopped(p, StepScreen::Graphics);
     }
     g.CloseGraph();
 }

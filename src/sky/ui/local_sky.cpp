@@ -23,6 +23,7 @@
 #include "time/ui/writers.hpp"
 #include "tui/key_bars.hpp"
 #include "tui/toolkit.hpp"
+#include "time/ui/step_limit.hpp"
 
 namespace hilalix {
 namespace {
@@ -290,7 +291,7 @@ void ShowLocalSky(Program& p) {
             case '-': remembered = {0, '-'}; break;
             default: break;
         }
-        if (remembered.key == 0 && StepCurrentTime(p, remembered.extended)) remembered.key = 'C';
+        if (remembered.key == 0 && StepOrShowLimit(p, remembered.extended, StepScreen::Graphics)) remembered.key = 'C';
         if (remembered.key == ' ' || remembered.key == Key::Escape) {
             p.dev.graphics->CloseGraph();
             return;

@@ -21,6 +21,7 @@
 #include "tui/graphics_mode.hpp"
 #include "tui/key_bars.hpp"
 #include "tui/toolkit.hpp"
+#include "time/ui/step_limit.hpp"
 
 namespace hilalix {
 namespace {
@@ -206,8 +207,8 @@ void DrawStarChart(Program& p) {
             case 'M': if (p.settings.maxStarMagnitude < 7) ++p.settings.maxStarMagnitude; break;
             case 'm': if (p.settings.maxStarMagnitude > 1) --p.settings.maxStarMagnitude; break;
             case 'P': PrintScreenDialog(p, true); break;
-            case '+': case '-': StepCurrentTime(p, key); break;
-            default: StepCurrentTime(p, step); break;
+            case '+': case '-': StepOrShowLimit(p, key, StepScreen::Graphics); break;
+            default: StepOrShowLimit(p, step, StepScreen::Graphics); break;
         }
     }
 }

@@ -180,7 +180,15 @@ void DrawSummaryKeyBar(Program& p, bool withComparison) {
         bar[3].text = "+/-:" + key_bar_chars::kPlusMinus + "Mon ";
         bar.back().text = "SP:Menu";
     }
-    for (const KeyBarPart& part : bar) WriteIn(p, part.color, part.text);
+    std::size_t width = 0;
+    for (const KeyBarPart& part : bar) {
+        WriteIn(p, part.color, part.text);
+        width += part.text.size();
+    }
+    // Page 2's bar is one column longer than the others: blank the rest of the
+    // row inside the frame so no character of a longer bar stays behind.
+    constexpr std::size_t kInsideFrame = 77;  // columns 2 to 78
+    if (width < kInsideFrame) WriteIn(p, Black, std::string(kInsideFrame - width, ' '));
 }
 
 }  // namespace hilalix
