@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
+#include "common/numerics.hpp"
 #include "common/real6.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/fast_math.hpp"
 #include "ephemeris/moon.hpp"
-#include "common/numerics.hpp"
 #include "ephemeris/sun.hpp"
 #include "lunar/physical_ephemeris.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/local_time.hpp"
 #include "time/delta_t.hpp"

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "scan/scan_file.hpp"
-#include "scan/scan_state.hpp"
+#include "state/scan_state.hpp"
 
 namespace hilalix {
 

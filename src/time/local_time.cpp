@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 #include "time/place_zone.hpp"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 
 namespace hilalix {

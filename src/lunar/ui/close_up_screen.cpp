@@ -12,11 +12,12 @@
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
 #include "printing/ui/print_dialog.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/local_time.hpp"
 #include "time/ui/date_entry.hpp"
 #include "tui/graphics_mode.hpp"
 #include "tui/key_bars.hpp"
+#include "tui/program_console.hpp"
 #include "tui/toolkit.hpp"
 #include "time/ui/step_limit.hpp"
 
@@ -42,7 +43,7 @@ void ShowMoonCloseUp(Program& p) {
     EnterDateTime(p, 0);
     if (p.shell.AbortFlag) return;
     SetEnteredHoursAndMidnight(p);
-    EnterGraphicsMode(p);
+    EnterGraphicsMode(ConsoleOf(p), p.dev.graphics, p.run.graphicsLetter);
     if (p.shell.AbortFlag) return;
 
     Graphics& g = *p.dev.graphics;
@@ -54,7 +55,7 @@ void ShowMoonCloseUp(Program& p) {
         g.OutTextXY(5, g.GetMaxY() - 8, "Calculation in progress, please wait...");
         const MoonCloseUpPage page = RecomputeMoonCloseUp(p);
         DrawMoonCloseUp(p, page);
-        DrawGraphicsKeyBar(p, CloseUpKeyBar());
+        DrawGraphicsKeyBar(*p.dev.graphics, CloseUpKeyBar());
 
         const KeyPress key = ReadLunarScreenKey(p, CloseUpKeyOf, kCloseUpKeys);
         if (key.extended) {

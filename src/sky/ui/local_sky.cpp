@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "lunar/ui/moon_phase.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "printing/ui/print_dialog.hpp"
-#include "program/program.hpp"
 #include "sky/chart_bodies.hpp"
 #include "sky/chart_rules.hpp"
 #include "sky/chart_texts.hpp"
@@ -16,9 +16,9 @@
 #include "sky/precession.hpp"
 #include "sky/star_catalogue.hpp"
 #include "sky/star_files.hpp"
-#include "lunar/ui/moon_phase.hpp"
 #include "sky/ui/sky_screen_parts.hpp"
 #include "sky/ui/star_layers.hpp"
+#include "state/program.hpp"
 #include "time/local_time.hpp"
 #include "time/ui/writers.hpp"
 #include "tui/key_bars.hpp"
@@ -157,7 +157,7 @@ struct SkyKey {
 
 SkyKey ReadSkyKey(Program& p) {
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (k.extended) {
             switch (k.code) {
                 case Key::Up: return {'N', 0};

@@ -3,20 +3,20 @@
 #include <cmath>
 #include <string>
 
+#include "lunar/ui/moon_phase.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "printing/ui/print_dialog.hpp"
-#include "program/program.hpp"
 #include "sky/chart_bodies.hpp"
 #include "sky/chart_rules.hpp"
 #include "sky/chart_texts.hpp"
 #include "sky/precession.hpp"
 #include "sky/star_catalogue.hpp"
 #include "sky/star_files.hpp"
-#include "lunar/ui/moon_phase.hpp"
 #include "sky/ui/sky_screen_parts.hpp"
 #include "sky/ui/star_layers.hpp"
+#include "state/program.hpp"
 #include "time/local_time.hpp"
 #include "tui/graphics_mode.hpp"
 #include "tui/key_bars.hpp"
@@ -138,7 +138,7 @@ std::string StarChartKeyBar() {
 // code of Del, Ins, End, Home, PgDn or PgUp in *step.
 char ReadChartKey(Program& p, char& step) {
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (k.extended) {
             switch (k.code) {
                 case Key::Del: case Key::Ins: case Key::End: case Key::Home: case Key::PgDn: case Key::PgUp:
@@ -187,7 +187,7 @@ bool DrawStarChartPicture(Program& p) {
     const ChartBodies bodies = ComputeChartBodies(ChartInstantOf(p));
     PlotBodies(p, frame, bodies);
     WriteTexts(p, bodies);
-    DrawGraphicsKeyBar(p, StarChartKeyBar());
+    DrawGraphicsKeyBar(*p.dev.graphics, StarChartKeyBar());
     return true;
 }
 

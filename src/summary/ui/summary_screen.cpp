@@ -8,7 +8,7 @@
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "summary/summary_page.hpp"
 #include "summary/ui/criteria_comparison_screen.hpp"
 #include "summary/ui/information_screen.hpp"

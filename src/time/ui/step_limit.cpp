@@ -1,9 +1,10 @@
 #include "time/ui/step_limit.hpp"
 
 #include "platform/colors.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/local_time.hpp"
 #include "tui/graphics_mode.hpp"
+#include "tui/program_console.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {
@@ -16,11 +17,12 @@ bool StepOrShowLimit(Program& p, char key, StepScreen screen) {
 
 void ShowStepLimitIfStopped(Program& p, StepScreen screen) {
     if (!p.time.StepStopped) return;
+    const Console con = ConsoleOf(p);
     if (screen == StepScreen::Text)
-        ShowEntryWarning(p, "                     WARNING !", " " + StepLimitText());
+        ShowEntryWarning(con, "                     WARNING !", " " + StepLimitText());
     else
-        DrawGraphicsKeyBar(p, StepLimitText(), LightRed);
-    PauseUnlessKey(p, 2000);
+        DrawGraphicsKeyBar(*p.dev.graphics, StepLimitText(), LightRed);
+    PauseUnlessKey(con, 2000);
 }
 
 }  // namespace hilalix
