@@ -23,6 +23,7 @@ struct BatchRun {
     const BatchEnvironment& env;
     std::ostream* progress = nullptr;  // a terminal for progress bars, or null
     std::vector<OutputFile> files;
+    std::vector<std::string> warnings;  // written on standard error after the answer
 };
 
 // Every command: the document written on standard output.

@@ -16,6 +16,7 @@ ScanSearchSettings SearchSettings(const Program& p) {
     s.latitudeMin = p.settings.scanLatitudeMin;
     s.latitudeMax = p.settings.scanLatitudeMax;
     s.threads = p.run.threads;
+    s.startThread = p.run.startThread;
     return s;
 }
 

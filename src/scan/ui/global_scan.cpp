@@ -1,5 +1,6 @@
 #include "scan/ui/global_scan.hpp"
 
+#include <cctype>
 #include <string>
 
 #include "atlas/ui/place_entry.hpp"
@@ -76,6 +77,14 @@ public:
         file_.Append(r);
     }
     void DayAdvanced(long double dayNumber) override { SetScanDate(p_, dayNumber); }
+    // Under the "Plotting in progress" line.
+    void ThreadsShort(int started, int wanted) override {
+        std::string note = ThreadShortageNote(started, wanted);
+        note[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(note[0])));
+        Graphics& g = *p_.dev.graphics;
+        g.SetColor(Yellow);
+        g.OutTextXY(5, g.GetMaxY() - 18, note + ".");
+    }
 
 private:
     Program& p_;
