@@ -44,7 +44,7 @@ BatchDocument RunHijriCommand(BatchRun& run) {
     d.table = "months";
     d.data["command"] = "hijri";
     d.data["calendar"] = run.o.zones ? "trizonal" : "local";
-    if (!run.o.zones) d.data["place"] = PlaceJson(p.CurrentPlace);
+    if (!run.o.zones) d.data["place"] = PlaceJson(p);
     d.data["criterion_id"] = p.settings.criterion;
     const bool yallop = CriterionIdOf(p.settings.criterion) == CriterionId::Yallop;
     d.data["criterion"] = CriterionName(p, p.settings.criterion) + (yallop ? " [A or B]" : "");

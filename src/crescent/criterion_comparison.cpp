@@ -9,9 +9,10 @@
 #include "crescent/criterion_table.hpp"
 #include "crescent/evening_moonset.hpp"
 #include "crescent/geometry.hpp"
+#include "crescent/schaefer_model.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/rise_set.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {
@@ -99,6 +100,16 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
             else
                 row.note = "Moon below the Sun, or no instant";
             break;
+        case CriterionId::Schaefer: {
+            const SchaeferFigures& m = q.crescent.schaefer;
+            if (!m.computed) {
+                row.note = "Moon sets before the Sun";
+                break;
+            }
+            out.push_back({"dm", m.eyeMargin, ">=", ThresholdOf(row.id, "dm eye"), ""});
+            out.push_back({"dm aid", m.aidMargin, ">=", ThresholdOf(row.id, "dm aid"), ""});
+            break;
+        }
         case CriterionId::YallopPublished:
         case CriterionId::Odeh:
             if (!f.computed) {

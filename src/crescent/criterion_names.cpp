@@ -20,6 +20,10 @@ constexpr VerdictNames kOdehZones[] = {{"Not visible", "not visible"},
                                        {"A: Visible by naked eye", "A: naked eye"},
                                        {"B: Optical aid, may be seen by eye", "B: aid or eye"},
                                        {"C: Visible by optical aid only", "C: aid only"}};
+constexpr VerdictNames kSchaeferZones[] = {{"Not visible", "not visible"},
+                                           {"A: Seen by naked eye", "A: naked eye"},
+                                           {"B: Optical aid helps", "B: aid helps"},
+                                           {"C: Optical aid only", "C: aid only"}};
 constexpr VerdictNames kMonthBegins[] = {{"Month does not begin", "not begun"}, {"Month begins", "month begins"}};
 
 std::span<const VerdictNames> NamesOf(VerdictScale s) noexcept {

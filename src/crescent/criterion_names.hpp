@@ -28,9 +28,9 @@ std::string_view CriterionMenuLineText(std::uint8_t criterion) noexcept;
 VerdictScale VerdictScaleOf(std::uint8_t criterion) noexcept;
 
 // True for the scales whose verdicts are graded categories of which the
-// first two count as seen (Yallop's A and B, Odeh's A and B): "[A or B]".
+// first two count as seen (Yallop's, Odeh's and Schaefer's A and B): "[A or B]".
 constexpr bool ScaleHasCategories(VerdictScale s) noexcept {
-    return s == VerdictScale::YallopCategories || s == VerdictScale::OdehZones;
+    return s == VerdictScale::YallopCategories || s == VerdictScale::OdehZones || s == VerdictScale::SchaeferZones;
 }
 // True when the verdict is one of the scale's lettered categories (A, B, ...).
 bool VerdictLettered(VerdictScale s, Verdict v) noexcept;

@@ -7,7 +7,7 @@
 #include "crescent/criterion_names.hpp"
 #include "ephemeris/phases.hpp"
 #include "ephemeris/rise_set.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 #include "time/local_time.hpp"
@@ -18,7 +18,8 @@ Prediction PredictionOf(CriterionId c, Verdict v) noexcept {
     // The last of the graded categories needs optical aid.
     switch (VerdictScaleOf(static_cast<std::uint8_t>(CriterionNumber(c)))) {
         case VerdictScale::YallopCategories: return v == Verdict::D ? Prediction::OpticalAid : Prediction::NakedEye;
-        case VerdictScale::OdehZones: return v == Verdict::C ? Prediction::OpticalAid : Prediction::NakedEye;
+        case VerdictScale::OdehZones:
+        case VerdictScale::SchaeferZones: return v == Verdict::C ? Prediction::OpticalAid : Prediction::NakedEye;
         default: return Prediction::NakedEye;
     }
 }

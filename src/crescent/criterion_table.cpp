@@ -12,6 +12,7 @@
 
 #include "crescent/criterion_kernels.hpp"
 #include "crescent/evening_tests.hpp"
+#include "crescent/schaefer_model.hpp"
 
 namespace hilalix {
 namespace {
@@ -71,6 +72,7 @@ constexpr NamedThreshold kBabylonianLimits[] = {{"Age", 1.0L}, {"Lag", 48.0L}}; 
 constexpr NamedThreshold kIbnTariqLimits[] = {{"Lag", 40.0L}, {"Elong", 11.25L}};
 constexpr NamedThreshold kYallopLimits[] = {{"A", 0.216L}, {"B", -0.014L}, {"C", -0.160L}, {"D", -0.232L}};  // q
 constexpr NamedThreshold kOdehLimits[] = {{"A", kOdehZoneA}, {"B", kOdehZoneB}, {"C", kOdehZoneC}};  // V
+constexpr NamedThreshold kSchaeferLimits[] = {{"dm eye", kSchaeferEyeSure}, {"dm aid", 0.0L}};  // magnitudes
 constexpr NamedThreshold kMabimsLimits[] = {{"Alt", kMabimsAltitude}, {"Elong", kMabimsElongation}};
 constexpr NamedThreshold kTurkeyLimits[] = {{"Alt", kTurkeyAltitude}, {"Elong", kTurkeyElongation}};
 constexpr NamedThreshold kUmmAlQuraLimits[] = {{"Age", 0.0L}, {"Lag", 0.0L}};  // hours, minutes
@@ -120,7 +122,7 @@ constexpr std::array<CriterionInfo, 19> kTable = {{
     {Rgo67, "RGO 67", "RGO 67", " 9 (RGO 67............[Alt, (Rel Azi)])",
      " 9. RGO 67........................[Alt, (Rel Azi)]", kApparent, kTopo, true, Rgo67EveningTest,
      Scale::VisibleOrNot, Shortcut::Quick, Layout{"Rel Azi", "Alt-topo", 0, 20, 0, 15, 5, 1},
-     {"Criterion: RGO SHEET 67", "", 40, 50, kRgoNotes}, {}, false, true, true},
+     {"Criterion: RGO SHEET 67", "", 40, 50, kRgoNotes}, {}, false, true, false, true},
     {Saao, "SAAO", "SAAO", " 10 (SAAO.............[Alt, Rel Azi])",
      "10. SAAO..........................[Alt, Rel Azi]", kApparent, kTopo, true, SaaoEveningTest,
      Scale::WithImprobable, Shortcut::Quick, Layout{"Rel Azi", "Alt-topo", 0, 25, 0, 15, 5, 1},
@@ -134,9 +136,10 @@ constexpr std::array<CriterionInfo, 19> kTable = {{
      "12. Yallop 1997-8.................[Alt, Crescent Width]", kApparent, kTopo, false, YallopEveningTest,
      Scale::YallopCategories, Shortcut::QuickNoInputs, kWidthLayout("Alt-geo"),
      {"Criterion: YALLOP ", "", 15, 55, kYallopNotes}, kYallopLimits, true, false},
-    // Listed in the menu, not yet computed.
-    {Schaefer, "Schaefer", "Schaefer", " 13 (Schaefer 1988....NYI ", "", kApparent, kTopo, true, nullptr,
-     Scale::VisibleOrNot, Shortcut::Quick, std::nullopt, {}, {}},
+    // Schaefer's contrast model through the evening (crescent/schaefer_model.hpp).
+    {Schaefer, "Schaefer", "Schaefer 1988 [A or B]", " 13 (Schaefer 1988....[Contrast model])",
+     "13. Schaefer 1988 (model)", kApparent, kTopo, true, SchaeferEveningTest, Scale::SchaeferZones,
+     Shortcut::Quick, std::nullopt, {}, kSchaeferLimits, false, false, true},
     {YallopPublished, "Yallop/pub", "Yallop published [A or B]", " 14 (Yallop published.[Rel Alt, Width])",
      "14. Yallop as published", kApparent, kTopo, false, YallopPublishedEveningTest, Scale::YallopCategories,
      Shortcut::None, kWidthLayout("ARCV-geo"),

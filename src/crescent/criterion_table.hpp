@@ -3,10 +3,11 @@
 // sunset kind, frame, refraction, verdict texts, the scan's label, graph and
 // map, scoring, comparison) asks its row.
 //
-// A new criterion is its kernel (crescent/criterion_kernels.hpp), its evening
-// test (crescent/evening_tests.hpp), one row here (criterion_table.cpp), a
-// case in the scan's graph when it draws a curve (crescent/ui/graph.cpp),
-// and its number in the settings' list (shell/settings_ranges.hpp).
+// A new criterion is its kernel (crescent/criterion_kernels.hpp, or a model
+// of its own beside it), its evening test (crescent/evening_tests.hpp), one
+// row here (criterion_table.cpp), a case in the scan's graph when it draws a
+// curve (crescent/ui/graph.cpp), and its number in the settings' list
+// (shell/settings_ranges.hpp).
 // tests/crescent/criterion_table_test.cpp checks the table as a whole.
 #pragma once
 #include <cstdint>
@@ -30,6 +31,7 @@ enum class VerdictScale : std::uint8_t {
     WithImprobable,    // SAAO: also "Improbable", which the map draws as a dot
     YallopCategories,  // A..D ("A: Easily visible" ..), D seen with optical aid only
     OdehZones,         // A..C, C seen with optical aid only
+    SchaeferZones,     // A..C as Odeh's, named by the eye's and the aid's margins
     MonthBegins,       // Umm al-Qura: "Month begins" or "Month does not begin"
 };
 
@@ -89,6 +91,7 @@ struct CriterionInfo {
     std::span<const NamedThreshold> thresholds;
     bool usesYallopTime = false;  // the Yallop time setting picks its instant
     bool usesRgoLimits = false;   // the RGO altitude and azimuth settings are its limits
+    bool usesHumidityAndAid = false;  // the humidity and binocular settings enter its model
     // The scan's most eastern sighting is the visible point itself, not the
     // middle of its column's band (RGO 67: its optimum is a line).
     bool scanEastTipAtPoint = false;

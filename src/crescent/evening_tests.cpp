@@ -8,11 +8,13 @@
 #include "crescent/criterion_kernels.hpp"
 #include "crescent/evening_moonset.hpp"
 #include "crescent/geometry.hpp"
+#include "crescent/schaefer_evening.hpp"
+#include "crescent/sky_at_instant.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
 #include "ephemeris/rise_set.hpp"
 #include "ephemeris/sun.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 
@@ -118,79 +120,6 @@ long double LowerLimbShown(Program& p) {
     q.hasLowerLimb = true;
     q.lowerLimbAltitude = AtSunsetOf(p).lowerLimb;
     return q.lowerLimbAltitude;
-}
-
-// ---- Positions in a criterion's own frame --------------------------------------------
-
-// Makes the Moon-mode conversion geocentric or topocentric whatever the
-// settings and the criterion frame mode say, until it ends.
-class FrameOverride {
-public:
-    FrameOverride(Program& p, bool topocentric)
-        : p_(p), mode_(p.eph.CriterionPositionMode), topocentric_(p.settings.topocentric) {
-        p.eph.CriterionPositionMode = 0;
-        p.settings.topocentric = topocentric ? 1 : 0;
-    }
-    ~FrameOverride() {
-        p_.eph.CriterionPositionMode = mode_;
-        p_.settings.topocentric = topocentric_;
-    }
-    FrameOverride(const FrameOverride&) = delete;
-    FrameOverride& operator=(const FrameOverride&) = delete;
-
-private:
-    Program& p_;
-    std::uint8_t mode_, topocentric_;
-};
-
-struct Horizontal {
-    long double altitude = 0, azimuth = 0;  // degrees, airless
-};
-
-// The geocentric Sun and the Moon in both frames at an instant of the current date.
-struct SkyAtInstant {
-    long double sunRa = 0, sunDec = 0;  // radians
-    Horizontal sun;
-    long double geoRa = 0, geoDec = 0, topoRa = 0, topoDec = 0;  // Moon, radians
-    Horizontal geoMoon, topoMoon;
-    long double parallax = 0;          // radians
-    long double topoSemiDiameter = 0;  // radians
-};
-
-Horizontal AirlessHorizontal(Program& p, long double ra, long double dec, long double localHours) {
-    EquatorialToHorizontal(p, ra / kDegree, dec / kDegree, localHours, -1);
-    return {p.eph.Altitude, p.eph.Azimuth};
-}
-
-SkyAtInstant SkyAt(Program& p, long double t) {
-    SkyAtInstant s;
-    const long double d0 = p.time.MidnightDayNumber;
-    const long double local = t + p.CurrentPlace.zone / 15.0L;
-    Nutation(p, d0);
-    {
-        FrameOverride geocentric(p, false);
-        SunPosition(p, d0, t, 0);
-        s.sunRa = p.eph.RightAscension;
-        s.sunDec = p.eph.Declination;
-        s.sun = AirlessHorizontal(p, s.sunRa, s.sunDec, local);
-        MoonPosition(p, d0, t);
-        s.parallax = p.eph.MoonParallax;
-        EclipticToEquatorial(p, p.eph.MoonLongitude + p.eph.NutationLongitude * kDegree, p.eph.MoonLatitude, d0, t,
-                             'm');
-        s.geoRa = p.eph.RightAscension;
-        s.geoDec = p.eph.Declination;
-        s.geoMoon = AirlessHorizontal(p, s.geoRa, s.geoDec, local);
-    }
-    {
-        FrameOverride topocentric(p, true);
-        EclipticToEquatorial(p, p.eph.MoonLongitude + p.eph.NutationLongitude * kDegree, p.eph.MoonLatitude, d0, t,
-                             'm');
-        s.topoRa = p.eph.RightAscension;
-        s.topoDec = p.eph.Declination;
-        s.topoSemiDiameter = p.eph.MoonTopocentricSemiDiameter;
-        s.topoMoon = AirlessHorizontal(p, s.topoRa, s.topoDec, local);
-    }
-    return s;
 }
 
 // The evening's moonset lag in minutes into f; false without a moonset.
@@ -353,6 +282,19 @@ Verdict ShaukatEveningTest(Program& p, Real6, EveningEvents&) {
 }
 
 Verdict YallopEveningTest(Program& p, Real6, EveningEvents& events) { return YallopTestOf(p, events); }
+
+Verdict SchaeferEveningTest(Program& p, Real6, EveningEvents& events) {
+    CrescentState& cs = p.crescent;
+    cs.schaefer = SchaeferFigures{};
+    long double lag = 0;
+    constexpr long double kLongestEveningMinutes = 180.0L;
+    if (!MoonsetLagMinutes(p, events, lag)) lag = kLongestEveningMinutes;
+    if (!(lag > 0.0L)) return Verdict::NotVisible;
+    const long double t0 = p.eph.SunsetUT;
+    const SchaeferEvening e = SchaeferThroughInterval(p, t0, t0 + lag / 60.0L);
+    cs.schaefer = FiguresOf(e);
+    return e.verdict;
+}
 
 Verdict YallopPublishedEveningTest(Program& p, Real6, EveningEvents&) {
     OwnFrameFigures& f = p.crescent.ownFrame = OwnFrameFigures{};

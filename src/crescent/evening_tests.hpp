@@ -30,6 +30,10 @@ Verdict ShaukatEveningTest(Program& p, Real6 latitude, EveningEvents& events);
 // setting); computes its own instant and positions and leaves
 // p.crescent.YallopQ (and YallopLagHours for the best time).
 Verdict YallopEveningTest(Program& p, Real6 latitude, EveningEvents& events);
+// Schaefer's model from sunset to moonset (crescent/schaefer_evening.hpp);
+// without a moonset on the date (the Moon up all night) through three hours.
+// Leaves p.crescent.schaefer.
+Verdict SchaeferEveningTest(Program& p, Real6 latitude, EveningEvents& events);
 
 // The criteria below compute their positions in their own frame, whatever
 // the topocentric setting and the criterion frame mode, and leave what they

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/criterion_id.hpp"
-#include "crescent/crescent_state.hpp"
 #include "hijri/hijri_page.hpp"
+#include "state/crescent_state.hpp"
 
 namespace hilalix {
 

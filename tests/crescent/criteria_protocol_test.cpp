@@ -13,7 +13,7 @@
 #include "crescent/geometry.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/rise_set.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "support/criterion_numbers.hpp"
 
 namespace hilalix {
@@ -201,9 +201,9 @@ TEST(CriteriaProtocol, NoSunsetGivesNotVisibleForEveryCriterion) {
     }
 }
 
-TEST(CriteriaProtocol, SchaeferAndUnknownNumbersAreNeverVisible) {
+TEST(CriteriaProtocol, UnknownNumbersAreNeverVisible) {
     Program p = EveningAt(kMelaka, 2003, 12, 26, Schaefer, 1);  // a three-day Moon
-    EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0);
+    EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 1) << "Schaefer's model sees it by eye";
     EXPECT_EQ(EvaluateCriterion(p, CriterionIdOf(19), p.CurrentPlace.latitude), 0);
     EXPECT_EQ(EvaluateCriterion(p, CriterionIdOf(255), p.CurrentPlace.latitude), 0);
     p.settings.criterion = CriterionNumber(Maunder);

@@ -15,7 +15,8 @@
 #include "crescent/criteria.hpp"
 #include "crescent/criterion_kernels.hpp"
 #include "crescent/criterion_names.hpp"
-#include "program/program.hpp"
+#include "crescent/schaefer_model.hpp"
+#include "state/program.hpp"
 #include "shell/settings_ranges.hpp"
 #include "support/criterion_numbers.hpp"
 
@@ -168,6 +169,11 @@ std::vector<Flip> FlipsOf(CriterionId c) {
                      V::Visible},
                     {"elongation", [t](long double x) { return Turkey2016Verdict(10.0L, t("Elong") + x); },
                      V::NotVisible, V::Visible}};
+        case Schaefer:
+            return {{"eye", [t](long double x) { return SchaeferVerdict(static_cast<double>(t("dm eye") + x), 3.0); },
+                     V::B, V::A},
+                    {"aid", [t](long double x) { return SchaeferVerdict(-3.0, static_cast<double>(t("dm aid") + x)); },
+                     V::NotVisible, V::C}};
         case UmmAlQura:
             return {{"age", [t](long double x) { return UmmAlQuraVerdict(t("Age") + x, true, 30.0L); }, V::NotVisible,
                      V::Visible},

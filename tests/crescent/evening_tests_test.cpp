@@ -13,7 +13,7 @@
 #include "crescent/evening.hpp"
 #include "crescent/unified_calendar.hpp"
 #include "ephemeris/coordinates.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "support/criterion_numbers.hpp"
 
 namespace hilalix {

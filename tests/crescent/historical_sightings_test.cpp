@@ -25,7 +25,7 @@
 
 #include "crescent/criteria.hpp"
 #include "crescent/evening.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -12,7 +12,7 @@
 #include "support/criterion_numbers.hpp"
 
 #include "crescent/criterion_scoring.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {
