@@ -21,7 +21,7 @@ constexpr long double kYallopSeenQ = -0.014L;
 
 std::optional<long double> LagMinutes(Program q) {
     MoonRiseSet(q, 0);
-    if (q.eph.MoonRiseSetStatus != 0) return std::nullopt;
+    if (q.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets) return std::nullopt;
     return EveningMoonsetLag(q) * 60.0L;
 }
 
@@ -186,7 +186,7 @@ EveningComparison CompareCriteria(const Program& p) {
         row.verdict = JudgeCrescent(q, kSummaryPageCall);
         row.seen = VerdictSeen(row.verdict);
         row.verdictText = VerdictText(c, row.verdict);
-        if (q.eph.SunRiseSetStatus != 0) {
+        if (q.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) {
             out.noSunset = true;
             row.note = "no sunset";
         } else {

@@ -40,9 +40,9 @@ Exact FullComputation(Program& p) {
         case 1: x.testInstantUt = p.eph.SunsetUT + 4.0L / 9.0L * x.lagHours; break;
         default: x.testInstantUt = SunAtDepression(p, 1) - p.CurrentPlace.zone / 15.0L; break;
     }
-    if (p.settings.criterion != kYallop && p.eph.SunRiseSetStatus == 0) {
+    if (p.settings.criterion != kYallop && p.eph.SunRiseSetStatus == RiseSet::kRisesAndSets) {
         MoonRiseSet(p, 0);
-        if (p.eph.MoonRiseSetStatus == 0) x.lagHours = EveningMoonsetLag(p);
+        if (p.eph.MoonRiseSetStatus == RiseSet::kRisesAndSets) x.lagHours = EveningMoonsetLag(p);
     }
     return x;
 }
