@@ -11,7 +11,7 @@
 #include "crescent/schaefer_model.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/rise_set.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {
