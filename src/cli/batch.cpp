@@ -304,7 +304,7 @@ int RunBatch(const std::vector<std::string>& args, const BatchEnvironment& env, 
         if (!start.ok) throw ArgumentError(start.error);
         if (!start.warning.empty()) report.Warn(start.warning);
 
-        BatchRun run{p, o, env, env.progressToTerminal ? &err : nullptr, {}};
+        BatchRun run{p, o, env, env.progressToTerminal ? &err : nullptr, {}, {}};
         BatchDocument document = info->run(run);
         bool answerToOutput = true;
         for (const OutputFile& f : run.files) {
@@ -313,6 +313,7 @@ int RunBatch(const std::vector<std::string>& args, const BatchEnvironment& env, 
         }
         StampVersions(document);
         if (answerToOutput) RenderTo(document, format, out);
+        for (const std::string& w : run.warnings) report.Warn(w);
         return 0;
     } catch (const ArgumentError& e) {
         return report.Fail(e.what());

@@ -9,7 +9,7 @@
 #include "cli/batch_run.hpp"
 #include "common/numerics.hpp"
 #include "crescent/criterion_names.hpp"
-#include "scan/scan_state.hpp"
+#include "state/scan_state.hpp"
 #include "time/calendar.hpp"
 #include "time/formatting.hpp"
 #include "time/place_zone.hpp"

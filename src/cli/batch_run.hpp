@@ -11,7 +11,7 @@
 #include "cli/output_file.hpp"
 #include "cli/output_format.hpp"
 #include "common/date_time.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 
@@ -23,6 +23,7 @@ struct BatchRun {
     const BatchEnvironment& env;
     std::ostream* progress = nullptr;  // a terminal for progress bars, or null
     std::vector<OutputFile> files;
+    std::vector<std::string> warnings;  // written on standard error after the answer
 };
 
 // Every command: the document written on standard output.

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/place_zone.hpp"
 #include "time/zone_database.hpp"

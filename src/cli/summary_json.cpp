@@ -8,7 +8,7 @@
 #include "cli/visibility_record.hpp"
 #include "crescent/criteria.hpp"
 #include "ephemeris/phases.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 #include "time/place_zone.hpp"

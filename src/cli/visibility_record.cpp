@@ -1,7 +1,7 @@
 #include "cli/visibility_record.hpp"
 
 #include "cli/batch_run.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -11,7 +11,7 @@
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/rise_set.hpp"
 #include "ephemeris/phases.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 #include "time/local_time.hpp"

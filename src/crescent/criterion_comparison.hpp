@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "crescent/criteria.hpp"
-#include "crescent/crescent_state.hpp"
+#include "state/crescent_state.hpp"
 #include "crescent/sunset_verdict.hpp"
 
 namespace hilalix {

@@ -1,7 +1,7 @@
 #include "crescent/sunset_verdict.hpp"
 
 #include "crescent/criterion_names.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 

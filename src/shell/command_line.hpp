@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "program/run_options.hpp"
+#include "state/run_options.hpp"
 
 namespace hilalix {
 

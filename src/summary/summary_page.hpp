@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "crescent/crescent_state.hpp"
 #include "crescent/sunset_verdict.hpp"
 #include "hijri/hijri_page.hpp"
+#include "state/crescent_state.hpp"
 
 namespace hilalix {
 

@@ -13,7 +13,7 @@
 #include "atlas/atlas.hpp"
 #include "atlas/zone_names_file.hpp"
 #include "common/files.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "support/test_program.hpp"
 #include "support/time_zone_database.hpp"
 #include "time/local_time.hpp"

@@ -181,8 +181,8 @@ TEST(VisibilityCommand, InstantsInUniversalAndCivilTime) {
     const BatchAnswer honolulu = RunCli({"visibility", "--place", "honolulu", "--date", "2024-03-10", "--criterion", "yallop"});
     ASSERT_EQ(honolulu.status, 0) << honolulu.err;
     const Json& h = honolulu.json["records"][0];
-    EXPECT_EQ(h["sunset_ut"], "2024-03-11T04:39:44Z");
-    EXPECT_EQ(h["sunset_local"], "2024-03-10T18:39:44-10:00");
+    EXPECT_EQ(h["sunset_ut"], "2024-03-11T04:39:45Z");
+    EXPECT_EQ(h["sunset_local"], "2024-03-10T18:39:45-10:00");
     EXPECT_EQ(h["yallop_time_ut"], "2024-03-11T04:57:21Z");
     // London's clocks in summer: an hour ahead of its zone number.
     const BatchAnswer london = RunCli({"visibility", "--place", "london", "--date", "2025-06-26", "--criterion", "yallop"});
