@@ -74,6 +74,15 @@ DateTime ParseInstant(const std::string& option, const std::string& text) {
     return dt;
 }
 
+DateTime ParseTimeOfDay(const std::string& option, const std::string& text) {
+    if (text.size() != 5 && text.size() != 8) Fail(option, text, "expected HH:MM or HH:MM:SS");
+    try {
+        return ParseInstant(option, "2000-01-01T" + text);
+    } catch (const ArgumentError&) {
+        Fail(option, text, "expected HH:MM or HH:MM:SS, 00:00 to 24:00");
+    }
+}
+
 double ParseNumber(const std::string& option, const std::string& text, double low, double high, const char* what) {
     double v = 0;
     const char* end = text.data() + text.size();

@@ -50,18 +50,39 @@ public:
     void Add(const char* name, Arg& arg, const char* type, const char* help) {
         bound_.emplace_back(app_->add_option(name, arg.value, help)->type_name(type), &arg);
     }
+    // An option that may be given again and again; first is the first value.
+    void AddList(const char* name, std::vector<std::string>& values, Arg& first, const char* type, const char* help) {
+        CLI::Option* option = app_->add_option(name, values, help)->type_name(type)->expected(1)->take_all();
+        lists_.push_back({option, &values, &first});
+    }
     void Flag(const char* name, bool& flag, const char* help) { app_->add_flag(name, flag, help); }
     void Settle() {
         for (auto& [option, arg] : bound_) arg->given = option->count() > 0;
+        for (const List& l : lists_) {
+            l.first->given = !l.values->empty();
+            if (l.first->given) l.first->value = l.values->front();
+        }
     }
 
 private:
+    struct List {
+        CLI::Option* option;
+        std::vector<std::string>* values;
+        Arg* first;
+    };
     CLI::App* app_;
     std::vector<std::pair<CLI::Option*, Arg*>> bound_;
+    std::vector<List> lists_;
 };
 
-void AddPlace(OptionBinder& b, BatchOptions& o) {
-    b.Add("--place", o.place, "NAME", "A place of the atlas (any case)");
+void AddPlace(OptionBinder& b, BatchOptions& o, bool many = false) {
+    if (many) {
+        b.AddList("--place", o.places, o.place, "NAME", "A place of the atlas (any case); may be given again");
+        b.Add("--places", o.placesFile, "FILE",
+              "Places one a line: an atlas name, or LAT,LON,ZONE[,HEIGHT]; '#' starts a comment");
+    } else {
+        b.AddList("--place", o.places, o.place, "NAME", "A place of the atlas (any case)");
+    }
     b.Add("--lat", o.lat, "DEG", "Latitude, north positive");
     b.Add("--lon", o.lon, "DEG", "Longitude, east positive");
     b.Add("--zone", o.zone, "HOURS", "Time zone, east positive (default: from the longitude)");
@@ -81,17 +102,23 @@ void AddCriterion(OptionBinder& b, BatchOptions& o, const char* help) { b.Add("-
 
 void AddCommandOptions(const std::string& name, OptionBinder& b, BatchOptions& o) {
     if (name == "moon") {
-        AddPlace(b, o);
+        AddPlace(b, o, true);
         b.Add("--at", o.at, "YYYY-MM-DDTHH:MM[:SS]", "The instant, local civil time (default: now)");
+        b.Add("--from", o.from, "YYYY-MM-DD", "First date of a range of days, each at --time");
+        b.Add("--to", o.to, "YYYY-MM-DD", "Last date of the range (default: --from)");
+        b.Add("--time", o.time, "HH:MM[:SS]", "The time of day on every date of the range (default: now's)");
         b.Flag("--ut", o.ut, "The instant is in Universal Time");
         AddCriterion(b, o, "Criterion of the sunset page (default: the settings')");
     } else if (name == "visibility") {
-        AddPlace(b, o);
+        AddPlace(b, o, true);
         b.Add("--date", o.date, "YYYY-MM-DD", "The evening (default: today)");
+        b.Add("--from", o.from, "YYYY-MM-DD", "First evening of a range, instead of --date");
+        b.Add("--to", o.to, "YYYY-MM-DD", "Last evening of the range (default: --from)");
         AddCriterion(b, o, "A criterion by number or name, or all (default: the settings')");
     } else if (name == "hijri") {
-        AddPlace(b, o);
+        AddPlace(b, o, true);
         b.Add("--from", o.from, "YYYY-MM-DD", "A date in the first month (default: today)");
+        b.Add("--to", o.to, "YYYY-MM-DD", "The months up to the one this date is in, instead of --months");
         b.Add("--months", o.months, "N", "How many months (default 12)");
         b.Flag("--zones", o.zones, "The three zones of the trizonal calendar instead of the place");
         AddCriterion(b, o, "Criterion (default: the settings')");

@@ -3,6 +3,7 @@
 // the command uses it.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace hilalix {
 
@@ -14,9 +15,11 @@ struct Arg {
 struct BatchOptions {
     std::string command;
     // The place: from the atlas, or typed in.
-    Arg place, lat, lon, zone, height, summer;
+    Arg place, lat, lon, zone, height, summer;  // place: the first --place
+    std::vector<std::string> places;            // every --place, in order
+    Arg placesFile;                             // --places FILE
     // The instant or the dates.
-    Arg at, date, from, to, months, year;
+    Arg at, date, from, to, months, year, time;
     bool ut = false;
     // What to judge and how far.
     Arg criterion, start, resolution, latRange;
