@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "atlas/atlas_file.hpp"
 #include "atlas/ui/atlas_screens.hpp"
 #include "atlas_test_support.hpp"
 #include "platform/colors.hpp"
@@ -111,6 +114,49 @@ TEST(LoadAtlas, DamagedFilesLoadWhatIsThereAndAreKeptAsideOnSaving) {
         EXPECT_EQ(ReadAtlasOnDisk().placeCount, c.loaded - 1);
         EXPECT_FALSE(LoadedAtlas(h.p).loadedDamaged);
     }
+}
+
+// Something other than a file at TOWNS.DAT or TOWNZONE.TXT: a note naming
+// it, no places (or no zone names), and a later save never replaces it.
+TEST(LoadAtlas, WhatIsNotAFileIsNamedAndNeverReplaced) {
+    struct Case {
+        const char* what;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"directory", "TOWNS.DAT is a directory: no places loaded."},
+        {"fifo", "TOWNS.DAT is not a regular file: no places loaded."},
+        {"zero", "TOWNS.DAT is not a regular file: no places loaded."},
+        {"unreadable", "TOWNS.DAT cannot be read (Input/output error): no places loaded."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDirectory dir;
+        const std::string what = c.what;
+        if (what == "directory") std::filesystem::create_directory("TOWNS.DAT");
+        if (what == "fifo") {
+            ASSERT_EQ(::mkfifo("TOWNS.DAT", 0600), 0);
+        }
+        if (what == "zero") std::filesystem::create_symlink("/dev/zero", "TOWNS.DAT");
+        if (what == "unreadable") std::filesystem::create_symlink("/proc/self/mem", "TOWNS.DAT");
+        const auto before = std::filesystem::symlink_status("TOWNS.DAT").type();
+        HeadlessProgram h;
+        EXPECT_THROW(LoadAtlas(h.p), ScriptExhausted);  // the note waits for a key
+        EXPECT_TRUE(h.ScreenContains(c.note)) << c.note;
+        EXPECT_EQ(LoadedAtlas(h.p).placeCount, 0);
+        EXPECT_FALSE(SaveAtlasFile(h.p).ok);
+        EXPECT_EQ(std::filesystem::symlink_status("TOWNS.DAT").type(), before);
+    }
+    ScratchDirectory dir;
+    WriteAtlas(NumberedNames(3));
+    std::filesystem::remove("TOWNZONE.TXT");
+    std::filesystem::create_directory("TOWNZONE.TXT");
+    HeadlessProgram h;
+    LoadAtlas(h.p);
+    EXPECT_TRUE(h.ScreenContains("TOWNZONE.TXT is a directory: time-zone names are not used."));
+    EXPECT_EQ(LoadedAtlas(h.p).placeCount, 3);
+    EXPECT_FALSE(SaveAtlasFile(h.p).ok);
+    EXPECT_TRUE(std::filesystem::is_directory("TOWNZONE.TXT"));
 }
 
 // The shipped atlas cut short, 407 of its 698 places there: the note stays
