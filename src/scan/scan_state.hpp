@@ -3,8 +3,10 @@
 // screen and the globe view, which lasts for the whole run.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "common/real6.hpp"
+#include "scan/scan_file.hpp"
 
 namespace hilalix {
 
@@ -48,6 +50,10 @@ struct ScanState {
     // 0 when scan.dat could not be created: an older file left on disk must
     // not be drawn as this scan's result.
     std::uint8_t scanFileCreated = 1;
+    // 0 when a write to scan.dat failed during the search (a full disk): the
+    // map is then redrawn from visiblePoints, the points the search found.
+    std::uint8_t scanFileComplete = 1;
+    std::vector<ScanRecord> visiblePoints;
 
     MapGeometry geometry;
     Real6 globeTilt = 0.0L;       // latitude at the centre of the globe, -180..180

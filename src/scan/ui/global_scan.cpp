@@ -73,7 +73,11 @@ public:
     void ProgressDot(int longitude, int pass) override { PlotMapPoint(p_, 1, 0, longitude, 81 - pass, 1.0L); }
     void VisiblePoint(const ScanRecord& r) override {
         PlotMapPoint(p_, 0, r.verdict, r.longitude, r.latitude, r.ageHours);
-        file_.Append(r);
+        p_.scan.visiblePoints.push_back(r);
+        if (!file_.IsOpen() || file_.Append(r)) return;
+        // The disk filled up: say so at once, as when the file cannot be made.
+        p_.scan.scanFileComplete = 0;
+        ShowDiskWriteError(p_);
     }
     void DayAdvanced(long double dayNumber) override { SetScanDate(p_, dayNumber); }
 

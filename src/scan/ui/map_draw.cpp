@@ -218,18 +218,35 @@ void RedrawScanMap(Program& p, std::uint8_t next) {
     }
 }
 
-void OpenScanFile(Program& p, ScanFileWriter& file) {
-    p.scan.scanFileCreated = file.Create(kScanFileName) ? 1 : 0;
-    if (p.scan.scanFileCreated == 1) return;
+void ShowDiskWriteError(Program& p) {
     Graphics& g = *p.dev.graphics;
+    const Graphics::TextSettings before = g.GetTextSettings();
     g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
     g.SetTextJustify(TextStyle::LeftText, TextStyle::TopText);
     g.OutTextXY(5, 5, "Disk write error");
+    g.SetTextStyle(before.font, before.direction, before.charSize);
+    g.SetTextJustify(before.horizontal, before.vertical);
+}
+
+void OpenScanFile(Program& p, ScanFileWriter& file) {
+    p.scan.scanFileCreated = file.Create(kScanFileName) ? 1 : 0;
+    p.scan.scanFileComplete = 1;
+    p.scan.visiblePoints.clear();
+    if (p.scan.scanFileCreated == 1) return;
+    ShowDiskWriteError(p);
 }
 
 void ReplotScanFile(Program& p) {
     SetMapGeometry(p);
     if (p.scan.scanFileCreated == 0) return;
+    // A file cut short by a full disk would draw only part of the scan whose
+    // sightings the panel shows: the points the search found are drawn instead.
+    if (p.scan.scanFileComplete == 0) {
+        for (const ScanRecord& r : p.scan.visiblePoints)
+            PlotMapPoint(p, 0, r.verdict, r.longitude, r.latitude, r.ageHours);
+        ShowDiskWriteError(p);
+        return;
+    }
     for (const ScanRecord& r : ReadScanFile(kScanFileName))
         PlotMapPoint(p, 0, r.verdict, r.longitude, r.latitude, r.ageHours);
 }

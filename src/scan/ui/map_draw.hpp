@@ -44,6 +44,8 @@ void RedrawScanMap(Program& p, std::uint8_t next);
 // Creates scan.dat for the search; "Disk write error" on the graphics screen
 // when it cannot be created (the search goes on without a file).
 void OpenScanFile(Program& p, ScanFileWriter& file);
+// "Disk write error" at the top left of the map: scan.dat could not be made or filled.
+void ShowDiskWriteError(Program& p);
 // Plots every record of scan.dat on the current map.
 void ReplotScanFile(Program& p);
 
