@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/real6.hpp"
-#include "scan/scan_file.hpp"
 
 namespace hilalix {
 
@@ -51,9 +50,10 @@ struct ScanState {
     // not be drawn as this scan's result.
     std::uint8_t scanFileCreated = 1;
     // 0 when a write to scan.dat failed during the search (a full disk): the
-    // map is then redrawn from visiblePoints, the points the search found.
+    // map is then redrawn from visibleRecords, the points the search found,
+    // in scan.dat's 12-byte records.
     std::uint8_t scanFileComplete = 1;
-    std::vector<ScanRecord> visiblePoints;
+    std::vector<std::uint8_t> visibleRecords;
 
     MapGeometry geometry;
     Real6 globeTilt = 0.0L;       // latitude at the centre of the globe, -180..180

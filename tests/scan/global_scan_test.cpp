@@ -144,7 +144,7 @@ TEST(GlobalScan, AFullDiskIsSaidAndTheMapKeepsEveryPointFound) {
     }
     EXPECT_TRUE(full.ScanFileBytes().empty());  // not a record could be written
     EXPECT_EQ(full.p.scan.scanFileComplete, 0);
-    EXPECT_EQ(full.p.scan.visiblePoints.size(), records);
+    EXPECT_EQ(full.p.scan.visibleRecords.size(), records * kScanRecordSize);
     const int width = full.h.graphics.Width();
     EXPECT_EQ(LitDifferences(shown, expected, width, false), 0);  // the same points everywhere
     EXPECT_GT(LitDifferences(shown, expected, width, true), 0);  // and "Disk write error"

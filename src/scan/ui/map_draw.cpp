@@ -253,7 +253,7 @@ void ShowDiskWriteError(Program& p) { ShowMapNote(p, kDiskWriteError); }
 void OpenScanFile(Program& p, ScanFileWriter& file) {
     p.scan.scanFileCreated = file.Create(kScanFileName) ? 1 : 0;
     p.scan.scanFileComplete = 1;
-    p.scan.visiblePoints.clear();
+    p.scan.visibleRecords.clear();
     if (p.scan.scanFileCreated == 1) return;
     Graphics& g = *p.dev.graphics;
     g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
@@ -267,7 +267,7 @@ std::string ReplotScanFile(Program& p) {
     // A file cut short by a full disk would draw only part of the scan whose
     // sightings the panel shows: the points the search found are drawn instead.
     if (p.scan.scanFileComplete == 0) {
-        PlotRecords(p, p.scan.visiblePoints);
+        PlotRecords(p, ParseScanRecords(p.scan.visibleRecords).records);
         return kDiskWriteError;
     }
     const FileRead file = ReadDataFile(kScanFileName, kScanFileLimit);
@@ -277,7 +277,7 @@ std::string ReplotScanFile(Program& p) {
     }
     // Something else now stands at the name (a directory, a pipe): the
     // points of the search, and a line that says so.
-    PlotRecords(p, p.scan.visiblePoints);
+    PlotRecords(p, ParseScanRecords(p.scan.visibleRecords).records);
     return FileReadMessage(kScanFileName, file);
 }
 
