@@ -406,9 +406,39 @@ TEST(ChangePlace, SixtyMinutesCarryIntoTheDegreesSoEnterAcceptsThem) {
     std::copy(encoded.begin(), encoded.end(), bytes.begin() + kAtlasRecordSize);
     WriteFileAtomically("TOWNS.DAT", bytes);
     RunAtlasWith(h, "3aa\r" + std::string(11, '\r') + " X");
-    const Atlas disk = ReadAtlasOnDisk();
-    EXPECT_EQ(disk.AtlasTable[1].latitude, 11.0f);
-    EXPECT_EQ(disk.AtlasTable[1].longitude, -21.0f);
+    const Atlas disk = ReadAtlasOnDisk();  // accepted, and kept as stored
+    EXPECT_EQ(disk.AtlasTable[1].latitude, 10.9999f);
+    EXPECT_EQ(disk.AtlasTable[1].longitude, -20.99999f);
+}
+
+// ENTER at every field keeps the stored coordinates to the last digit, not
+// rounded to the minute the proposals show; a field typed anew is taken.
+TEST(ChangePlace, EnterKeepsTheStoredCoordinatesExactly) {
+    struct Case {
+        const char* keys;  // after the name, country and blank line
+        float latitude, longitude;
+    };
+    const Case cases[] = {
+        {"\r\r\r\r\r\r\r\r\r", 12.77944f, 45.03667f},          // Aden: 12 47' N, 45 02' E as proposed
+        {"\r13\r\r\r\r\r\r\r\r", 13.0f + 47.0f / 60, 45.03667f},  // new degrees: typed, to the minute
+        {"\r\r\r\r\r3\r\r\r\r", 12.77944f, 45.05f},              // new longitude minutes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        ScratchDirectory dir;
+        HeadlessProgram h;
+        auto bytes = AtlasBytes({"ADEN"});
+        AtlasRecord r = test::TestTown("ADEN", 12.77944f, 45.03667f);
+        r.zone = 3.0f * 15;
+        const auto encoded = EncodeAtlasRecord(r);
+        std::copy(encoded.begin(), encoded.end(), bytes.begin() + kAtlasRecordSize);
+        WriteFileAtomically("TOWNS.DAT", bytes);
+        RunAtlasWith(h, std::string("3aden\r\r\r") + c.keys + "\r\r X");
+        const Atlas disk = ReadAtlasOnDisk();
+        EXPECT_FLOAT_EQ(disk.AtlasTable[1].latitude, c.latitude);
+        EXPECT_FLOAT_EQ(disk.AtlasTable[1].longitude, c.longitude);
+        EXPECT_EQ(disk.AtlasTable[1].zone, 45.0f);
+    }
 }
 
 TEST(ChangePlace, NewNameAndCountry) {
