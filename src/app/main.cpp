@@ -2,6 +2,7 @@
 // main loop and leaves the terminal as it found it.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -17,6 +18,7 @@
 #include "atlas/ui/atlas_screens.hpp"
 #include "cli/batch.hpp"
 #include "cli/ui/map_png.hpp"
+#include "common/files.hpp"
 #include "common/user_directory.hpp"
 #include "platform/clock.hpp"
 #include "platform/cp437.hpp"
@@ -105,7 +107,7 @@ int RunHeadless(Program& p, OwnedDevices& d) {
         while (!line.empty() && line.back() == ' ') line.pop_back();
         std::cout << line << '\n';
     }
-    if (d.graphics.Active() && SaveGraphicsPng(d.graphics, "hilalix-screen.png"))
+    if (d.graphics.Active() && SaveScreenDumpPng(d.graphics, "hilalix-screen.png"))
         std::cout << "Graphics screen saved as hilalix-screen.png\n";
     return code;
 }
@@ -167,6 +169,9 @@ int Run(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
     using namespace hilalix;
+    // Past a file-size limit a write fails with EFBIG and the program says it
+    // could not write, instead of being killed half way through a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc > 1 && std::string(argv[1]) == "serve") {
         WebApiOptions api;
         api.env.dataDirectory = DataDirectory();
@@ -203,6 +208,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     MoveToWritableDirectory();
+    RemoveStaleTemporaries(".");  // left by saves that a kill cut short
     try {
         return Run(cl);
     } catch (const AtlasHalt&) {
