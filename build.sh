@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian packages), builds, then starts the program
 # ("run", the default), runs every test ("test") or makes the Debian package
-# ("package": build/package/hilalix_VERSION_ARCH.deb and its -dbgsym .ddeb).
+# ("package": build/package/hilalix_VERSION_ARCH.deb, the command-line
+# hilalix-cli_VERSION_ARCH.deb for servers, and their -dbgsym .ddeb files).
 # The tests are the unit and screen tests, then the same under
 # AddressSanitizer and UndefinedBehaviorSanitizer with a random-key run through
 # every screen, then a short run of each file reader's fuzzer;
