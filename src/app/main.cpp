@@ -26,9 +26,9 @@
 #include "platform/printer_factory.hpp"
 #include "platform/terminal/terminal_backend.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
 #include "shell/command_line.hpp"
 #include "shell/ui/main_menu.hpp"
+#include "state/program.hpp"
 #ifdef HILALIX_HAVE_WINDOW
 #include "platform/window/window_backend.hpp"
 #endif
@@ -187,7 +187,6 @@ int main(int argc, char** argv) {
     const CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::getenv("HILALIX_PRINTER"));
     if (cl.help) {
         std::cout << kUsageText << "commands:\n" << BatchCommandList();
-        if (!IsBatchCommand("score")) std::cout << "  score       Scores every criterion against sighting records\n";
         return 0;
     }
     if (!cl.error.empty()) {

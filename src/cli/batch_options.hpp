@@ -28,7 +28,7 @@ struct BatchOptions {
     // Many maps: the criteria, the folder, the formats and the share of the work.
     Arg criteria, out, formats, shard;
     // The run.
-    Arg format, settings, atlas, threads;
+    Arg format, settings, atlas, threads, errors;
 };
 
 }  // namespace hilalix

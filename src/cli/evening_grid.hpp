@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/date_time.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 

@@ -9,7 +9,7 @@
 #include "common/real6.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/fast_math.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -7,7 +7,7 @@
 #include "ephemeris/fast_math.hpp"
 #include "ephemeris/moon.hpp"
 #include "ephemeris/sun.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/sidereal.hpp"
 
 namespace hilalix {

@@ -5,7 +5,7 @@
 #include "common/numerics.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/fast_math.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

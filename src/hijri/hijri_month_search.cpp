@@ -5,7 +5,7 @@
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/phases.hpp"
 #include "hijri/hijri_month.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/place_zone.hpp"
 

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
+#include "common/numerics.hpp"
 #include "common/real6.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/fast_math.hpp"
 #include "ephemeris/moon.hpp"
-#include "common/numerics.hpp"
 #include "ephemeris/sun.hpp"
 #include "lunar/physical_ephemeris.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/local_time.hpp"
 #include "time/sidereal.hpp"
@@ -162,10 +162,15 @@ PixelPoint PhaseFigureCentre(int day, int maxY) noexcept { return {20 * day - 10
 
 bool StepLibrationMonth(Program& p, char key) {
     const DateTime& c = p.time.CurrentDateTime;
+    const long double midnight = p.time.MidnightDayNumber;
+    const Real6 entered = p.time.EnteredHours;
     const int last = MonthLengthInYear(c.year, static_cast<std::uint8_t>(c.month));
     p.time.MidnightDayNumber = DayNumberFromDate(c.year, c.month, last) - 15.0L;
     p.time.EnteredHours = 24.0L;
-    return StepCurrentTime(p, key);
+    if (StepCurrentTime(p, key)) return true;
+    p.time.MidnightDayNumber = midnight;  // a refused step leaves the month as it was
+    p.time.EnteredHours = entered;
+    return false;
 }
 
 }  // namespace hilalix

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "ephemeris/moon.hpp"
-#include "lunar/lunar_ephemeris_types.hpp"
+#include "state/lunar_ephemeris_types.hpp"
 
 namespace hilalix {
 

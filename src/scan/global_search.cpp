@@ -1,8 +1,8 @@
 #include "scan/global_search.hpp"
 
 #include "ephemeris/phases.hpp"
-#include "program/program.hpp"
 #include "scan/scan_evaluator.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 

@@ -19,7 +19,7 @@
 
 #include "common/worker_threads.hpp"
 #include "scan/scan_file.hpp"
-#include "scan/scan_state.hpp"
+#include "state/scan_state.hpp"
 
 namespace hilalix {
 

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
+#include "common/numerics.hpp"
 #include "common/real6.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/fast_math.hpp"
 #include "ephemeris/moon.hpp"
-#include "common/numerics.hpp"
 #include "ephemeris/sun.hpp"
 #include "sky/chart_projection.hpp"
 #include "sky/planets.hpp"
+#include "state/program.hpp"
 #include "time/sidereal.hpp"
 
 namespace hilalix {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
-#include "ephemeris/fast_math.hpp"
 #include "common/numerics.hpp"
+#include "ephemeris/fast_math.hpp"
 #include "sky/planet_series.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

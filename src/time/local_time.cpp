@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/place_zone.hpp"
 
@@ -133,7 +133,9 @@ void ConvertEnteredTime(Program& p) {
     UpdateUniversalAndLocalHours(p);
 }
 
-bool StepCurrentTime(Program& p, char key) {
+namespace {
+
+bool StepWithoutLimit(Program& p, char key) {
     TimeState& t = p.time;
     switch (key) {
         case '+': MoveMidnight(p, 29); t.EnteredHours = t.EnteredHours + kLunationExtraHours; break;
@@ -165,6 +167,28 @@ bool StepCurrentTime(Program& p, char key) {
     DeriveUniversalAndLocalHours(p);
     t.LastKey = 'C';
     return true;
+}
+
+}  // namespace
+
+bool StepCurrentTime(Program& p, char key) {
+    // The summer-time lookup may change the place's zone, so both are kept.
+    p.time.StepStopped = false;
+    const TimeState before = p.time;
+    const Place placeBefore = p.CurrentPlace;
+    if (!StepWithoutLimit(p, key)) return false;
+    const int year = p.time.CurrentDateTime.year;
+    p.time.StepStopped = year < kFirstModelYear || year > kLastModelYear;
+    if (!p.time.StepStopped) return true;
+    p.time = before;
+    p.CurrentPlace = placeBefore;
+    p.time.StepStopped = true;
+    return false;
+}
+
+std::string StepLimitText() {
+    return "Dates from " + std::to_string(kFirstModelYear) + " to " + std::to_string(kLastModelYear) +
+           " only: no step beyond";
 }
 
 void RememberEnteredTime(Program& p) {

@@ -45,8 +45,12 @@ void DeriveUniversalAndLocalHours(Program& p) noexcept;
 // Moves the current instant: '+'/'-' one mean lunation, the extended-key codes
 // 'S'/'R' (Del/Ins) one day, 'O'/'G' (End/Home) one hour, 'Q'/'I' (PgDn/PgUp)
 // one minute. After a step LastKey is 'C' (the screens' "recompute" key) and
-// the result true; other keys do nothing and give false.
+// the result true; other keys do nothing and give false. A step that would
+// leave the years kFirstModelYear to kLastModelYear is refused: the instant,
+// the place and LastKey stay as they were, StepStopped is set and the result
+// is false (StepLimitText says why).
 bool StepCurrentTime(Program& p, char key);
+std::string StepLimitText();
 
 // Stores the entered date and time (with summer time put back in LT mode) as
 // the default for the next entry and sets DisplayHours.

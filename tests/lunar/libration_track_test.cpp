@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "program/program.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
 #include "lunar/physical_ephemeris.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/local_time.hpp"
 #include "time/sidereal.hpp"

@@ -13,10 +13,10 @@
 
 #include "crescent/evening_moonset.hpp"
 #include "ephemeris/rise_set.hpp"
-#include "program/program.hpp"
 #include "scan/global_search.hpp"
 #include "scan/map_geometry.hpp"
 #include "scan/scan_evaluator.hpp"
+#include "state/program.hpp"
 #include "time/delta_t.hpp"
 
 namespace hilalix {

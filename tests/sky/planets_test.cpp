@@ -8,7 +8,7 @@
 #include <erfam.h>
 #include <libnova/libnova.h>
 
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

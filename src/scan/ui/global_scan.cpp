@@ -11,7 +11,6 @@
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
 #include "scan/global_search.hpp"
 #include "scan/map_geometry.hpp"
 #include "scan/scan_evaluator.hpp"
@@ -21,6 +20,7 @@
 #include "scan/ui/map_draw.hpp"
 #include "scan/ui/map_view.hpp"
 #include "scan/ui/scan_status.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 #include "time/ui/date_entry.hpp"
@@ -124,7 +124,7 @@ void SearchVisibleCrescent(Program& p, ScanFileWriter& file) {
 
     char choice = 0;
     while (choice == 0) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (k.extended) continue;
         if (k.code == '1' || k.code == '2') choice = static_cast<char>(k.code);
         if (k.code == Key::Enter) choice = suggestion == 2 ? '2' : '1';
