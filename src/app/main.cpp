@@ -41,13 +41,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// share/hilalix beside the installed binary, else the source tree's data/.
+// share/NAME beside the installed binary (NAME the binary's own: hilalix, or
+// hilalix-cli, whose package has a copy of its own), then share/hilalix, else
+// the source tree's data/.
 std::string DataDirectory() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const fs::path installed = exe.parent_path().parent_path() / "share" / "hilalix";
-        if (fs::is_directory(installed, ec)) return installed.string();
+        const fs::path share = exe.parent_path().parent_path() / "share";
+        for (const fs::path& installed : {share / exe.filename(), share / "hilalix"})
+            if (fs::is_directory(installed, ec)) return installed.string();
     }
     return HILALIX_SOURCE_DATA_DIR;
 }
@@ -74,11 +77,13 @@ std::optional<TerminalGraphicsKind> GraphicsKindOf(TerminalGraphics choice) {
     }
 }
 
+#ifdef HILALIX_HAVE_WINDOW
 bool DisplayAvailable() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
 }
+#endif
 
 // The devices this run owns; Program::dev points at them.
 struct OwnedDevices {

@@ -36,6 +36,7 @@ constexpr CommandInfo kCommands[] = {
     {"hijri", "Hijri month starts by predicted visibility, for a place or the three zones", RunHijriCommand},
     {"scan", "The global first-sighting search from the conjunction near a date", RunScanCommand},
     {"map", "A full-evening visibility zone map, as PNG, SVG, GeoJSON, KML or HTML", RunMapCommand},
+    {"atlas", "Zone maps of many evenings and criteria, one file each, with a checksummed index", RunAtlasCommand},
     {"eclipses", "The solar and lunar eclipses of a year", RunEclipsesCommand},
     {"phases", "New moon, quarters, full moon, perigee and apogee between two dates", RunPhasesCommand},
     {"sky", "Sun, Moon and planets: right ascension, declination, altitude and azimuth", RunSkyCommand},
@@ -141,6 +142,17 @@ void AddCommandOptions(const std::string& name, OptionBinder& b, BatchOptions& o
         b.Add("--geojson", o.geojson, "FILE", "The zones as GeoJSON");
         b.Add("--kml", o.kml, "FILE", "The zones as KML");
         b.Add("--html", o.html, "FILE", "One self-contained page: map, legend, sightings, inputs");
+    } else if (name == "atlas") {
+        b.Add("--from", o.from, "YYYY-MM-DD", "First date of the range (default: today)");
+        b.Add("--to", o.to, "YYYY-MM-DD", "Last date (default: 29 days after --from)");
+        b.Add("--criteria", o.criteria, "LIST", "Criteria by number or name, separated by commas, or all (default all)");
+        b.Add("--resolution", o.resolution, "DEG", "Degrees between grid points, 0.1 to 10 (default 1)");
+        b.Add("--lat-range", o.latRange, "LOW:HIGH", "Latitudes of the grid (default -60:60)");
+        b.Add("--out", o.out, "DIR", "The folder of the files and of index.json (made when missing)");
+        b.Add("--formats", o.formats, "LIST", "Any of geojson, png, svg, kml, html, separated by commas (default geojson)");
+        b.Add("--size", o.size, "WxH", "Size of the PNG maps: a graphics screen size (default 640x480)");
+        b.Add("--map-type", o.mapType, "flat|split|globe", "Presentation of the PNG maps (default: the settings')");
+        b.Add("--shard", o.shard, "K/N", "Only the K-th of N equal shares of the work (default 1/1)");
     } else if (name == "eclipses") {
         b.Add("--year", o.year, "YYYY", "The year (default: this year)");
     } else if (name == "phases") {

@@ -28,6 +28,8 @@ struct BatchOptions {
     Arg records;
     // Files to write.
     Arg scanFile, png, svg, geojson, kml, html, size, mapType, globeRotation, globeTilt;
+    // Many maps: the criteria, the folder, the formats and the share of the work.
+    Arg criteria, out, formats, shard;
     // The run.
     Arg format, settings, atlas, threads, errors;
 };

@@ -32,6 +32,7 @@ BatchDocument RunVisibilityCommand(BatchRun& run);
 BatchDocument RunHijriCommand(BatchRun& run);
 BatchDocument RunScanCommand(BatchRun& run);
 BatchDocument RunMapCommand(BatchRun& run);
+BatchDocument RunAtlasCommand(BatchRun& run);
 BatchDocument RunEclipsesCommand(BatchRun& run);
 BatchDocument RunPhasesCommand(BatchRun& run);
 BatchDocument RunSkyCommand(BatchRun& run);

@@ -126,7 +126,7 @@ TEST(BatchSession, ReadsTheSettingsAndTheAtlasAndNeverWritesThem) {
 
 TEST(BatchHelp, EveryCommandHasHelpAndTheProgramAVersion) {
     ScratchDirectory dir;
-    for (const char* command : {"moon", "visibility", "hijri", "scan", "map", "eclipses", "phases", "sky"}) {
+    for (const char* command : {"moon", "visibility", "hijri", "scan", "map", "atlas", "eclipses", "phases", "sky"}) {
         const BatchAnswer a = RunCli({command, "--help"});
         EXPECT_EQ(a.status, 0) << command;
         EXPECT_NE(a.out.find("--format"), std::string::npos) << command;

@@ -36,6 +36,15 @@ unsigned Mode(const std::string& path) {
     return st.st_mode & 07777;
 }
 
+// A directory opens as a stream but fails at the first read: no file, never an exception.
+TEST(ReadWholeFile, ADirectoryOrAMissingFileIsNoFile) {
+    test::ScratchDirectory dir;
+    fs::create_directory("DEFAULTS.HX");
+    EXPECT_EQ(ReadWholeFile("DEFAULTS.HX"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile("/"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile("MISSING.DAT"), std::nullopt);
+}
+
 TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
     test::ScratchDirectory dir;
     ASSERT_TRUE(WriteFileAtomically("OUT.DAT", Bytes("first")));
