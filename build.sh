@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config libpng-dev libsdl2-dev libchafa-dev libcctz-dev tzdata
-          libgtest-dev libbenchmark-dev liberfa-dev libnova-dev libicu-dev libsixel-dev xvfb xauth tmux
+          libgtest-dev libbenchmark-dev liberfa-dev libnova-dev libicu-dev libical-dev libsixel-dev xvfb xauth tmux
           libcli11-dev nlohmann-json3-dev libgeos-dev gdal-bin librsvg2-bin dpkg-dev)
 if [ "${1:-run}" = test ] && [ -z "${HILALIX_QUICK:-}" ]; then
   packages+=(clang libclang-rt-14-dev)  # the fuzzers

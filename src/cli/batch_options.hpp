@@ -3,6 +3,7 @@
 // the command uses it.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace hilalix {
 
@@ -21,10 +22,14 @@ struct BatchOptions {
     // What to judge and how far.
     Arg criterion, start, resolution, latRange;
     bool zones = false;
+    bool turkeyAtPlace = false;  // the Istanbul 2016 rule at the place alone, not for the whole Earth
+    // The calendar: its span in Hijri years, its basis and the announced first days.
+    Arg yearAh, basis, adjust, overridesFile;
+    std::vector<std::string> monthOverrides;
     // Files to read.
     Arg records;
     // Files to write.
-    Arg scanFile, png, svg, geojson, kml, html, size, mapType, globeRotation, globeTilt;
+    Arg scanFile, ics, png, svg, geojson, kml, html, size, mapType, globeRotation, globeTilt;
     // The run.
     Arg format, settings, atlas, threads;
 };

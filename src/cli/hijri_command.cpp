@@ -35,6 +35,7 @@ BatchDocument RunHijriCommand(BatchRun& run) {
     Program& p = run.p;
     ApplyCriterionOption(run);
     if (!run.o.zones) ApplyPlaceOptions(run);
+    p.hijri.turkeyAtPlace = run.o.turkeyAtPlace;
     const DateTime from = DateOption(run, run.o.from, "--from");
     const int months = run.o.months.given
                            ? static_cast<int>(ParseWhole("--months", run.o.months.value, 1, 2400, "the number of months"))
@@ -47,6 +48,7 @@ BatchDocument RunHijriCommand(BatchRun& run) {
     if (!run.o.zones) d.data["place"] = PlaceJson(p.CurrentPlace);
     d.data["criterion_id"] = p.settings.criterion;
     d.data["criterion"] = CriterionName(p, p.settings.criterion) + (p.settings.criterion == kYallop ? " [A or B]" : "");
+    if (p.settings.criterion == kTurkey2016) d.data["turkey_2016"] = run.o.turkeyAtPlace ? "at the place" : "whole Earth";
     d.data["from"] = DateText(from.year, from.month, from.day);
     if (run.o.zones) {
         Json zones = Json::array();

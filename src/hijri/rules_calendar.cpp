@@ -1,6 +1,7 @@
 #include "hijri/rules_calendar.hpp"
 
 #include <cmath>
+#include <map>
 
 #include "hijri/hijri_month.hpp"
 
@@ -17,13 +18,6 @@ constexpr int MonthOf(int index) { return (index - 1) % 12 + 1; }
 constexpr long double kOverrideReach = 4.0L;
 constexpr std::size_t kTabularColumn = 3;
 static_assert(kMonthRules[kTabularColumn].rule == MonthRule::Tabular);
-
-const MonthOverride* OverrideFor(const RulesCalendarRequest& r, int index) {
-    const MonthOverride* found = nullptr;
-    for (const MonthOverride& o : r.overrides)
-        if (HijriMonthIndex(o.yearAh, o.month) == index) found = &o;  // the last one given wins
-    return found;
-}
 
 std::size_t BasisColumn(MonthRule basis) {
     for (std::size_t i = 0; i < kRuleCount; ++i)
@@ -47,6 +41,16 @@ RulesCalendar ComputeRulesCalendar(const Program& p, const RulesCalendarRequest&
     const int count = last - first + 2;  // and the month after, for the last one's length
     if (count < 2) return cal;
 
+    std::map<int, const MonthOverride*> announced;
+    for (const MonthOverride& o : request.overrides) {
+        const auto [at, fresh] = announced.emplace(HijriMonthIndex(o.yearAh, o.month), &o);
+        if (!fresh && at->second->firstDay != o.firstDay) {
+            cal.error = at->second->source + " and " + o.source + ": two first days for " + HijriMonthName(o.month) +
+                        " " + std::to_string(o.yearAh);
+            return cal;
+        }
+    }
+
     std::array<std::vector<RuleMonthStart>, kRuleCount> byRule;
     for (std::size_t r = 0; r < kRuleCount; ++r) {
         byRule[r] = MonthStartsByRule(p, kMonthRules[r].rule, first, count);
@@ -66,7 +70,8 @@ RulesCalendar ComputeRulesCalendar(const Program& p, const RulesCalendarRequest&
         for (std::size_t r = 0; r < kRuleCount; ++r) m.ruleFirstDay[r] = byRule[r][i].firstDay;
         m.predictedSeen = byRule[0][i].seen;
         const long double rule = byRule[basis][i].firstDay + static_cast<long double>(request.adjustDays);
-        if (const MonthOverride* o = OverrideFor(request, first + k)) {
+        const auto found = announced.find(first + k);
+        if (const MonthOverride* o = found == announced.end() ? nullptr : found->second) {
             m.firstDay = o->firstDay;
             m.provenance = Provenance::Override;
             m.overrideSource = o->source;

@@ -104,7 +104,8 @@ TEST(CriterionScoring, CountsAndReports) {
     const ScoreReport r = ScoreCriteria(Program{}, {seen, before});
     EXPECT_EQ(r.records, 2);
     EXPECT_EQ(r.seen, 1);
-    ASSERT_EQ(r.criteria.size(), 18u);  // every criterion with a test
+    ASSERT_EQ(r.criteria.size(), 17u);  // every criterion with a test but Umm al-Qura, a calendar rule at Makkah
+    for (const CriterionScore& s : r.criteria) EXPECT_NE(s.id, kUmmAlQura);
     for (const CriterionScore& s : r.criteria) {
         EXPECT_EQ(s.hits + s.misses, 1) << s.name;
         EXPECT_EQ(s.falseAlarms + s.correctRejections, 1) << s.name;
