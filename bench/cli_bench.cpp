@@ -7,7 +7,7 @@
 #include "cli/evening_grid.hpp"
 #include "cli/zone_polygons.hpp"
 #include "crescent/criteria.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -6,7 +6,7 @@
 #include "crescent/criteria.hpp"
 #include "ephemeris/phases.hpp"
 #include "ephemeris/rise_set.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 #include "time/local_time.hpp"

@@ -8,7 +8,7 @@
 #include "ephemeris/phases.hpp"
 #include "ephemeris/rise_set.hpp"
 #include "ephemeris/sun.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/local_time.hpp"
 
 namespace hilalix {

@@ -3,8 +3,8 @@
 // as the screens compute them.
 #include <benchmark/benchmark.h>
 
-#include "program/program.hpp"
 #include "hijri/hijri_calendar.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 

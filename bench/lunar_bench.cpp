@@ -13,7 +13,7 @@
 #include "lunar/ui/libration_graph_draw.hpp"
 #include "platform/graphics.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/local_time.hpp"
 
 namespace hilalix {

@@ -15,9 +15,9 @@
 #include "platform/headless/headless_backend.hpp"
 #include "platform/png_writer.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
 #include "scan/ui/global_scan.hpp"
 #include "shell/ui/main_menu.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

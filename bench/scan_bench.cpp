@@ -8,9 +8,9 @@
 
 #include "crescent/criteria.hpp"
 #include "ephemeris/phases.hpp"
-#include "program/program.hpp"
 #include "scan/scan_evaluator.hpp"
 #include "scan/scan_search.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 

@@ -9,9 +9,9 @@
 #include "platform/graphics.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
 #include "shell/ui/main_menu.hpp"
 #include "shell/ui/settings_file.hpp"
+#include "state/program.hpp"
 
 namespace {
 

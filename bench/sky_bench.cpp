@@ -8,9 +8,9 @@
 #include "platform/graphics.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
 #include "sky/ui/local_sky.hpp"
 #include "sky/ui/star_chart.hpp"
+#include "state/program.hpp"
 #include "time/local_time.hpp"
 
 #include "sky/bright_stars.hpp"

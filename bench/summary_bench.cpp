@@ -3,7 +3,7 @@
 // the Hijri month search.
 #include <benchmark/benchmark.h>
 
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "summary/summary_page.hpp"
 #include "time/local_time.hpp"
 

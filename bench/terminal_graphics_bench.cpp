@@ -8,8 +8,8 @@
 
 #include "platform/graphics.hpp"
 #include "platform/terminal/graphics_presenter.hpp"
-#include "program/program.hpp"
 #include "scan/ui/map_draw.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -1,7 +1,7 @@
 // Costs of the calendar and time-scale conversions the hot loops call.
 #include <benchmark/benchmark.h>
 
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 #include "time/formatting.hpp"

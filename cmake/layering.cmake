@@ -1,25 +1,28 @@
 # The layers of the program as a property of the build.
 #
-# Core libraries compile against a generated include tree that holds links to
-# the core headers only (src/NAME/*.hpp of the core folders): a core source or
-# header that includes a platform, widget or screen header fails to compile.
-# Screen libraries, the widgets, the platform and the program see all of src/.
-# Every library's dependencies are recorded, and hx_check_no_cycles() stops
-# the configuration when one depends on itself through others.
+# Every core folder has its own generated include root holding links to its
+# headers only (core_include/NAME/NAME/*.hpp). A core library compiles
+# against the roots of its own folder and of the core libraries it declares,
+# directly or through others: a core source or header that includes a header
+# of a library it does not declare, or a platform, widget or screen header,
+# fails to compile. Screen libraries, the widgets, the platform and the
+# program see all of src/. Every library's dependencies are recorded, and
+# hx_check_no_cycles() stops the configuration when one depends on itself
+# through others.
 
-set(HX_CORE_FOLDERS common time ephemeris magnetic atlas printing shell crescent hijri scan
-    summary sky lunar eclipses program cli)
+set(HX_CORE_FOLDERS common state time ephemeris magnetic atlas printing shell crescent hijri scan
+    summary sky lunar eclipses program cli web)
 set(HX_CORE_INCLUDE ${CMAKE_BINARY_DIR}/core_include)
 
-# The core header tree, rebuilt at every configuration (a new header is
-# picked up because the globs are CONFIGURE_DEPENDS).
+# The header roots, rebuilt at every configuration (a new header is picked up
+# because the globs are CONFIGURE_DEPENDS).
 file(REMOVE_RECURSE ${HX_CORE_INCLUDE})
 foreach(folder IN LISTS HX_CORE_FOLDERS)
+  file(MAKE_DIRECTORY ${HX_CORE_INCLUDE}/${folder}/${folder})
   file(GLOB headers CONFIGURE_DEPENDS ${HX_SRC}/${folder}/*.hpp ${HX_SRC}/${folder}/*.inc)
   foreach(header IN LISTS headers)
     get_filename_component(leaf ${header} NAME)
-    file(MAKE_DIRECTORY ${HX_CORE_INCLUDE}/${folder})
-    file(CREATE_LINK ${header} ${HX_CORE_INCLUDE}/${folder}/${leaf} SYMBOLIC)
+    file(CREATE_LINK ${header} ${HX_CORE_INCLUDE}/${folder}/${folder}/${leaf} SYMBOLIC)
   endforeach()
 endforeach()
 
@@ -41,18 +44,48 @@ function(hx_record_deps target)
   set_property(GLOBAL PROPERTY HX_DEPS_${target} "${deps}")
 endfunction()
 
-# A core library: include path limited to the core header tree.
+# The core libraries a list of dependencies reaches, directly or through
+# others (all of them recorded already: a library is declared after its
+# dependencies).
+function(hx_core_closure out)
+  set(result "")
+  set(queue ${ARGN})
+  while(queue)
+    list(POP_FRONT queue d)
+    if(NOT d MATCHES "^hx_" OR d IN_LIST result)
+      continue()
+    endif()
+    list(APPEND result ${d})
+    get_property(more GLOBAL PROPERTY HX_DEPS_${d})
+    list(APPEND queue ${more})
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# A core library: its include path is the header roots of its own folder
+# (FOLDER, none for a probe) and of the core libraries it declares.
 function(hx_core_library target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;DEPS" ${ARGN})
+  hx_core_closure(reached ${ARG_DEPS})
+  set(roots "")
+  if(ARG_FOLDER)
+    list(APPEND roots ${HX_CORE_INCLUDE}/${ARG_FOLDER})
+  endif()
+  foreach(d IN LISTS reached)
+    string(REGEX REPLACE "^hx_" "" folder ${d})
+    if(folder IN_LIST HX_CORE_FOLDERS)
+      list(APPEND roots ${HX_CORE_INCLUDE}/${folder})
+    endif()
+  endforeach()
   if(NOT ARG_SOURCES)
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${HX_CORE_INCLUDE})
+    target_include_directories(${target} INTERFACE ${roots})
     target_link_libraries(${target} INTERFACE hx_core_options ${ARG_DEPS})
   else()
     add_library(${target} STATIC ${ARG_SOURCES})
-    # The core sources see the core tree only; what links them sees it too.
-    target_include_directories(${target} PRIVATE ${HX_CORE_INCLUDE} INTERFACE ${HX_CORE_INCLUDE})
-    set_target_properties(${target} PROPERTIES INCLUDE_DIRECTORIES ${HX_CORE_INCLUDE})
+    # The sources see these roots only; what links the library sees them too.
+    set_target_properties(${target} PROPERTIES INCLUDE_DIRECTORIES "${roots}")
+    target_include_directories(${target} INTERFACE ${roots})
     target_link_libraries(${target} PUBLIC hx_core_options ${ARG_DEPS})
   endif()
 endfunction()
@@ -60,7 +93,7 @@ endfunction()
 function(hx_core name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${HX_SRC}/${name}/*.cpp)
-  hx_core_library(hx_${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  hx_core_library(hx_${name} FOLDER ${name} SOURCES ${sources} DEPS ${ARG_DEPS})
   hx_record_deps(hx_${name} ${ARG_DEPS})
   set(HX_ALL_LIBS ${HX_ALL_LIBS} hx_${name} PARENT_SCOPE)
 endfunction()

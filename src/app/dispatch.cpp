@@ -4,11 +4,11 @@
 #include "eclipses/ui/eclipses_screen.hpp"
 #include "hijri/ui/hijri_calendar_screens.hpp"
 #include "lunar/ui/lunar_screens.hpp"
-#include "program/program.hpp"
 #include "scan/ui/global_scan.hpp"
 #include "shell/ui/options_menu.hpp"
 #include "sky/ui/local_sky.hpp"
 #include "sky/ui/star_chart.hpp"
+#include "state/program.hpp"
 #include "summary/ui/summary_screen.hpp"
 
 namespace hilalix {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -8,7 +8,7 @@
 #include "atlas/atlas.hpp"
 #include "atlas/zone_names_file.hpp"
 #include "common/files.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

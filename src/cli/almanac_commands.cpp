@@ -6,6 +6,7 @@
 
 #include "cli/argument_parsers.hpp"
 #include "cli/batch_run.hpp"
+#include "cli/iso_time.hpp"
 #include "eclipses/eclipse_texts.hpp"
 #include "eclipses/eclipses_of_year.hpp"
 #include "ephemeris/phases.hpp"
@@ -16,20 +17,25 @@
 namespace hilalix {
 namespace {
 
-const char* SolarKindKey(SolarEclipseKind k) {
-    switch (k) {
+// The kind of the eclipse, where the screen's text may leave it open: a
+// non-central eclipse whose umbra or antumbra touches the Earth is total when
+// the umbral cone's radius u is negative (the Moon covers the Sun), annular
+// otherwise.
+const char* SolarKindKey(const SolarEclipse& e) {
+    switch (e.kind) {
         case SolarEclipseKind::Total: return "total";
         case SolarEclipseKind::Annular: return "annular";
         case SolarEclipseKind::AnnularTotal: return "annular_total";
-        case SolarEclipseKind::TotalOrAnnular: return "total_or_annular";
+        case SolarEclipseKind::TotalOrAnnular: return e.terms.u < 0 ? "total" : "annular";
         case SolarEclipseKind::Partial: break;
     }
     return "partial";
 }
 
-const char* LunarKindKey(LunarEclipseKind k) {
-    switch (k) {
-        case LunarEclipseKind::Umbral: return "umbral";
+// An umbral eclipse is total once the whole Moon is inside the umbra.
+const char* LunarKindKey(const LunarEclipse& e) {
+    switch (e.kind) {
+        case LunarEclipseKind::Umbral: return e.umbralMagnitude >= 1.0L ? "total" : "partial";
         case LunarEclipseKind::Penumbral: return "penumbral";
         case LunarEclipseKind::NoEclipse: break;
     }
@@ -43,13 +49,21 @@ std::string Trimmed(std::string s) {
     return s;
 }
 
+// Dynamical Time less Delta T of its date.
+long double UniversalOfDynamical(long double td, long double& deltaTHours) {
+    const CalendarDate c = CalendarDateFromDayNumber(td);
+    deltaTHours = DeltaT(static_cast<std::int16_t>(c.year), static_cast<std::int16_t>(c.month), c.day);
+    return td - deltaTHours / 24.0L;
+}
+
 Json GreatestEclipseJson(const char* body, const EclipseTerms& t) {
-    const DayNumberText at = DayNumberTexts(t.t);
+    long double deltaT = 0;
+    const long double ut = UniversalOfDynamical(t.t, deltaT);
     Json j;
     j["body"] = body;
-    j["date_td"] = at.date;
-    j["time_td"] = at.time;
-    j["time_td_hm"] = Trimmed(GreatestEclipseTimeText(t.t));
+    j["tt"] = IsoTt(t.t);
+    j["ut"] = IsoUt(ut);
+    j["delta_t_s"] = Rounded(deltaT * 3600.0L, 3);
     j["jde"] = Rounded(t.t + kJulianDayOfDayNumberZero);
     j["gamma"] = Rounded(t.gamma, 4);
     j["u"] = Rounded(t.u, 4);
@@ -75,7 +89,7 @@ BatchDocument RunEclipsesCommand(BatchRun& run) {
     Json rows = Json::array();
     for (const SolarEclipse& s : e.solar) {
         Json j = GreatestEclipseJson("solar", s.terms);
-        j["kind"] = SolarKindKey(s.kind);
+        j["kind"] = SolarKindKey(s);
         j["central"] = s.central;
         j["magnitude"] = s.kind == SolarEclipseKind::Partial ? Json(Rounded(s.magnitude, 3)) : Json(nullptr);
         j["text"] = Trimmed(SolarEclipseKindText(s));
@@ -83,7 +97,7 @@ BatchDocument RunEclipsesCommand(BatchRun& run) {
     }
     for (const LunarEclipse& l : e.lunar) {
         Json j = GreatestEclipseJson("lunar", l.terms);
-        j["kind"] = LunarKindKey(l.kind);
+        j["kind"] = LunarKindKey(l);
         j["central"] = nullptr;
         j["magnitude"] = l.kind == LunarEclipseKind::Umbral      ? Json(Rounded(l.umbralMagnitude, 3))
                          : l.kind == LunarEclipseKind::Penumbral ? Json(Rounded(l.penumbralMagnitude, 3))
@@ -137,18 +151,14 @@ BatchDocument RunPhasesCommand(BatchRun& run) {
     Json rows = Json::array();
     for (const PhaseEvent& e : events) {
         const long double td = e.jde - kJulianDayOfDayNumberZero;
-        const CalendarDate c = CalendarDateFromDayNumber(td);
-        const long double deltaT = DeltaT(static_cast<std::int16_t>(c.year), static_cast<std::int16_t>(c.month), c.day);
-        const long double ut = td - deltaT / 24.0L;
+        long double deltaT = 0;
+        const long double ut = UniversalOfDynamical(td, deltaT);
         if (ut < begin || ut >= end) continue;
-        const DayNumberText tdText = DayNumberTexts(td), utText = DayNumberTexts(ut);
         rows.push_back({{"event", e.name},
                         {"jde", Rounded(e.jde)},
-                        {"date_td", tdText.date},
-                        {"time_td", tdText.time},
+                        {"tt", IsoTt(td)},
                         {"jd_ut", Rounded(ut + kJulianDayOfDayNumberZero)},
-                        {"date_ut", utText.date},
-                        {"time_ut", utText.time},
+                        {"ut", IsoUt(ut)},
                         {"delta_t_s", Rounded(deltaT * 3600.0L, 3)}});
     }
     d.data["events"] = std::move(rows);

@@ -15,7 +15,8 @@
 
 #include "cli/argument_parsers.hpp"
 #include "cli/batch_run.hpp"
-#include "common/files.hpp"
+#include "cli/error_report.hpp"
+#include "cli/output_file.hpp"
 #include "program/read_only_session.hpp"
 
 namespace hilalix {
@@ -26,7 +27,7 @@ using CommandFunction = BatchDocument (*)(BatchRun&);
 struct CommandInfo {
     const char* name;
     const char* help;
-    CommandFunction run;  // null: not in this version yet
+    CommandFunction run;
 };
 
 constexpr CommandInfo kCommands[] = {
@@ -77,6 +78,7 @@ void AddRun(OptionBinder& b, BatchOptions& o) {
     b.Add("--settings", o.settings, "FILE", "Settings file to read instead of DEFAULTS.HX");
     b.Add("--atlas", o.atlas, "FILE", "Atlas to read instead of TOWNS.DAT");
     b.Add("--threads", o.threads, "N", "Worker threads (default: all cores)");
+    b.Add("--errors", o.errors, "text|json", "Form of an error on standard error (default text)");
 }
 
 void AddCriterion(OptionBinder& b, BatchOptions& o, const char* help) { b.Add("--criterion", o.criterion, "NAME|ID", help); }
@@ -160,6 +162,7 @@ OutputFormat FormatOption(const Arg& a) {
 // A file can be written there: a temporary file beside it can be made.
 void CheckWritable(const OutputFile& f) {
     if (f.path.empty()) throw ArgumentError(f.option + ": needs a file name");
+    if (f.path == kStandardOutput) return;
     const std::string probe = f.path + ".tmp";
     const bool existed = ::access(probe.c_str(), F_OK) == 0;
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
@@ -168,28 +171,72 @@ void CheckWritable(const OutputFile& f) {
     if (!existed) ::unlink(probe.c_str());
 }
 
-std::vector<std::pair<std::string, std::string>> OutputOptions(const BatchOptions& o) {
-    std::vector<std::pair<std::string, std::string>> out;
+std::vector<OutputFile> OutputOptions(const BatchOptions& o) {
+    std::vector<OutputFile> out;
     const std::pair<const char*, const Arg*> all[] = {{"--scan-file", &o.scanFile}, {"--ics", &o.ics}, {"--png", &o.png},
                                                       {"--svg", &o.svg},            {"--geojson", &o.geojson},
                                                       {"--kml", &o.kml},            {"--html", &o.html}};
     for (const auto& [name, arg] : all)
-        if (arg->given) out.emplace_back(name, arg->value);
+        if (arg->given) out.push_back({name, arg->value, {}, {}});
     return out;
 }
 
-int Fail(std::ostream& err, const std::string& command, const std::string& message) {
-    err << "hilalix" << (command.empty() ? "" : " " + command) << ": " << message << '\n';
-    return 2;
+// Standard output carries one thing: the answer, or the one file named "-".
+void CheckOneStandardOutput(const std::vector<OutputFile>& files) {
+    const OutputFile* first = nullptr;
+    for (const OutputFile& f : files) {
+        if (f.path != kStandardOutput) continue;
+        if (first) throw ArgumentError(f.option + " -: standard output already carries " + first->option);
+        first = &f;
+    }
+}
+
+const CommandInfo* FindCommand(std::string_view name) {
+    for (const CommandInfo& c : kCommands)
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
+// The command a mistyped name most likely meant: within two edits, or the
+// one it begins.
+const CommandInfo* NearestCommand(std::string_view typed) {
+    const CommandInfo* best = nullptr;
+    std::size_t bestDistance = 3;
+    for (const CommandInfo& c : kCommands) {
+        const std::string_view name = c.name;
+        if (typed.size() >= 3 && name.substr(0, typed.size()) == typed) return &c;
+        std::vector<std::size_t> row(name.size() + 1);
+        for (std::size_t j = 0; j <= name.size(); ++j) row[j] = j;
+        for (std::size_t i = 1; i <= typed.size(); ++i) {
+            std::size_t diagonal = row[0];
+            row[0] = i;
+            for (std::size_t j = 1; j <= name.size(); ++j) {
+                const std::size_t above = row[j];
+                row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (typed[i - 1] == name[j - 1] ? 0 : 1)});
+                diagonal = above;
+            }
+        }
+        if (row[name.size()] < bestDistance) {
+            bestDistance = row[name.size()];
+            best = &c;
+        }
+    }
+    return best;
+}
+
+std::string CommandNames() {
+    std::string names;
+    for (const CommandInfo& c : kCommands) names += (names.empty() ? "" : ", ") + std::string(c.name);
+    return names;
 }
 
 }  // namespace
 
 bool IsBatchCommand(std::string_view first) {
     if (first == "--version") return true;
-    for (const CommandInfo& c : kCommands)
-        if (first == c.name) return true;
-    return false;
+    // The old single letter of the graphics driver still starts the program.
+    if (first == "s" || first == "S" || first == "h" || first == "H") return false;
+    return !first.empty() && first[0] != '-';
 }
 
 std::string BatchCommandList() {
@@ -207,14 +254,19 @@ int RunBatch(const std::vector<std::string>& args, const BatchEnvironment& env, 
         out << kVersionLine << '\n';
         return 0;
     }
-    if (args.empty() || !IsBatchCommand(args[0])) return Fail(err, "", "expected a command");
-    const CommandInfo* info = nullptr;
-    for (const CommandInfo& c : kCommands)
-        if (args[0] == c.name) info = &c;
+    ErrorReport report(err, args.empty() ? "" : args[0], ErrorsOption(args));
+    if (args.empty() || !IsBatchCommand(args[0])) return report.Fail("expected a command (" + CommandNames() + ")");
+    const CommandInfo* info = FindCommand(args[0]);
+    if (!info) {
+        const CommandInfo* nearest = NearestCommand(args[0]);
+        return report.Fail("unknown command" + (nearest ? "; did you mean " + std::string(nearest->name) + "?" : "") +
+                           " (commands: " + CommandNames() + ")");
+    }
 
     BatchOptions o;
     o.command = info->name;
     CLI::App app{info->help, std::string("hilalix ") + info->name};
+    app.set_version_flag("--version", kVersionLine, "The program's version");
     OptionBinder binder(&app);
     AddCommandOptions(o.command, binder, o);
     std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -225,18 +277,19 @@ int RunBatch(const std::vector<std::string>& args, const BatchEnvironment& env, 
     } catch (const CLI::CallForHelp&) {
         out << app.help();
         return 0;
+    } catch (const CLI::CallForVersion& v) {
+        out << v.what() << '\n';
+        return 0;
     } catch (const CLI::ParseError& e) {
-        return Fail(err, o.command, e.what());
+        return report.Fail(e.what());
     }
     binder.Settle();
-    if (!info->run) {
-        err << "hilalix " << o.command << ": not available in this version yet\n";
-        return 1;
-    }
 
     try {
         const OutputFormat format = FormatOption(o.format);
-        for (const auto& [option, path] : OutputOptions(o)) CheckWritable({option, path, {}, {}});
+        const std::vector<OutputFile> named = OutputOptions(o);
+        for (const OutputFile& f : named) CheckWritable(f);
+        CheckOneStandardOutput(named);
 
         Program p;
         p.run.dataDirectory = env.dataDirectory;
@@ -244,19 +297,21 @@ int RunBatch(const std::vector<std::string>& args, const BatchEnvironment& env, 
         const ReadOnlySessionStart start = StartReadOnlySession(
             p, env.now, {o.settings.given ? o.settings.value : "", o.atlas.given ? o.atlas.value : ""});
         if (!start.ok) throw ArgumentError(start.error);
-        if (!start.warning.empty()) err << "hilalix " << o.command << ": " << start.warning << '\n';
+        if (!start.warning.empty()) report.Warn(start.warning);
 
-        BatchRun run{p, o, env, env.progressToTerminal ? &err : nullptr, {}};
-        const BatchDocument document = info->run(run);
+        BatchRun run{p, o, env, env.progressToTerminal ? &err : nullptr, {}, {}};
+        BatchDocument document = info->run(run);
+        bool answerToOutput = true;
         for (const OutputFile& f : run.files) {
-            const bool ok = f.write ? f.write(f.path)
-                                    : WriteFileAtomically(f.path, std::vector<std::uint8_t>(f.bytes.begin(), f.bytes.end()));
-            if (!ok) throw ArgumentError(f.option + " " + f.path + ": cannot be written");
+            if (f.path == kStandardOutput) answerToOutput = false;
+            if (!WriteOutputFile(f, out)) throw ArgumentError(f.option + " " + f.path + ": cannot be written");
         }
-        out << Render(document, format);
+        StampVersions(document);
+        if (answerToOutput) RenderTo(document, format, out);
+        for (const std::string& w : run.warnings) report.Warn(w);
         return 0;
     } catch (const ArgumentError& e) {
-        return Fail(err, o.command, e.what());
+        return report.Fail(e.what());
     }
 }
 

@@ -22,7 +22,9 @@ struct BatchEnvironment {
     MapPngWriter png;                  // `map --png` (drawn by the graphics layer); empty: no PNG
 };
 
-// True for a command name or --version: main hands the command line here.
+// True for a word that is not an option (and not the old graphics letter s
+// or h), or --version: main hands the command line here, and a word that
+// names no command is refused with status 2.
 bool IsBatchCommand(std::string_view firstArgument);
 
 // One line per command, "  NAME  what it answers", for the program's --help
@@ -30,8 +32,7 @@ bool IsBatchCommand(std::string_view firstArgument);
 std::string BatchCommandList();
 
 // Runs one command line (without the program name). 0 on success, 2 for a
-// command line or file that cannot be used (one line on err, nothing written),
-// 1 for a command this version does not have yet.
+// command line or file that cannot be used (one line on err, nothing written).
 int RunBatch(const std::vector<std::string>& args, const BatchEnvironment& env, std::ostream& out, std::ostream& err);
 
 }  // namespace hilalix

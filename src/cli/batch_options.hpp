@@ -31,7 +31,7 @@ struct BatchOptions {
     // Files to write.
     Arg scanFile, ics, png, svg, geojson, kml, html, size, mapType, globeRotation, globeTilt;
     // The run.
-    Arg format, settings, atlas, threads;
+    Arg format, settings, atlas, threads, errors;
 };
 
 }  // namespace hilalix

@@ -6,8 +6,9 @@
 #include "cli/batch_run.hpp"
 #include "common/numerics.hpp"
 #include "crescent/criterion_names.hpp"
-#include "scan/scan_state.hpp"
+#include "state/scan_state.hpp"
 #include "time/formatting.hpp"
+#include "time/place_zone.hpp"
 
 namespace hilalix {
 namespace {
@@ -65,13 +66,14 @@ void ApplyPlaceOptions(BatchRun& run) {
                                                                 : 0);
 }
 
-Json PlaceJson(const Place& place) {
+Json PlaceJson(const Program& p) {
+    const Place& place = p.CurrentPlace;
     Json j;
     j["name"] = place.name.empty() ? Json(nullptr) : Json(place.name);
     j["country"] = place.country.empty() ? Json(nullptr) : Json(place.country);
     j["lat_deg"] = Rounded(place.latitude, 5);  // the atlas keeps single precision
     j["lon_deg"] = Rounded(place.longitude, 5);
-    j["zone_hours"] = Rounded(place.zone / 15.0L);
+    j["zone_hours"] = Rounded(PlaceOwnZone(p) / 15.0L);
     j["height_m"] = place.height;
     j["keeps_summer_time"] = place.summerTime == 1;
     j["zone_name"] = place.zoneName.empty() ? Json(nullptr) : Json(place.zoneName);  // TOWNZONE.TXT's clock rules

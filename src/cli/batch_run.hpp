@@ -2,26 +2,20 @@
 // given, the environment, and the files it asks to be written once it has
 // succeeded (so that a failure leaves nothing written).
 #pragma once
-#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "cli/batch.hpp"
 #include "cli/batch_options.hpp"
+#include "cli/output_file.hpp"
 #include "cli/output_format.hpp"
 #include "common/date_time.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 
 struct SightingDetails;
-
-struct OutputFile {
-    std::string option, path;
-    std::string bytes;                                 // written atomically, unless write is set
-    std::function<bool(const std::string&)> write;     // writes the file itself (the PNG)
-};
 
 struct BatchRun {
     Program& p;
@@ -29,6 +23,7 @@ struct BatchRun {
     const BatchEnvironment& env;
     std::ostream* progress = nullptr;  // a terminal for progress bars, or null
     std::vector<OutputFile> files;
+    std::vector<std::string> warnings;  // written on standard error after the answer
 };
 
 // Every command: the document written on standard output.
@@ -50,7 +45,9 @@ void EnterInstant(BatchRun& run, const DateTime& instant);
 // Makes the place of the options (--place, or --lat/--lon with --zone,
 // --height and --summer; else the default place of the settings) current.
 void ApplyPlaceOptions(BatchRun& run);
-Json PlaceJson(const Place& place);
+// The current place, with its own zone number (not the zone a time-zone name
+// put in force for the instant).
+Json PlaceJson(const Program& p);
 
 // The date of an option, or today's when it is not given.
 DateTime DateOption(const BatchRun& run, const Arg& arg, const char* option);

@@ -116,6 +116,7 @@ BatchDocument RunCalendarCommand(BatchRun& run) {
 
     RulesCalendarContext context;
     context.place = p.CurrentPlace;
+    context.placeJson = PlaceJson(p);
     context.criterion = p.settings.criterion;
     context.criterionName = CriterionName(p, p.settings.criterion) + (CriterionHasCategories(p.settings.criterion) ? " [A or B]" : "");
     context.turkeyAtPlace = o.turkeyAtPlace;

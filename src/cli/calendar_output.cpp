@@ -179,7 +179,7 @@ Json RulesCalendarJson(const RulesCalendar& cal, const RulesCalendarContext& con
     const RulesCalendarRequest& r = cal.request;
     Json j;
     j["command"] = "calendar";
-    j["place"] = PlaceJson(context.place);
+    j["place"] = context.placeJson;
     j["criterion_id"] = context.criterion;
     j["criterion"] = context.criterionName;
     j["turkey_2016"] = context.turkeyAtPlace ? "at the place" : "whole Earth";

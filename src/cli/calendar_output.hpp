@@ -13,6 +13,7 @@ namespace hilalix {
 // What the calendar was computed for, beside the calendar itself.
 struct RulesCalendarContext {
     Place place;              // of the predicted rule
+    Json placeJson;           // PlaceJson of the program it was computed on
     int criterion = 0;        // of the predicted rule
     std::string criterionName;  // "Yallop/-5 [A or B]"
     bool turkeyAtPlace = false; // criterion 17 tested at the place alone

@@ -3,8 +3,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <new>
 #include <thread>
 
+#include "common/worker_threads.hpp"
 #include "crescent/criteria.hpp"
 #include "scan/global_search.hpp"
 #include "scan/scan_evaluator.hpp"
@@ -42,9 +44,8 @@ EveningGrid ComputeEveningGrid(const Program& prepared, const EveningGridRequest
     g.verdict.assign(static_cast<std::size_t>(g.rows) * static_cast<std::size_t>(g.columns), 0);
     g.ageHours.assign(g.verdict.size(), 0.0f);
 
-    std::atomic<int> nextRow{0}, doneRows{0};
-    auto work = [&] {
-        CriterionGridEvaluator evaluator(prepared);  // each worker its own copy of the state
+    std::atomic<int> nextRow{0}, doneRows{0}, running{0};
+    auto rows = [&](CriterionGridEvaluator& evaluator) {
         for (int row = nextRow++; row < g.rows; row = nextRow++) {
             const long double latitude = g.Latitude(row);
             for (int column = 0; column < g.columns; ++column) {
@@ -56,17 +57,35 @@ EveningGrid ComputeEveningGrid(const Program& prepared, const EveningGridRequest
             ++doneRows;
         }
     };
-    const int workers = std::max(1, std::min(ScanThreadCount(threads), g.rows));
-    std::vector<std::thread> pool;
-    for (int i = 0; i < workers; ++i) pool.emplace_back(work);
+    auto work = [&](int) {
+        try {
+            CriterionGridEvaluator evaluator(prepared);  // each worker its own copy of the state
+            rows(evaluator);
+        } catch (const std::bad_alloc&) {
+            // No room for this worker's copy: it takes no row, the others and
+            // the calling thread take them all.
+        }
+        --running;
+    };
+    const int wanted = std::max(1, std::min(ScanThreadCount(threads), g.rows));
+    running = wanted;
+    WorkerThreads pool(wanted, work, prepared.run.startThread);
+    running -= wanted - pool.Started();
     if (progress) {
-        while (doneRows.load() < g.rows) {
+        while (doneRows.load() < g.rows && running.load() > 0) {
             progress(doneRows.load(), g.rows);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        progress(g.rows, g.rows);
     }
-    for (std::thread& t : pool) t.join();
+    pool.Join();
+    g.threadsWanted = wanted;
+    g.threadsStarted = pool.Started();
+    if (nextRow.load() < g.rows) {
+        // The rows no worker took (none could start, or none had room).
+        CriterionGridEvaluator evaluator(prepared);
+        rows(evaluator);
+    }
+    if (progress) progress(g.rows, g.rows);
     return g;
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/date_time.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 
@@ -31,6 +31,7 @@ struct EveningGrid {
     int rows = 0, columns = 0;  // rows from south to north, columns from longitude -180 east
     std::vector<std::uint8_t> verdict;  // rows x columns; 0 not visible, 1..4 the criterion's classes
     std::vector<float> ageHours;        // the Moon's age at sunset, for visible points
+    int threadsWanted = 1, threadsStarted = 1;  // the workers asked for and those that started
 
     double Latitude(int row) const { return latitudeLow + row * resolution; }
     double Longitude(int column) const { return -180.0 + column * resolution; }
@@ -42,8 +43,10 @@ struct EveningGrid {
 // Grid points per axis: LOW, LOW + r, ... up to HIGH (and -180 .. 180).
 int GridCount(double low, double high, double resolution);
 
-// Judges every point on `threads` worker threads (0 = all cores) from the
-// prepared state. progress(doneRows, rows) is called from the calling thread.
+// Judges every point on `threads` worker threads (0 = all cores; started by
+// prepared.run.startThread) from the prepared state; where none can be
+// started, on the calling thread. progress(doneRows, rows) is called from the
+// calling thread.
 EveningGrid ComputeEveningGrid(const Program& prepared, const EveningGridRequest& request, int threads,
                                const std::function<void(int, int)>& progress = {});
 

@@ -45,7 +45,7 @@ BatchDocument RunHijriCommand(BatchRun& run) {
     d.table = "months";
     d.data["command"] = "hijri";
     d.data["calendar"] = run.o.zones ? "trizonal" : "local";
-    if (!run.o.zones) d.data["place"] = PlaceJson(p.CurrentPlace);
+    if (!run.o.zones) d.data["place"] = PlaceJson(p);
     d.data["criterion_id"] = p.settings.criterion;
     d.data["criterion"] = CriterionName(p, p.settings.criterion) + (p.settings.criterion == kYallop ? " [A or B]" : "");
     if (p.settings.criterion == kTurkey2016) d.data["turkey_2016"] = run.o.turkeyAtPlace ? "at the place" : "whole Earth";

@@ -93,6 +93,8 @@ BatchDocument RunMapCommand(BatchRun& run) {
         ProgressBar bar(run.progress, "map");
         grid = ComputeEveningGrid(p, request, p.run.threads, [&](int done, int rows) { bar.Update(done, rows); });
     }
+    if (const std::string note = ThreadShortageNote(grid.threadsStarted, grid.threadsWanted); !note.empty())
+        run.warnings.push_back(note);
 
     // The sightings, recomputed at their points as the scan's panel does.
     GridPoint east, youngest;

@@ -65,7 +65,7 @@ BatchDocument RunMoonCommand(BatchRun& run) {
     const SummaryPage page = RecomputeSummary(run.p);
     BatchDocument d;
     d.data["command"] = "moon";
-    d.data["place"] = PlaceJson(run.p.CurrentPlace);
+    d.data["place"] = PlaceJson(run.p);
     d.data.update(SummaryJson(run.p, page));
     d.data["physical_ephemeris"] = std::move(physical);
     return d;
@@ -82,7 +82,7 @@ BatchDocument RunVisibilityCommand(BatchRun& run) {
     BatchDocument d;
     d.table = "criteria";
     d.data["command"] = "visibility";
-    d.data["place"] = PlaceJson(run.p.CurrentPlace);
+    d.data["place"] = PlaceJson(run.p);
     d.data["date"] = DateText(date.year, date.month, date.day);
     // The evening set up as the summary sets it, then every criterion compared at once.
     Program evening = run.p;

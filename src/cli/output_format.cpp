@@ -1,6 +1,7 @@
 #include "cli/output_format.hpp"
 
 #include <algorithm>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -129,6 +130,18 @@ std::string RenderText(const BatchDocument& d) {
     TextObject(d.data, "", out);
     return out;
 }
+
+void StampVersions(BatchDocument& d) {
+    Json stamped = Json::object();
+    if (d.data.contains("command")) stamped["command"] = d.data["command"];
+    stamped["hilalix_version"] = kHilalixVersion;
+    stamped["schema_version"] = kSchemaVersion;
+    for (auto& [key, value] : d.data.items())
+        if (key != "command") stamped[key] = std::move(value);
+    d.data = std::move(stamped);
+}
+
+void RenderTo(const BatchDocument& d, OutputFormat format, std::ostream& out) { out << Render(d, format); }
 
 std::string Render(const BatchDocument& d, OutputFormat format) {
     switch (format) {

@@ -2,6 +2,7 @@
 // document; CSV writes its main table (or key,value lines when it has none)
 // and text lays the same figures out in aligned columns for people.
 #pragma once
+#include <iosfwd>
 #include <string>
 
 #include "cli/json_values.hpp"
@@ -19,5 +20,14 @@ std::string RenderJson(const BatchDocument& d);
 std::string RenderCsv(const BatchDocument& d);
 std::string RenderText(const BatchDocument& d);
 std::string Render(const BatchDocument& d, OutputFormat format);
+void RenderTo(const BatchDocument& d, OutputFormat format, std::ostream& out);
+
+// The version of the program and of the layout of its answers, so that a
+// reader can tell which keys to expect. The schema version grows whenever a
+// key changes its meaning or goes away.
+inline constexpr const char* kHilalixVersion = "6.0";
+inline constexpr int kSchemaVersion = 2;
+// Puts hilalix_version and schema_version after "command".
+void StampVersions(BatchDocument& d);
 
 }  // namespace hilalix

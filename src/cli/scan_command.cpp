@@ -61,6 +61,8 @@ BatchDocument RunScanCommand(BatchRun& run) {
     const long double firstDay = day;
     RecordingObserver observer(p);
     const ScanSearchOutcome out = RunGlobalSearch(p, day, conjunctionDay, observer);
+    if (const std::string note = ThreadShortageNote(out.threadsStarted, out.threadsWanted); !note.empty())
+        run.warnings.push_back(note);
     ScanState& s = p.scan;
     RecomputeSighting(p, s.mostEastLatitude, s.mostEastLongitude, userSunsetKind, s.mostEastDetails);
     RecomputeSighting(p, s.youngestLatitude, s.youngestLongitude, userSunsetKind, s.youngestDetails);

@@ -8,7 +8,7 @@
 #include "cli/batch_run.hpp"
 #include "crescent/criterion_scoring.hpp"
 #include "crescent/sighting_records.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 

@@ -40,7 +40,7 @@ BatchDocument RunSkyCommand(BatchRun& run) {
     BatchDocument d;
     d.table = "bodies";
     d.data["command"] = "sky";
-    d.data["place"] = PlaceJson(run.p.CurrentPlace);
+    d.data["place"] = PlaceJson(run.p);
     d.data["jd_ut"] = Rounded(run.p.time.MidnightDayNumber + run.p.time.UniversalHours / 24.0L + kJulianDayOfDayNumberZero);
     d.data["topocentric"] = run.p.settings.topocentric == 1;
     d.data["refraction"] = run.p.settings.refraction == 1;

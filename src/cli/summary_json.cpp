@@ -6,7 +6,7 @@
 #include "cli/batch_run.hpp"
 #include "crescent/criteria.hpp"
 #include "ephemeris/phases.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "crescent/geometry.hpp"
 #include "ephemeris/rise_set.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "common/real6.hpp"
-#include "crescent/crescent_state.hpp"
+#include "state/crescent_state.hpp"
 
 namespace hilalix {
 

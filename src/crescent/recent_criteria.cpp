@@ -10,7 +10,7 @@
 #include "ephemeris/moon.hpp"
 #include "ephemeris/rise_set.hpp"
 #include "ephemeris/sun.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 

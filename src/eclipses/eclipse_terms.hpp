@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ephemeris/ephemeris_state.hpp"
+#include "state/ephemeris_state.hpp"
 
 namespace hilalix {
 

@@ -44,7 +44,11 @@ std::string SolarEclipseKindText(const SolarEclipse& e) {
 
 std::string LunarEclipseKindText(const LunarEclipse& e) {
     switch (e.kind) {
-        case LunarEclipseKind::Umbral: return " umbral, mag " + Magnitude(e.umbralMagnitude);
+        case LunarEclipseKind::Umbral: {
+            // The whole Moon inside the umbra at greatest eclipse: say so beside the magnitude.
+            const std::string total = e.umbralMagnitude >= 1.0L ? ", total" : "";
+            return " umbral, mag " + Magnitude(e.umbralMagnitude) + total;
+        }
         case LunarEclipseKind::Penumbral: return " penumbral, mag " + Magnitude(e.penumbralMagnitude);
         case LunarEclipseKind::NoEclipse: break;
     }

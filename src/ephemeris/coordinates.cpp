@@ -6,7 +6,7 @@
 #include "common/numerics.hpp"
 #include "common/real6.hpp"
 #include "ephemeris/fast_math.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/sidereal.hpp"
 
 namespace hilalix {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "common/real6.hpp"
-#include "ephemeris/ephemeris_state.hpp"
+#include "state/ephemeris_state.hpp"
 
 namespace hilalix {
 

@@ -3,7 +3,7 @@
 // periodic terms, the correction W and the planetary terms of the phases.
 #pragma once
 
-#include "ephemeris/ephemeris_state.hpp"
+#include "state/ephemeris_state.hpp"
 
 namespace hilalix {
 

@@ -7,7 +7,7 @@
 #include "ephemeris/fast_math.hpp"
 #include "ephemeris/moon.hpp"
 #include "ephemeris/sun.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/sidereal.hpp"
 
 namespace hilalix {
@@ -261,8 +261,6 @@ void StoreSunset(Program& p, long double setLST, long double near) {
 }
 
 }  // namespace
-
-void SunRiseSetSearch(Program& p, long double x, int n) { SearchSun(p, x, n); }
 
 void SunRiseSet(Program& p, int n) {
     // Restored on every path, also when the search ends early, so that a

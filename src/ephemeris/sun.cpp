@@ -5,7 +5,7 @@
 #include "common/numerics.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/fast_math.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {
@@ -73,7 +73,7 @@ void SolveKepler(Program& p, long double meanAnomaly, long double eccentricity) 
 }
 
 void SunPosition(Program& p, long double dn, long double hours, std::uint8_t skipEquatorial) {
-    const SunPositionResult s = SunPosition(dn, hours);
+    const SunPositionResult s = SunPosition(dn, hours + p.time.DeltaTHours);
     p.eph.SunLongitude = s.SunLongitude;
     p.eph.SunDistance = s.SunDistance;
     p.eph.SunTrueAnomaly = s.SunTrueAnomaly;

@@ -1,7 +1,7 @@
 #include "hijri/hijri_calendar.hpp"
 
-#include "program/program.hpp"
 #include "hijri/hijri_month.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 
 namespace hilalix {

@@ -6,7 +6,7 @@
 #include "ephemeris/phases.hpp"
 #include "hijri/hijri_month.hpp"
 #include "hijri/month_rules.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/place_zone.hpp"
 

@@ -3,7 +3,7 @@
 #include "crescent/criteria.hpp"
 #include "crescent/criterion_names.hpp"
 #include "hijri/hijri_month.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 

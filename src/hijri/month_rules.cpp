@@ -6,7 +6,7 @@
 #include "crescent/unified_calendar.hpp"
 #include "hijri/hijri_month.hpp"
 #include "hijri/tabular_calendar.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 

@@ -3,24 +3,17 @@
 // craters than that qualify, the 21 largest keep their names.
 #pragma once
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "state/crater_label.hpp"
 
 namespace hilalix {
 
 struct Crater;
 
-inline constexpr int kCraterLabelCapacity = 21;
-inline constexpr std::size_t kCraterLabelNameLength = 20;
 inline constexpr long double kCraterLabelMinimumKm = 200.0L;
-
-struct CraterLabel {
-    std::string name;      // at most 20 characters
-    std::int16_t x = 0;    // pixel position of the crater's centre
-    std::int16_t y = 0;
-};
 
 // True for a crater big enough for a name (strictly over 200 km).
 inline bool CraterWantsLabel(long double diameterKm) noexcept { return diameterKm > kCraterLabelMinimumKm; }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "program/program.hpp"
 #include "common/numerics.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 

@@ -2,17 +2,18 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
+#include "common/numerics.hpp"
 #include "common/real6.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/fast_math.hpp"
 #include "ephemeris/moon.hpp"
-#include "common/numerics.hpp"
 #include "ephemeris/sun.hpp"
 #include "lunar/physical_ephemeris.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/local_time.hpp"
+#include "time/delta_t.hpp"
 #include "time/sidereal.hpp"
 
 namespace hilalix {
@@ -25,6 +26,7 @@ const long double kSunParallaxSine = Sin(0.00004263451511677259L);
 // The place and instant one day's samples share.
 struct DayContext {
     long double dn = 0;
+    long double deltaTHours = 0;  // of the day: the theories run on Dynamical Time
     long double nutationLongitude = 0, obliquity = 0;
     long double zoneHours = 0, longitudeHours = 0;
     const LibrationTrackRequest* request = nullptr;
@@ -62,7 +64,7 @@ PhaseFigureAngles PhaseAnglesAt(const DayContext& c, const MoonPositionResult& m
                                 long double localHours) noexcept {
     const EquatorialResult m = ApparentPlace(c, moon.MoonLongitude + c.nutationLongitude * kDegree,
                                              moon.MoonLatitude, ut, false, moon.MoonParallax);
-    const SunPositionResult sun = SunPosition(c.dn, ut);
+    const SunPositionResult sun = SunPosition(c.dn, ut + c.deltaTHours);
     const EquatorialResult s = ApparentPlace(c, SunApparentLongitude(sun.SunLongitude, c.nutationLongitude), 0.0L,
                                              ut, true, kSunParallaxSine / sun.SunDistance);
     PhaseFigureAngles a;
@@ -91,6 +93,7 @@ LibrationTrack ComputeLibrationTrack(const LibrationTrackRequest& request) noexc
         day.day = d;
         c.dn = DayNumberFromDate(request.year, request.month, d);
         day.midnightDayNumber = c.dn;
+        c.deltaTHours = DeltaT(request.year, request.month, static_cast<std::int16_t>(d));
         // Nutation and obliquity once a day, as the graph has always done.
         const NutationResult n = Nutation(c.dn);
         c.nutationLongitude = n.NutationLongitude;
@@ -99,7 +102,7 @@ LibrationTrack ComputeLibrationTrack(const LibrationTrackRequest& request) noexc
             // The clock hours are held as 6-byte reals, like the program's own.
             const Real6 ut = request.timeMode == 1 ? Real6(h) : Real6(h - c.zoneHours);
             const Real6 local = request.timeMode == 1 ? Real6(h + c.zoneHours) : Real6(h);
-            const MoonPositionResult moon = MoonPosition(c.dn, ut);
+            const MoonPositionResult moon = MoonPosition(c.dn, ut + c.deltaTHours);
             const LunarEphemerisInputs in = LunarEphemerisInputsFrom(
                 moon, c.dn, ut, local, c.nutationLongitude, c.obliquity, request.latitude, request.longitude,
                 request.zoneDegrees, request.year);
@@ -162,10 +165,15 @@ PixelPoint PhaseFigureCentre(int day, int maxY) noexcept { return {20 * day - 10
 
 bool StepLibrationMonth(Program& p, char key) {
     const DateTime& c = p.time.CurrentDateTime;
+    const long double midnight = p.time.MidnightDayNumber;
+    const Real6 entered = p.time.EnteredHours;
     const int last = MonthLengthInYear(c.year, static_cast<std::uint8_t>(c.month));
     p.time.MidnightDayNumber = DayNumberFromDate(c.year, c.month, last) - 15.0L;
     p.time.EnteredHours = 24.0L;
-    return StepCurrentTime(p, key);
+    if (StepCurrentTime(p, key)) return true;
+    p.time.MidnightDayNumber = midnight;  // a refused step leaves the month as it was
+    p.time.EnteredHours = entered;
+    return false;
 }
 
 }  // namespace hilalix

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "common/files.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -1,8 +1,8 @@
 // The physical ephemeris as operations on the program state: each step
 // leaves its results in p.lunar for the next one and for the screens.
-#include "program/program.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "lunar/physical_ephemeris.hpp"
+#include "state/program.hpp"
 #include "time/sidereal.hpp"
 
 namespace hilalix {

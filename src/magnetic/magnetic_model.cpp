@@ -6,7 +6,7 @@
 
 #include "common/files.hpp"
 #include "common/text.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 

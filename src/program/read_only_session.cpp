@@ -6,9 +6,9 @@
 #include "atlas/atlas.hpp"
 #include "atlas/zone_names_file.hpp"
 #include "common/files.hpp"
-#include "program/program.hpp"
 #include "program/session.hpp"
 #include "shell/settings_record.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

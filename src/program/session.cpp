@@ -1,8 +1,8 @@
 #include "program/session.hpp"
 
 #include "atlas/atlas.hpp"
-#include "program/program.hpp"
 #include "shell/settings_defaults.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 

@@ -1,8 +1,8 @@
 #include "scan/global_search.hpp"
 
 #include "ephemeris/phases.hpp"
-#include "program/program.hpp"
 #include "scan/scan_evaluator.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 
@@ -16,6 +16,7 @@ ScanSearchSettings SearchSettings(const Program& p) {
     s.latitudeMin = p.settings.scanLatitudeMin;
     s.latitudeMax = p.settings.scanLatitudeMax;
     s.threads = p.run.threads;
+    s.startThread = p.run.startThread;
     return s;
 }
 

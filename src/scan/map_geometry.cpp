@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/numerics.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "scan/scan_state.hpp"
+#include "state/scan_state.hpp"
 
 namespace hilalix {
 

@@ -27,10 +27,10 @@ void SetScanDate(Program& p, long double dayNumber) {
 // workers: the last one asked for is kept.
 class QuickEvenings {
 public:
-    std::shared_ptr<const QuickEvening> Of(long double day, std::int16_t year) {
+    std::shared_ptr<const QuickEvening> Of(long double day, std::int16_t year, long double deltaTHours) {
         std::lock_guard lock(mutex_);
-        if (!last_ || last_->day != day || year_ != year) {
-            last_ = std::make_shared<const QuickEvening>(day, year);
+        if (!last_ || last_->day != day || year_ != year || last_->deltaTHours != deltaTHours) {
+            last_ = std::make_shared<const QuickEvening>(day, year, deltaTHours);
             year_ = year;
         }
         return last_;
@@ -89,7 +89,9 @@ bool VerdictWithoutInputs(CriterionId c) noexcept { return c == kBabylonian || c
 const QuickEvening& CriterionGridEvaluator::Evening() {
     const long double day = p_.time.MidnightDayNumber;
     const std::int16_t year = p_.time.CurrentDateTime.year;
-    if (!evening_ || evening_->day != day) evening_ = evenings_->Of(day, year);
+    const long double deltaT = p_.time.DeltaTHours;
+    if (!evening_ || evening_->day != day || evening_->deltaTHours != deltaT)
+        evening_ = evenings_->Of(day, year, deltaT);
     return *evening_;
 }
 

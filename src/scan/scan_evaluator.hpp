@@ -4,8 +4,8 @@
 #pragma once
 #include <memory>
 
-#include "program/program.hpp"
 #include "scan/scan_search.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -72,17 +73,23 @@ private:
 // makes it.
 class ThreadedSource : public PointSource {
 public:
-    ThreadedSource(GridEvaluator& main, int threads, ScanObserver& observer)
+    // Starts up to `threads` workers: as many as the system allows, each
+    // with an evaluator of its own (none when there is no memory for it).
+    ThreadedSource(GridEvaluator& main, int threads, ScanObserver& observer, const ThreadStarter& start)
         : main_(main), observer_(observer) {
-        for (int i = 0; i < threads; ++i) {
-            evaluators_.push_back(main.Clone());
+        try {
+            for (int i = 0; i < threads; ++i) evaluators_.push_back(main.Clone());
+        } catch (const std::bad_alloc&) {
+            // The workers that have an evaluator run; the merge does the rest.
         }
-        for (int i = 0; i < threads; ++i) {
-            workers_.emplace_back([this, i] { Work(*evaluators_[static_cast<std::size_t>(i)]); });
-        }
-        columnsAhead_ = static_cast<std::size_t>(3 * threads);
-        pointsAhead_ = static_cast<std::size_t>(kPointsAheadPerThread * threads);
+        workers_.emplace(static_cast<int>(evaluators_.size()),
+                         [this](int i) { Work(*evaluators_[static_cast<std::size_t>(i)]); }, start);
+        const int started = workers_->Started();
+        columnsAhead_ = static_cast<std::size_t>(3 * started);
+        pointsAhead_ = static_cast<std::size_t>(kPointsAheadPerThread * started);
     }
+
+    int Started() const { return workers_->Started(); }
 
     ~ThreadedSource() override {
         EndPass();
@@ -91,7 +98,7 @@ public:
             quit_ = true;
         }
         workCv_.notify_all();
-        for (auto& t : workers_) t.join();
+        workers_->Join();
     }
 
     void BeginPass(long double day, const std::vector<int>& columns, int latitudeStep) override {
@@ -253,7 +260,7 @@ private:
     GridEvaluator& main_;
     ScanObserver& observer_;
     std::vector<std::unique_ptr<GridEvaluator>> evaluators_;
-    std::vector<std::thread> workers_;
+    std::optional<WorkerThreads> workers_;  // started once every member is made, joined in the destructor
     std::size_t columnsAhead_ = 3, pointsAhead_ = 0;
 
     long double day_ = 0.0L;
@@ -310,13 +317,18 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
     const ScanSearchSettings settings = SaneSettings(given);
     const int threads = ScanThreadCount(settings.threads);
     std::unique_ptr<PointSource> source;
-    if (threads <= 1) {
-        source = std::make_unique<InlineSource>(evaluator);
-    } else {
-        source = std::make_unique<ThreadedSource>(evaluator, threads, observer);
+    int started = 1;
+    if (threads > 1) {
+        auto threaded = std::make_unique<ThreadedSource>(evaluator, threads, observer, settings.startThread);
+        started = threaded->Started();
+        if (started > 0) source = std::move(threaded);
     }
+    if (!source) source = std::make_unique<InlineSource>(evaluator);
+    if (started < threads) observer.ThreadsShort(started, threads);
 
     ScanSearchOutcome out;
+    out.threadsWanted = threads;
+    out.threadsStarted = started;
     long double day = startDay;
     // The most easterly sighting's values are those of the last visible
     // point in the order of the search: asked for once, when it ends.

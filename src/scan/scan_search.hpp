@@ -17,8 +17,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/worker_threads.hpp"
 #include "scan/scan_file.hpp"
-#include "scan/scan_state.hpp"
+#include "state/scan_state.hpp"
 
 namespace hilalix {
 
@@ -58,6 +59,9 @@ public:
     virtual void VisiblePoint(const ScanRecord& /*record*/) {}
     // The search moved on to the next day.
     virtual void DayAdvanced(long double /*dayNumber*/) {}
+    // Fewer worker threads could be started than asked for (0: none, the
+    // search runs on the calling thread); told once, before the first pass.
+    virtual void ThreadsShort(int /*started*/, int /*wanted*/) {}
 };
 
 struct ScanSearchSettings {
@@ -67,6 +71,7 @@ struct ScanSearchSettings {
     int latitudeMin = -60;
     int latitudeMax = 60;
     int threads = 1;  // 0 = all cores
+    ThreadStarter startThread;  // empty: std::thread
 };
 
 struct ScanSearchOutcome {
@@ -75,6 +80,8 @@ struct ScanSearchOutcome {
     int lastLatitude = 0;          // the last grid point visited
     int lastLongitude = 0;
     long long pointsVisited = 0;
+    int threadsWanted = 1;         // the worker threads asked for, and those that started
+    int threadsStarted = 1;        // (0: none, the calling thread searched alone)
 };
 
 // Clears the results before a search: nothing visible, search running, pass

@@ -4,8 +4,8 @@
 
 #include "crescent/geometry.hpp"
 #include "ephemeris/rise_set.hpp"
-#include "program/program.hpp"
 #include "scan/map_geometry.hpp"
+#include "state/program.hpp"
 #include "time/delta_t.hpp"
 
 namespace hilalix {

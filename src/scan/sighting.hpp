@@ -2,7 +2,7 @@
 // again at their grid points after the search with the user's own settings.
 #pragma once
 
-#include "scan/scan_state.hpp"
+#include "state/scan_state.hpp"
 
 namespace hilalix {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "program/run_options.hpp"
+#include "state/run_options.hpp"
 
 namespace hilalix {
 
@@ -26,15 +26,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const char* p
 inline constexpr const char* kUsageText =
     "usage: hilalix [s|h] [--ui window|terminal|headless] [--graphics sixel|kitty|symbols]\n"
     "               [--threads N] [--printer TARGET]\n"
-    "       hilalix score --records FILE.csv [--json]   (criteria against sighting records)\n"
+    "   or: hilalix COMMAND [options]   (the commands below; hilalix COMMAND --help lists\n"
+    "               its options; hilalix --version)\n"
     "  s, h         use the 256-colour graphics driver in mode 3 (800x600) or 4 (1024x768)\n"
     "  --ui         window (needs a display), terminal, or headless (keys from standard input,\n"
     "               the final screen to standard output); default: window when a display is set\n"
     "  --graphics   how the terminal shows graphics screens: sixel or kitty images, or\n"
     "               symbols with the text as characters; default: what the terminal answers\n"
     "  --threads N  worker threads of the global scan (default: all cores)\n"
-    "  --printer T  none, file:PATH, device:PATH or cups:QUEUE (default: $HILALIX_PRINTER)\n"
-    "   or: hilalix COMMAND [options]  (moon, visibility, hijri, scan, map, eclipses, phases;\n"
-    "               hilalix COMMAND --help lists its options; hilalix --version)\n";
+    "  --printer T  none, file:PATH, device:PATH or cups:QUEUE (default: $HILALIX_PRINTER)\n";
 
 }  // namespace hilalix

@@ -1,7 +1,7 @@
 #include "shell/settings_defaults.hpp"
 
-#include "program/program.hpp"
 #include "shell/default_place.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/files.hpp"
-#include "program/program.hpp"
 #include "shell/settings_record.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
 #include "ephemeris/fast_math.hpp"
+#include "state/program.hpp"
 #include "time/sidereal.hpp"
 
 namespace hilalix {

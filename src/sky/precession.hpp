@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "sky/sky_state.hpp"
+#include "state/sky_state.hpp"
 
 namespace hilalix {
 

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "common/files.hpp"
-#include "program/program.hpp"
 #include "sky/bright_stars.hpp"
 #include "sky/constellations.hpp"
 #include "sky/star_catalogue.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "crescent/crescent_state.hpp"
 #include "hijri/hijri_page.hpp"
+#include "state/crescent_state.hpp"
 
 namespace hilalix {
 

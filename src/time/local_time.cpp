@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
+#include "time/delta_t.hpp"
 #include "time/place_zone.hpp"
 
 namespace hilalix {
@@ -131,15 +132,23 @@ void UpdateUniversalAndLocalHours(Program& p) {
 void ConvertEnteredTime(Program& p) {
     SetEnteredHoursAndMidnight(p);
     UpdateUniversalAndLocalHours(p);
+    UpdateDeltaT(p);
 }
 
-bool StepCurrentTime(Program& p, char key) {
+void UpdateDeltaT(Program& p) noexcept {
+    const DateTime& c = p.time.CurrentDateTime;
+    p.time.DeltaTHours = DeltaT(c.year, c.month, c.day);
+}
+
+namespace {
+
+bool StepWithoutLimit(Program& p, char key) {
     TimeState& t = p.time;
     switch (key) {
         case '+': MoveMidnight(p, 29); t.EnteredHours = t.EnteredHours + kLunationExtraHours; break;
         case '-': MoveMidnight(p, -29); t.EnteredHours = t.EnteredHours - kLunationExtraHours; break;
-        case 'S': MoveMidnight(p, 1); t.LastKey = 'C'; return true;
-        case 'R': MoveMidnight(p, -1); t.LastKey = 'C'; return true;
+        case 'S': MoveMidnight(p, 1); UpdateDeltaT(p); t.LastKey = 'C'; return true;
+        case 'R': MoveMidnight(p, -1); UpdateDeltaT(p); t.LastKey = 'C'; return true;
         case 'O': t.EnteredHours = t.EnteredHours + 1.0L; break;
         case 'G': t.EnteredHours = t.EnteredHours - 1.0L; break;
         case 'Q': t.EnteredHours = t.EnteredHours + 1.0L / 60.0L; break;
@@ -163,8 +172,31 @@ bool StepCurrentTime(Program& p, char key) {
     }
     UpdateSummerTime(p, t.CurrentDateTime.month);
     DeriveUniversalAndLocalHours(p);
+    UpdateDeltaT(p);
     t.LastKey = 'C';
     return true;
+}
+
+}  // namespace
+
+bool StepCurrentTime(Program& p, char key) {
+    // The summer-time lookup may change the place's zone, so both are kept.
+    p.time.StepStopped = false;
+    const TimeState before = p.time;
+    const Place placeBefore = p.CurrentPlace;
+    if (!StepWithoutLimit(p, key)) return false;
+    const int year = p.time.CurrentDateTime.year;
+    p.time.StepStopped = year < kFirstModelYear || year > kLastModelYear;
+    if (!p.time.StepStopped) return true;
+    p.time = before;
+    p.CurrentPlace = placeBefore;
+    p.time.StepStopped = true;
+    return false;
+}
+
+std::string StepLimitText() {
+    return "Dates from " + std::to_string(kFirstModelYear) + " to " + std::to_string(kLastModelYear) +
+           " only: no step beyond";
 }
 
 void RememberEnteredTime(Program& p) {

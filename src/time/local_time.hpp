@@ -31,7 +31,12 @@ void UpdateSummerTime(Program& p, std::int16_t month);
 // EnteredHours, MidnightDayNumber, UniversalHours and LocalHours. A typed
 // clock time at a named place that the clocks skip becomes the end of the
 // jump; one they show twice is taken the first time (p.time.Clock.note).
+// Also sets DeltaTHours for the entered date (UpdateDeltaT), as the steps do.
 void ConvertEnteredTime(Program& p);
+
+// DeltaTHours for the date of CurrentDateTime: the Sun, Moon and planet
+// positions are taken at the Universal instant plus this.
+void UpdateDeltaT(Program& p) noexcept;
 
 // The two halves of ConvertEnteredTime, for screens that do other work in
 // between: summer time, the hour taken back, EnteredHours and
@@ -45,8 +50,12 @@ void DeriveUniversalAndLocalHours(Program& p) noexcept;
 // Moves the current instant: '+'/'-' one mean lunation, the extended-key codes
 // 'S'/'R' (Del/Ins) one day, 'O'/'G' (End/Home) one hour, 'Q'/'I' (PgDn/PgUp)
 // one minute. After a step LastKey is 'C' (the screens' "recompute" key) and
-// the result true; other keys do nothing and give false.
+// the result true; other keys do nothing and give false. A step that would
+// leave the years kFirstModelYear to kLastModelYear is refused: the instant,
+// the place and LastKey stay as they were, StepStopped is set and the result
+// is false (StepLimitText says why).
 bool StepCurrentTime(Program& p, char key);
+std::string StepLimitText();
 
 // Stores the entered date and time (with summer time put back in LT mode) as
 // the default for the next entry and sets DisplayHours.

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/zone_database.hpp"
 

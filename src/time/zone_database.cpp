@@ -78,14 +78,27 @@ Neighbour NeighbourAfter(const cctz::time_zone& zone, const Instant& t, bool isD
     return {};
 }
 
-// Summer time: the clocks are ahead of the nearest neighbouring period of the
-// other kind. Without one, or with the same offset, the database's kind says.
+// Summer time: a season of the year in which the clocks are ahead of the
+// nearest neighbouring period of the other kind. Only neighbours within a
+// year count: a change of decades ago (Malaysia's +7:20 summer of the 1930s)
+// says nothing about the clocks now. And a period that fills most of the
+// year is the zone's standard time even where the database marks the short
+// one beside it as the special one (Morocco's +1 outside Ramadan), while a
+// summer of seven months (Ireland's, which the database also marks the other
+// way round) stays summer. Without a neighbour, or with the same offset, the
+// database's kind says.
 bool SummerAt(const cctz::time_zone& zone, const Instant& t, const cctz::time_zone::absolute_lookup& here) {
-    const Neighbour before = NeighbourBefore(zone, t, here.is_dst);
-    const Neighbour after = NeighbourAfter(zone, t, here.is_dst);
+    constexpr long long kYear = 366LL * 86400;
+    constexpr long long kLongestSummer = 270LL * 86400;
+    Neighbour before = NeighbourBefore(zone, t, here.is_dst);
+    Neighbour after = NeighbourAfter(zone, t, here.is_dst);
+    if (before.distance > kYear) before = {};
+    if (after.distance > kYear) after = {};
     const Neighbour& nearest = !after.found || (before.found && before.distance <= after.distance) ? before : after;
     if (!nearest.found || nearest.offset == here.offset) return here.is_dst;
-    return here.offset > nearest.offset;
+    if (here.offset < nearest.offset) return false;
+    if (!before.found || !after.found) return here.is_dst;
+    return before.distance + after.distance < kLongestSummer;
 }
 
 ZoneOffsetAt OffsetAt(const cctz::time_zone& zone, const Instant& t) {

@@ -4,17 +4,17 @@
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/shell_state.hpp"
+#include "tui/console.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {
 
-void EnterGraphicsMode(Program& p) {
-    p.shell.AbortFlag = 0;
+void EnterGraphicsMode(const Console& con, Graphics* graphics, char letter) {
+    con.shell.AbortFlag = 0;
     int result = GraphError::NotDetected;
-    if (Graphics* g = p.dev.graphics) {
+    if (Graphics* g = graphics) {
         int driver = GraphDriver::Detect, mode = 0;
-        const char letter = p.run.graphicsLetter;
         if (letter == 's' || letter == 'S' || letter == 'h' || letter == 'H') {
             driver = g->InstallUserDriver("SVGA256");
             mode = (letter == 's' || letter == 'S') ? 3 : 4;
@@ -26,19 +26,18 @@ void EnterGraphicsMode(Program& p) {
             return;
         }
     }
-    TextScreen& s = *p.dev.screen;
-    DrawFrameBox(p, 1, 1, 52, 3, 'r');
+    TextScreen& s = con.screen;
+    DrawFrameBox(con, 1, 1, 52, 3, 'r');
     s.GotoXY(15, 2);
     s.Write("WARNING: Graphics Error !");
     s.GotoXY(2, 3);
     s.Write(Graphics::GraphErrorMsg(result));
-    p.dev.clock->Delay(3000);
+    con.clock.Delay(3000);
     s.TextBackground(Blue);
-    p.shell.AbortFlag = 1;
+    con.shell.AbortFlag = 1;
 }
 
-void PlotDot(Program& p, int x, int y, int colour, int size) {
-    Graphics& g = *p.dev.graphics;
+void PlotDot(Graphics& g, int x, int y, int colour, int size) {
     switch (size) {
         case 1:
             for (int dy = -1; dy <= 1; ++dy)
@@ -60,19 +59,20 @@ void PlotDot(Program& p, int x, int y, int colour, int size) {
     }
 }
 
-void DrawGraphicsKeyBar(Program& p, const std::string& text) {
-    Graphics& g = *p.dev.graphics;
+void DrawGraphicsKeyBar(Graphics& g, const std::string& text) { DrawGraphicsKeyBar(g, text, LightGray); }
+
+void DrawGraphicsKeyBar(Graphics& g, const std::string& text, int colour) {
     const Graphics::ViewPort old = g.GetViewSettings();
-    const int colour = g.GetColor();
+    const int oldColour = g.GetColor();
     const Graphics::TextSettings style = g.GetTextSettings();
     g.SetViewPort(0, g.GetMaxY() - 10, g.GetMaxX(), g.GetMaxY(), true);
     g.ClearViewPort();
-    g.SetColor(LightGray);
+    g.SetColor(colour);
     g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
     g.SetTextJustify(TextStyle::LeftText, TextStyle::TopText);
     g.OutTextXY(0, 0, text);
     g.SetViewPort(old.x1, old.y1, old.x2, old.y2, old.clip);
-    g.SetColor(colour);
+    g.SetColor(oldColour);
     g.SetTextStyle(style.font, style.direction, style.charSize);
     g.SetTextJustify(style.horizontal, style.vertical);
 }

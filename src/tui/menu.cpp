@@ -5,7 +5,8 @@
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/shell_state.hpp"
+#include "tui/console.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {
@@ -16,11 +17,11 @@ std::string Padded(std::string s, std::size_t width) {
     return s;
 }
 
-void DrawItems(Program& p, const MenuLayout& m, int highlight) {
-    TextScreen& s = *p.dev.screen;
+void DrawItems(const Console& con, const MenuLayout& m, int highlight) {
+    TextScreen& s = con.screen;
     s.GotoXY(1, m.firstItemRow);
     for (int i = 1; i <= static_cast<int>(m.items.size()); ++i) {
-        MenuItemBar(p, highlight, i, m.indent);
+        MenuItemBar(con, highlight, i, m.indent);
         s.Write(Padded(m.items[i - 1], static_cast<std::size_t>(m.fieldWidth)));
         s.WriteLn();
     }
@@ -28,8 +29,8 @@ void DrawItems(Program& p, const MenuLayout& m, int highlight) {
     s.TextColor(White);
 }
 
-void DrawMenu(Program& p, const MenuLayout& m, int highlight) {
-    TextScreen& s = *p.dev.screen;
+void DrawMenu(const Console& con, const MenuLayout& m, int highlight) {
+    TextScreen& s = con.screen;
     const std::string rule(46, static_cast<char>(196));
     s.FullWindow();
     s.TextBackground(Blue);
@@ -38,21 +39,21 @@ void DrawMenu(Program& p, const MenuLayout& m, int highlight) {
     s.TextBackground(Black);
     s.ClrScr();
     s.TextColor(White);
-    DrawFrameBox(p, 17, 2, 47, 21, 'b');
+    DrawFrameBox(con, 17, 2, 47, 21, 'b');
     s.Window(18, 3, 65, m.windowBottom);
     s.TextBackground(Black);
     s.TextColor(White);
-    s.WriteLn(Padded("  Hilalix", 33) + p.shell.VersionText);
-    s.WriteLn(p.shell.NoticeLine);
+    s.WriteLn(Padded("  Hilalix", 33) + con.shell.VersionText);
+    s.WriteLn(con.shell.NoticeLine);
     s.WriteLn();
     s.WriteLn(rule);
-    const bool mono = p.settings.monitorType == 'B';
+    const bool mono = con.monochrome;
     s.TextBackground(m.titleColourOnly && mono ? Black : m.titleBackground);
     s.Write(m.title);
     s.TextBackground(Black);
     s.WriteLn();
     s.WriteLn(rule);
-    DrawItems(p, m, highlight);
+    DrawItems(con, m, highlight);
     if (m.promptRow > 0) {
         s.GotoXY(m.promptColumn > 0 ? m.promptColumn : 1, m.promptRow);
     } else {
@@ -63,18 +64,18 @@ void DrawMenu(Program& p, const MenuLayout& m, int highlight) {
 
 }  // namespace
 
-int RunMenu(Program& p, const MenuLayout& m, int firstHighlight) {
+int RunMenu(const Console& con, const MenuLayout& m, int firstHighlight) {
     const int count = static_cast<int>(m.items.size());
     int highlight = firstHighlight;  // the bar position while open
     if (highlight < 1 || highlight > count) highlight = 1;
-    p.shell.highlight = static_cast<std::int16_t>(highlight);
-    TextScreen& s = *p.dev.screen;
+    con.shell.highlight = static_cast<std::int16_t>(highlight);
+    TextScreen& s = con.screen;
     const bool cursorWas = s.CursorVisible();
     s.SetCursorVisible(false);  // the highlight bar shows where the user is
-    DrawMenu(p, m, highlight);
+    DrawMenu(con, m, highlight);
     int choice = 0;
     while (choice == 0) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(con.keys);
         if (k.extended) {
             if (k.code == Key::Up || k.code == Key::Left) {
                 highlight = highlight == 1 ? count : highlight - 1;
@@ -83,8 +84,8 @@ int RunMenu(Program& p, const MenuLayout& m, int firstHighlight) {
             } else {
                 continue;
             }
-            p.shell.highlight = static_cast<std::int16_t>(highlight);
-            DrawItems(p, m, highlight);
+            con.shell.highlight = static_cast<std::int16_t>(highlight);
+            DrawItems(con, m, highlight);
             continue;
         }
         const char c = static_cast<char>(std::toupper(k.code));
@@ -102,10 +103,10 @@ int RunMenu(Program& p, const MenuLayout& m, int firstHighlight) {
     return choice;
 }
 
-int RunSubMenu(Program& p, const MenuLayout& m, int firstHighlight) {
-    p.shell.AbortFlag = 0;
-    const int choice = RunMenu(p, m, firstHighlight);
-    p.shell.subMenuChoice = static_cast<std::int16_t>(choice);
+int RunSubMenu(const Console& con, const MenuLayout& m, int firstHighlight) {
+    con.shell.AbortFlag = 0;
+    const int choice = RunMenu(con, m, firstHighlight);
+    con.shell.subMenuChoice = static_cast<std::int16_t>(choice);
     return choice;
 }
 

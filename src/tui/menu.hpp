@@ -8,7 +8,7 @@
 
 namespace hilalix {
 
-struct Program;
+struct Console;
 
 struct MenuLayout {
     std::string title;            // 46 characters
@@ -28,10 +28,10 @@ struct MenuLayout {
 
 // Draws the menu and runs its key loop; returns the chosen item (1-based).
 // Ends with the full-screen window and a blue background.
-int RunMenu(Program& p, const MenuLayout& menu, int firstHighlight);
+int RunMenu(const Console& con, const MenuLayout& menu, int firstHighlight);
 
 // A sub-menu: clears AbortFlag, starts at `firstHighlight`, remembers the
 // choice in the shared sub-menu choice and returns it.
-int RunSubMenu(Program& p, const MenuLayout& menu, int firstHighlight);
+int RunSubMenu(const Console& con, const MenuLayout& menu, int firstHighlight);
 
 }  // namespace hilalix

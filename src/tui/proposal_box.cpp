@@ -4,17 +4,17 @@
 
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "tui/console.hpp"
 #include "time/formatting.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {
 
-void ShowProposalBox(Program& p, std::string_view currentText, std::string_view acceptText, int width) {
-    TextScreen& s = *p.dev.screen;
+void ShowProposalBox(const Console& con, std::string_view currentText, std::string_view acceptText, int width) {
+    TextScreen& s = con.screen;
     const int column = s.CursorColumn(), row = s.CursorRow();
     const int left = s.WindowLeft(), top = s.WindowTop(), right = s.WindowRight(), bottom = s.WindowBottom();
-    DrawFrameBox(p, 1, 1, width, 3, 'c');
+    DrawFrameBox(con, 1, 1, width, 3, 'c');
     s.GotoXY(2, 2);
     s.Write(currentText);
     s.GotoXY(2, 3);

@@ -11,7 +11,8 @@
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/shell_state.hpp"
+#include "tui/console.hpp"
 #include "tui/key_bars.hpp"
 
 namespace hilalix {
@@ -40,15 +41,15 @@ void WriteBlanksAt(TextScreen& s, ScreenPosition at, int count) {
 }
 
 // Collects the characters of a number field. Returns false on ESC.
-bool ReadNumberText(Program& p, std::string_view accepted, int limit, std::string& text) {
-    TextScreen& s = *p.dev.screen;
+bool ReadNumberText(const Console& con, std::string_view accepted, int limit, std::string& text) {
+    TextScreen& s = con.screen;
     text.clear();
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(con.keys);
         if (k.extended) continue;
         const char c = Upper(k.code);
         if (k.code == Key::Escape) {
-            p.shell.AbortFlag = 1;
+            con.shell.AbortFlag = 1;
             return false;
         }
         if (k.code == Key::Backspace) {
@@ -94,19 +95,19 @@ std::string ScientificField23(long double x) {
     return std::string(1, x < 0 ? '-' : ' ') + s.substr(0, e) + tail;
 }
 
-void ShowRangeWarning(Program& p) {
-    ShowEntryWarning(p, "                     WARNING !", "       Number is outside the range, try again");
+void ShowRangeWarning(const Console& con) {
+    ShowEntryWarning(con, "                     WARNING !", "       Number is outside the range, try again");
 }
 
 // The common loop of ReadInteger and ReadReal.
 template <typename T, typename Parse, typename Format>
-T ReadNumber(Program& p, T min, T max, T def, std::string_view accepted, int limit, Parse parse,
+T ReadNumber(const Console& con, T min, T max, T def, std::string_view accepted, int limit, Parse parse,
              Format formatDefault) {
-    TextScreen& s = *p.dev.screen;
+    TextScreen& s = con.screen;
     for (;;) {
         const ScreenPosition start = Here(s);
         std::string text;
-        if (!ReadNumberText(p, accepted, limit, text)) return def;
+        if (!ReadNumberText(con, accepted, limit, text)) return def;
         T value{};
         bool valid = false;
         if (text.empty()) {
@@ -117,14 +118,14 @@ T ReadNumber(Program& p, T min, T max, T def, std::string_view accepted, int lim
             valid = true;
         } else if (parse(text, value)) {
             valid = value >= min && value <= max;
-            if (!valid) ShowRangeWarning(p);
+            if (!valid) ShowRangeWarning(con);
         }
         if (!valid) {
             WriteBlanksAt(s, start, 18);
             continue;
         }
         const ScreenPosition end = Here(s);
-        ClearBlock(p, 4, 53);
+        ClearBlock(s, 4, 53);
         GoTo(s, end);
         return value;
     }
@@ -138,21 +139,21 @@ bool Acceptable(const std::string& name) {
 
 }  // namespace
 
-void PauseUnlessKey(Program& p, int milliseconds) {
+void PauseUnlessKey(const Console& con, int milliseconds) {
     constexpr int kStep = 50;  // the keyboard is looked at this often
-    for (int left = milliseconds; left > 0 && !p.dev.keys->KeyPressed(); left -= kStep) {
-        p.dev.clock->Delay(std::min(kStep, left));
+    for (int left = milliseconds; left > 0 && !con.keys.KeyPressed(); left -= kStep) {
+        con.clock.Delay(std::min(kStep, left));
     }
 }
 
-KeyPress ReadKeyPress(Program& p) {
-    const std::uint8_t c = p.dev.keys->ReadKey();
+KeyPress ReadKeyPress(Keyboard& keys) {
+    const std::uint8_t c = keys.ReadKey();
     if (c != 0) return {false, c};
-    return {true, p.dev.keys->ReadKey()};
+    return {true, keys.ReadKey()};
 }
 
-void DrawFrameBox(Program& p, int x, int y, int w, int h, char style) {
-    TextScreen& s = *p.dev.screen;
+void DrawFrameBox(const Console& con, int x, int y, int w, int h, char style) {
+    TextScreen& s = con.screen;
     s.Window(x, y, x + w, y + h);
     int background = -1;
     switch (style) {
@@ -162,7 +163,7 @@ void DrawFrameBox(Program& p, int x, int y, int w, int h, char style) {
         case 'g': background = Green; break;
         default: break;
     }
-    if (p.settings.monitorType == 'B') background = Black;
+    if (con.monochrome) background = Black;
     if (background >= 0) s.TextBackground(background);
     s.ClrScr();
     // One row more than the frame, so the bottom-right corner does not scroll.
@@ -182,11 +183,11 @@ void DrawFrameBox(Program& p, int x, int y, int w, int h, char style) {
     s.FullWindow();
 }
 
-void MenuItemBar(Program& p, int highlight, int item, int indent) {
-    TextScreen& s = *p.dev.screen;
+void MenuItemBar(const Console& con, int highlight, int item, int indent) {
+    TextScreen& s = con.screen;
     s.TextBackground(Black);
     if (item == highlight) {
-        const bool mono = p.settings.monitorType == 'B';
+        const bool mono = con.monochrome;
         s.TextColor(mono ? Black : White);
         s.TextBackground(mono ? White : Blue);
     } else {
@@ -195,19 +196,18 @@ void MenuItemBar(Program& p, int highlight, int item, int indent) {
     s.Write(std::string(static_cast<std::size_t>(std::max(indent, 0)), ' '));
 }
 
-void WaitSpaceOrEsc(Program& p) {
+void WaitSpaceOrEsc(const Console& con) {
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(con.keys);
         if (k.Is(' ')) return;
         if (k.Is(Key::Escape)) {
-            p.shell.AbortFlag = 1;
+            con.shell.AbortFlag = 1;
             return;
         }
     }
 }
 
-void ClearBlock(Program& p, int rows, int columns) {
-    TextScreen& s = *p.dev.screen;
+void ClearBlock(TextScreen& s, int rows, int columns) {
     // Only cells inside the window: writing past its edge would wrap and scroll.
     const int width = s.WindowRight() - s.WindowLeft() + 1;
     const int height = s.WindowBottom() - s.WindowTop() + 1;
@@ -220,8 +220,7 @@ void ClearBlock(Program& p, int rows, int columns) {
     }
 }
 
-void ClearToScreenEnd(Program& p) {
-    TextScreen& s = *p.dev.screen;
+void ClearToScreenEnd(TextScreen& s) {
     const int x = s.WhereX(), y = s.WhereY();
     s.ClrEol();
     const int height = s.WindowBottom() - s.WindowTop() + 1;
@@ -232,22 +231,22 @@ void ClearToScreenEnd(Program& p) {
     s.GotoXY(x, y);
 }
 
-std::int16_t ReadInteger(Program& p, int min, int max, int def, int maxChars) {
+std::int16_t ReadInteger(const Console& con, int min, int max, int def, int maxChars) {
     // The entry text holds at most 4 characters.
     const int limit = std::min(maxChars, 4);
     const long value = ReadNumber<long>(
-        p, min, max, def, "-0123456789", limit, ParseInteger, [](long v) { return std::to_string(v); });
+        con, min, max, def, "-0123456789", limit, ParseInteger, [](long v) { return std::to_string(v); });
     return static_cast<std::int16_t>(value);
 }
 
-long double ReadReal(Program& p, long double min, long double max, long double def, int maxChars) {
-    return ReadNumber<long double>(p, min, max, def, "-.0123456789", std::min(maxChars, 24), ParseReal,
+long double ReadReal(const Console& con, long double min, long double max, long double def, int maxChars) {
+    return ReadNumber<long double>(con, min, max, def, "-.0123456789", std::min(maxChars, 24), ParseReal,
                                    ScientificField23);
 }
 
-long double ReadRealFixed(Program& p, long double min, long double max, long double def, int maxChars,
+long double ReadRealFixed(const Console& con, long double min, long double max, long double def, int maxChars,
                           int decimals) {
-    TextScreen& s = *p.dev.screen;
+    TextScreen& s = con.screen;
     const auto fixed = [decimals](long double x) {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, x);
@@ -255,8 +254,8 @@ long double ReadRealFixed(Program& p, long double min, long double max, long dou
     };
     const ScreenPosition start = Here(s);
     const int limit = std::min(maxChars, 24);
-    const long double value = ReadNumber<long double>(p, min, max, def, "-.0123456789", limit, ParseReal, fixed);
-    if (p.shell.AbortFlag) return value;
+    const long double value = ReadNumber<long double>(con, min, max, def, "-.0123456789", limit, ParseReal, fixed);
+    if (con.shell.AbortFlag) return value;
     const std::string text = fixed(value);
     WriteBlanksAt(s, start, std::max(limit, static_cast<int>(text.size())));
     s.Write(text);
@@ -265,15 +264,15 @@ long double ReadRealFixed(Program& p, long double min, long double max, long dou
 
 namespace {
 
-char ReadChoiceLetter(Program& p, char letter1, char letter2, char current, bool& escaped) {
+char ReadChoiceLetter(const Console& con, char letter1, char letter2, char current, bool& escaped) {
     letter1 = Upper(static_cast<std::uint8_t>(letter1));
     letter2 = Upper(static_cast<std::uint8_t>(letter2));
     current = Upper(static_cast<std::uint8_t>(current));
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(con.keys);
         if (k.extended) continue;
         if (k.code == Key::Escape) {
-            p.shell.AbortFlag = 1;
+            con.shell.AbortFlag = 1;
             escaped = true;
             return current;
         }
@@ -285,24 +284,24 @@ char ReadChoiceLetter(Program& p, char letter1, char letter2, char current, bool
 
 }  // namespace
 
-char ReadChoiceKey(Program& p, char letter1, char letter2, char current) {
+char ReadChoiceKey(const Console& con, char letter1, char letter2, char current) {
     bool escaped = false;
-    return ReadChoiceLetter(p, letter1, letter2, current, escaped);
+    return ReadChoiceLetter(con, letter1, letter2, current, escaped);
 }
 
-char ReadChoice(Program& p, char letter1, char letter2, char current) {
+char ReadChoice(const Console& con, char letter1, char letter2, char current) {
     bool escaped = false;
-    const char c = ReadChoiceLetter(p, letter1, letter2, current, escaped);
-    if (!escaped) p.dev.screen->WriteLn(std::string(1, c));
+    const char c = ReadChoiceLetter(con, letter1, letter2, current, escaped);
+    if (!escaped) con.screen.WriteLn(std::string(1, c));
     return c;
 }
 
-char ReadYesNo(Program& p, int enterMeans, char other) {
+char ReadYesNo(const Console& con, int enterMeans, char other) {
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(con.keys);
         if (k.extended) continue;
         if (k.code == Key::Escape) {
-            p.shell.AbortFlag = 1;
+            con.shell.AbortFlag = 1;
             return 0;
         }
         char c = Upper(k.code);
@@ -311,28 +310,28 @@ char ReadYesNo(Program& p, int enterMeans, char other) {
             if (enterMeans == 1) c = 'Y';
         }
         if (c == 'Y' || c == 'N') {
-            p.dev.screen->WriteLn(std::string(1, c));
+            con.screen.WriteLn(std::string(1, c));
             return c;
         }
         if (other != 0 && c == other) return c;
     }
 }
 
-std::string ReadName(Program& p, const std::string& prefix, int maxLen) {
+std::string ReadName(const Console& con, const std::string& prefix, int maxLen) {
     bool rejected = false;
-    return ReadName(p, prefix, maxLen, rejected);
+    return ReadName(con, prefix, maxLen, rejected);
 }
 
-std::string ReadName(Program& p, const std::string& prefix, int maxLen, bool& rejected) {
+std::string ReadName(const Console& con, const std::string& prefix, int maxLen, bool& rejected) {
     rejected = false;
-    TextScreen& s = *p.dev.screen;
+    TextScreen& s = con.screen;
     const ScreenPosition start{std::max(s.CursorColumn() - static_cast<int>(prefix.size()), 1), s.CursorRow()};
     std::string text = prefix;
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(con.keys);
         if (k.extended) continue;
         if (k.code == Key::Escape) {
-            p.shell.AbortFlag = 1;
+            con.shell.AbortFlag = 1;
             return {};
         }
         if (k.code == Key::Backspace) {
@@ -352,13 +351,13 @@ std::string ReadName(Program& p, const std::string& prefix, int maxLen, bool& re
         if (Acceptable(text)) {
             if (!(text.empty() && !prefix.empty())) {
                 const ScreenPosition end = Here(s);
-                ClearBlock(p, 4, 47);
+                ClearBlock(s, 4, 47);
                 GoTo(s, end);
             }
             s.WriteLn();
             return text;
         }
-        ShowEntryWarning(p, "                    WARNING !", "       This input is unacceptable, try again");
+        ShowEntryWarning(con, "                    WARNING !", "       This input is unacceptable, try again");
         WriteBlanksAt(s, start, static_cast<int>(text.size()));
         if (!prefix.empty()) {
             rejected = true;
@@ -383,9 +382,9 @@ std::string SqueezeSpaces(std::string_view s) {
     return out;
 }
 
-void ShowEntryWarning(Program& p, std::string_view line2, std::string_view line3) {
-    TextScreen& s = *p.dev.screen;
-    DrawFrameBox(p, 1, 1, 52, 3, 'r');
+void ShowEntryWarning(const Console& con, std::string_view line2, std::string_view line3) {
+    TextScreen& s = con.screen;
+    DrawFrameBox(con, 1, 1, 52, 3, 'r');
     s.GotoXY(2, 2);
     s.Write(line2);
     s.GotoXY(2, 3);
@@ -393,10 +392,10 @@ void ShowEntryWarning(Program& p, std::string_view line2, std::string_view line3
     s.TextBackground(Blue);
 }
 
-void WriteKeyBar(Program& p, const std::vector<KeyBarPart>& parts) {
+void WriteKeyBar(TextScreen& s, const std::vector<KeyBarPart>& parts) {
     for (const KeyBarPart& part : parts) {
-        p.dev.screen->TextColor(part.color);
-        p.dev.screen->Write(part.text);
+        s.TextColor(part.color);
+        s.Write(part.text);
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include "atlas/atlas.hpp"
 #include "common/files.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix {

@@ -9,7 +9,7 @@
 #include "atlas_test_support.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "support/full_disk.hpp"
 
 namespace hilalix {

@@ -4,7 +4,7 @@
 #include "atlas_test_support.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/ui/date_entry.hpp"
 
 namespace hilalix {

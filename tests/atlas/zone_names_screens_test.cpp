@@ -8,7 +8,7 @@
 #include "atlas/ui/atlas_screens.hpp"
 #include "atlas/zone_names_file.hpp"
 #include "atlas_test_support.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "support/time_zone_database.hpp"
 
 namespace hilalix {

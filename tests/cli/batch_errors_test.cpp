@@ -134,19 +134,19 @@ TEST(BatchFormats, CsvTablesAndAlignedText) {
     const BatchAnswer csv = RunCli({"eclipses", "--year", "2024", "--format", "csv"});
     ASSERT_EQ(csv.status, 0) << csv.err;
     EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')),
-              "body,date_td,time_td,time_td_hm,jde,gamma,u,kind,central,magnitude,text,umbral_magnitude,penumbral_magnitude");
-    EXPECT_NE(csv.out.find("\nsolar,2024-04-08,"), std::string::npos);
+              "body,tt,ut,delta_t_s,jde,gamma,u,kind,central,magnitude,text,umbral_magnitude,penumbral_magnitude");
+    EXPECT_NE(csv.out.find("\nsolar,2024-04-08T18:18:54,2024-04-08T18:17:39Z,"), std::string::npos);
     EXPECT_NE(csv.out.find(",\"central, total\","), std::string::npos);  // a field with a comma is quoted
 
     const BatchAnswer pairs = RunCli({"moon", "--place", "makkah", "--at", "2024-03-11T19:00", "--format", "csv"});
     ASSERT_EQ(pairs.status, 0) << pairs.err;
-    EXPECT_EQ(pairs.out.rfind("key,value\ncommand,moon\nplace.name,MAKKAH\n", 0), 0u) << pairs.out.substr(0, 80);
+    EXPECT_EQ(pairs.out.rfind("key,value\ncommand,moon\nhilalix_version,6.0\nschema_version,2\nplace.name,MAKKAH\n", 0), 0u) << pairs.out.substr(0, 80);
     EXPECT_NE(pairs.out.find("\nat_sunset.visibility.text,A: Easily visible\n"), std::string::npos);
 
     const BatchAnswer text = RunCli({"phases", "--from", "2024-03-01", "--to", "2024-03-31", "--format", "text"});
     ASSERT_EQ(text.status, 0) << text.err;
-    EXPECT_NE(text.out.find("command  phases\n"), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("  new_moon       2460379.876059  2024-03-10  09:01:32"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("command          phases\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("  new_moon       2460379.876059  2024-03-10T09:01:32  "), std::string::npos) << text.out;
 }
 
 TEST(BatchBinary, MainHandsCommandsToTheBatchFrontEnd) {

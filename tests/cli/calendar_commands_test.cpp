@@ -79,13 +79,15 @@ TEST(EclipsesCommand, TheEclipsesOfTheScreen) {
     ASSERT_EQ(rows.size(), 4u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto w = WordsAfter({lines[i]}, " Max eclipse: ", 5);
-        EXPECT_EQ(IsoDateFromWords(w), rows[i]["date_td"]);
-        EXPECT_EQ(w[3], rows[i]["time_td_hm"]);
+        const std::string tt = rows[i]["tt"];
+        EXPECT_EQ(IsoDateFromWords(w), tt.substr(0, 10));
+        EXPECT_EQ(w[3], MinuteOf(tt)) << tt;
         EXPECT_NE(lines[i].find("TD   " + rows[i]["text"].get<std::string>()), std::string::npos) << lines[i];
     }
     EXPECT_EQ(rows[0]["kind"], "total");
-    EXPECT_EQ(rows[0]["date_td"], "2024-04-08");
-    EXPECT_EQ(rows[3]["kind"], "umbral");
+    EXPECT_EQ(rows[0]["tt"], "2024-04-08T18:18:54");
+    EXPECT_EQ(rows[0]["ut"], "2024-04-08T18:17:39Z");  // less Delta T, 75 s
+    EXPECT_EQ(rows[3]["kind"], "partial");
 }
 
 TEST(PhasesCommand, NewAndFullMoonAndApsidesOfTheSummaryFrame) {
@@ -101,15 +103,16 @@ TEST(PhasesCommand, NewAndFullMoonAndApsidesOfTheSummaryFrame) {
         if (!label) continue;
         const auto w = WordsAfter(frame, label, 8);
         ASSERT_EQ(w.size(), 8u) << label;
-        EXPECT_EQ(IsoDateFromWords(w), e["date_td"]) << label;
+        EXPECT_EQ(IsoDateFromWords(w), e["tt"].get<std::string>().substr(0, 10)) << label;
         EXPECT_EQ(w[4], Fixed(e["jde"].get<double>(), 4)) << label;
-        EXPECT_EQ(ClockFromWords(w, 5), e["time_td"]) << label;
+        EXPECT_EQ(ClockFromWords(w, 5), e["tt"].get<std::string>().substr(11)) << label;
     }
     EXPECT_EQ(names, (std::vector<std::string>{"last_quarter", "perigee", "new_moon", "first_quarter", "apogee",
                                                 "full_moon"}));
     // Universal Time is Dynamical Time less Delta T (75 s after 2010).
     const Json& newMoon = a.json["events"][2];
-    EXPECT_EQ(newMoon["time_ut"], "09:00:17");
+    EXPECT_EQ(newMoon["ut"], "2024-03-10T09:00:17Z");
+    EXPECT_EQ(newMoon["tt"], "2024-03-10T09:01:32");
     EXPECT_NEAR(newMoon["jde"].get<double>() - newMoon["jd_ut"].get<double>(), 75.0 / 86400.0, 2e-6);
 }
 
@@ -118,7 +121,7 @@ TEST(PhasesCommand, EventsFallInTheRangeByUniversalTime) {
     const BatchAnswer a = RunCli({"phases", "--from", "2024-03-10", "--to", "2024-03-10"});
     ASSERT_EQ(a.status, 0) << a.err;
     ASSERT_EQ(a.json["events"].size(), 2u);  // perigee at 07:05 and new moon at 09:00 UT
-    for (const Json& e : a.json["events"]) EXPECT_EQ(e["date_ut"], "2024-03-10");
+    for (const Json& e : a.json["events"]) EXPECT_EQ(e["ut"].get<std::string>().substr(0, 11), "2024-03-10T");
     const BatchAnswer year = RunCli({"phases", "--from", "2024-01-01", "--to", "2024-12-31"});
     int newMoons = 0, perigees = 0;
     for (const Json& e : year.json["events"]) {

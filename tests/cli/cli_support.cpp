@@ -73,6 +73,23 @@ std::string IsoDateFromWords(const std::vector<std::string>& words, std::size_t 
     return text;
 }
 
+std::string ClockOf(const std::string& iso) { return iso.size() >= 19 ? iso.substr(11, 8) : ""; }
+
+std::string MinuteOf(const std::string& iso) {
+    if (iso.size() < 19) return "";
+    int minutes = std::atoi(iso.substr(11, 2).c_str()) * 60 + std::atoi(iso.substr(14, 2).c_str());
+    if (std::atoi(iso.substr(17, 2).c_str()) >= 30) ++minutes;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60, minutes % 60);
+    return text;
+}
+
+double OffsetHoursOf(const std::string& iso) {
+    if (iso.size() < 20 || iso[19] == 'Z') return 0;
+    const double hours = std::atoi(iso.substr(20, 2).c_str()) + std::atoi(iso.substr(23, 2).c_str()) / 60.0;
+    return iso[19] == '-' ? -hours : hours;
+}
+
 std::string Fixed(double v, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, v);

@@ -48,6 +48,13 @@ std::string ClockFromWords(const std::vector<std::string>& words, std::size_t fi
 // "11 Mar  2024" (day, month abbreviation, year) at words[first..] -> "2024-03-11".
 std::string IsoDateFromWords(const std::vector<std::string>& words, std::size_t first = 0);
 
+// "HH:MM:SS" of an ISO 8601 date-time "YYYY-MM-DDTHH:MM:SS[offset]".
+std::string ClockOf(const std::string& iso);
+// "HH:MM" of it rounded to the minute, as the screens round.
+std::string MinuteOf(const std::string& iso);
+// The offset of an ISO 8601 local date-time in hours ("+05:30" -> 5.5, "Z" -> 0).
+double OffsetHoursOf(const std::string& iso);
+
 // v in fixed point with `decimals` places, as the screens write it.
 std::string Fixed(double v, int decimals);
 

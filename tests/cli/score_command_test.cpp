@@ -7,7 +7,7 @@
 #include "cli_support.hpp"
 #include "crescent/criterion_scoring.hpp"
 #include "crescent/sighting_records.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix::test {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "crescent/criterion_scoring.hpp"
 #include "crescent/evening.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "crescent/geometry.hpp"
 #include "ephemeris/rise_set.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/delta_t.hpp"
 #include "time/local_time.hpp"
 

@@ -23,7 +23,7 @@
 
 #include "crescent/criteria.hpp"
 #include "crescent/evening.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

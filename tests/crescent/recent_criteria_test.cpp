@@ -11,7 +11,7 @@
 #include "common/numerics.hpp"
 #include "crescent/evening.hpp"
 #include "ephemeris/coordinates.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "crescent/criterion_scoring.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -51,7 +51,8 @@ TEST(SolarEclipseKindText, EachKind) {
     }
 }
 
-// Only one magnitude is shown: the umbral one when the Moon enters the umbra.
+// Only one magnitude is shown: the umbral one when the Moon enters the umbra;
+// from umbral magnitude 1 on the eclipse is total and says so.
 TEST(LunarEclipseKindText, OneMagnitudeByKind) {
     struct Case {
         LunarEclipseKind kind;
@@ -59,7 +60,9 @@ TEST(LunarEclipseKindText, OneMagnitudeByKind) {
         const char* text;
     } cases[] = {
         {LunarEclipseKind::Umbral, 1.0310L, 0.0781L, " umbral, mag 0.078"},
-        {LunarEclipseKind::Umbral, 2.6804L, 1.6091L, " umbral, mag 1.609"},
+        {LunarEclipseKind::Umbral, 2.6804L, 1.6091L, " umbral, mag 1.609, total"},
+        {LunarEclipseKind::Umbral, 2.0L, 1.0L, " umbral, mag 1.000, total"},
+        {LunarEclipseKind::Umbral, 2.0L, 0.9996L, " umbral, mag 1.000"},
         {LunarEclipseKind::Penumbral, 0.9489L, -0.1410L, " penumbral, mag 0.949"},
         {LunarEclipseKind::NoEclipse, 0.0L, -1.0L, " no eclipse"},
     };

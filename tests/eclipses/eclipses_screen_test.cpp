@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/colors.hpp"
@@ -74,6 +75,15 @@ TEST(EclipsesScreen, ListOf2024) {
     EXPECT_EQ(Foreground(h, 23, 24), Red);
 }
 
+// The total lunar eclipse of 3 March 2026 keeps its magnitude and says it is
+// total; the partial one of August does not.
+TEST(EclipsesScreen, TotalLunarEclipseSaysTotal) {
+    HeadlessProgram h;
+    ShowYear(h, "2026\r");
+    EXPECT_EQ(Line(h, 9), " Max eclipse: 3  Mar  2026   11:35 TD   umbral, mag 1.149, total");
+    EXPECT_EQ(Line(h, 10), " Max eclipse: 28 Aug  2026   04:14 TD   umbral, mag 0.925");
+}
+
 // Every line stays inside the frame (columns 1 and 79 of the 80), also in the
 // years with the most eclipses and with the longest kind texts.
 TEST(EclipsesScreen, EveryLineFitsInsideTheFrame) {
@@ -119,22 +129,27 @@ TEST(EclipsesScreen, SecondListReplacesTheFirst) {
     EXPECT_EQ(Line(h, 6), " Max eclipse: 21 Aug  2017   18:27 TD   central, total");
 }
 
-// ESC at the question keeps the proposed year; the list still comes, and
-// AbortFlag is left for the main menu.
-TEST(EclipsesScreen, EscapeAtTheYearListsTheProposedYear) {
-    HeadlessProgram h;
-    h.p.time.CurrentDateTime.year = 2023;
-    h.keys.Type("19");
-    h.keys.Press(Key::Escape);
-    EXPECT_THROW(ShowEclipsesOfYear(h.p), ScriptExhausted);
-    EXPECT_EQ(h.p.shell.AbortFlag, 1);
-    EXPECT_EQ(Line(h, 2), "Year: 2023");
-    EXPECT_EQ(Line(h, 5), " Max eclipse: 20 Apr  2023   04:18 TD   central, annular-total");
-    // Once more: ESC at the question, then ESC on the list returns.
-    h.keys.Press(Key::Escape);
-    h.keys.Press(Key::Escape);
-    ShowEclipsesOfYear(h.p);
-    EXPECT_EQ(h.keys.Remaining(), 0u);
+// ESC at the question returns at once, as every other prompt does: no list,
+// the year unchanged, AbortFlag left for the main menu. The same at the
+// question that ENTER on a list brings back.
+TEST(EclipsesScreen, EscapeAtTheYearReturns) {
+    const auto keys = [](ScriptedKeyboard& k) { k.Type("19"); k.Press(Key::Escape); };
+    const auto listThenAgain = [](ScriptedKeyboard& k) { k.Type("2024\r\r19"); k.Press(Key::Escape); };
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedKeyboard&)> keys;
+        int year;
+    } cases[] = {{"first question", keys, 2023}, {"after a list", listThenAgain, 2024}};
+    for (const Case& c : cases) {
+        HeadlessProgram h;
+        h.p.time.CurrentDateTime.year = 2023;
+        c.keys(h.keys);
+        ShowEclipsesOfYear(h.p);
+        EXPECT_EQ(h.keys.Remaining(), 0u) << c.what;
+        EXPECT_EQ(h.p.shell.AbortFlag, 1) << c.what;
+        EXPECT_EQ(h.p.time.CurrentDateTime.year, c.year) << c.what;
+        for (int row = 1; row <= 25; ++row) EXPECT_EQ(h.Row(row), "") << c.what << " row " << row;
+    }
 }
 
 TEST(EclipsesScreen, YearOutsideTheRangeIsAskedAgain) {

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/local_time.hpp"
 
 namespace hilalix::test {

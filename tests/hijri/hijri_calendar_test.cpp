@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "program/program.hpp"
 #include "hijri/hijri_calendar.hpp"
 #include "hijri/hijri_month.hpp"
+#include "state/program.hpp"
 #include "summary/summary_page.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"

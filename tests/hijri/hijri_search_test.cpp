@@ -4,7 +4,7 @@
 
 #include "ephemeris/phases.hpp"
 #include "hijri/hijri_month.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 

@@ -8,7 +8,7 @@
 
 #include "hijri/hijri_month.hpp"
 #include "hijri/icu_hijri.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 

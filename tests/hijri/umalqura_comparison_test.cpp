@@ -16,7 +16,7 @@
 
 #include "crescent/criteria.hpp"
 #include "hijri/hijri_month.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 

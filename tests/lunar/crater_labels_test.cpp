@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "program/program.hpp"
 #include "lunar/crater_overlay.hpp"
 #include "lunar/moonface_file.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/headless/headless_backend.hpp"
 #include "platform/printer_factory.hpp"
 #include "platform/printer_port.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "support/graphics_checks.hpp"
 
 namespace hilalix::test {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "lunar/crater_labels.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix {

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "program/program.hpp"
+#include "common/numerics.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
-#include "common/numerics.hpp"
 #include "ephemeris/sun.hpp"
+#include "state/program.hpp"
 #include "time/local_time.hpp"
 
 namespace hilalix {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix {

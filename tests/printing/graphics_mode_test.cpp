@@ -7,6 +7,7 @@
 #include "platform/graphics.hpp"
 #include "support/test_program.hpp"
 #include "tui/graphics_mode.hpp"
+#include "tui/program_console.hpp"
 
 namespace hilalix {
 namespace {
@@ -21,7 +22,7 @@ TEST(EnterGraphicsMode, TheCommandLineLetterChoosesTheMode) {
         test::HeadlessProgram h;
         h.p.run.graphicsLetter = c.letter;
         h.p.shell.AbortFlag = 1;
-        EnterGraphicsMode(h.p);
+        EnterGraphicsMode(ConsoleOf(h.p), h.p.dev.graphics, h.p.run.graphicsLetter);
         EXPECT_EQ(h.p.shell.AbortFlag, 0);
         EXPECT_TRUE(h.graphics.Active());
         EXPECT_EQ(h.graphics.Width(), c.width);
@@ -33,7 +34,7 @@ TEST(EnterGraphicsMode, TheCommandLineLetterChoosesTheMode) {
 TEST(EnterGraphicsMode, AFailureShowsTheWarningBoxAndSetsAbortFlag) {
     test::HeadlessProgram h;
     h.graphics.SetHardwareAvailable(false);
-    EnterGraphicsMode(h.p);
+    EnterGraphicsMode(ConsoleOf(h.p), h.p.dev.graphics, h.p.run.graphicsLetter);
     EXPECT_EQ(h.p.shell.AbortFlag, 1);
     EXPECT_FALSE(h.graphics.Active());
     EXPECT_EQ(h.Row(2).substr(14, 25), "WARNING: Graphics Error !");
@@ -61,7 +62,7 @@ TEST(PlotDot, EachSizeHasItsShape) {
     for (const auto& c : cases) {
         test::HeadlessProgram h;
         h.graphics.InitGraph(GraphDriver::Detect, 0);
-        PlotDot(h.p, 50, 60, LightRed, c.size);
+        PlotDot(*h.p.dev.graphics, 50, 60, LightRed, c.size);
         Shape lit;
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x)
@@ -82,7 +83,7 @@ TEST(DrawGraphicsKeyBar, ClearsTheBottomStripWritesGreyTextAndKeepsTheViewport) 
     g.SetViewPort(10, 10, 300, 200, true);
     g.SetColor(Yellow);
     g.SetTextJustify(TextStyle::CenterText, TextStyle::CenterText);
-    DrawGraphicsKeyBar(h.p, "[P]rint, SPACE:Menu");
+    DrawGraphicsKeyBar(*h.p.dev.graphics, "[P]rint, SPACE:Menu");
     const auto vp = g.GetViewSettings();
     EXPECT_EQ(vp.x1, 10);
     EXPECT_EQ(vp.y2, 200);

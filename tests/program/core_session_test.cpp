@@ -9,12 +9,12 @@
 
 #include "atlas/atlas.hpp"
 #include "common/files.hpp"
-#include "program/program.hpp"
 #include "program/session.hpp"
 #include "scan/global_search.hpp"
-#include "scan/world_map_file.hpp"
 #include "scan/sighting.hpp"
+#include "scan/world_map_file.hpp"
 #include "shell/settings_record.hpp"
+#include "state/program.hpp"
 #include "summary/summary_page.hpp"
 
 namespace hilalix {

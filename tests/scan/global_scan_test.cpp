@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <system_error>
+#include <thread>
 
 #include "common/files.hpp"
 #include "platform/keyboard.hpp"
@@ -128,6 +131,39 @@ TEST(GlobalScan, OneThreadAndSevenThreadsWriteTheSameFile) {
         EXPECT_EQ(states[0].youngestLatitude, states[1].youngestLatitude);
         EXPECT_EQ(static_cast<long double>(states[0].youngestDetails.ageDays),
                   static_cast<long double>(states[1].youngestDetails.ageDays));
+    }
+}
+
+// Fewer worker threads than asked for (a process limit): the scan runs on
+// those that started, or on this thread alone, writes what one thread
+// writes, and still hears a key.
+TEST(GlobalScan, ThreadsThatCannotStartNeitherHangNorChangeTheFile) {
+    auto failingAfter = [](int limit) -> ThreadStarter {
+        auto count = std::make_shared<int>(0);
+        return [count, limit](std::function<void()> f) {
+            if ((*count)++ >= limit) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            return std::thread(std::move(f));
+        };
+    };
+    ScanRunner one;
+    one.p.run.threads = 1;
+    one.Run('2');
+    for (int limit : {0, 2}) {
+        SCOPED_TRACE(limit);
+        ScanRunner r;
+        r.p.run.threads = 7;
+        r.p.run.startThread = failingAfter(limit);
+        r.Run('2');
+        EXPECT_EQ(r.ScanFileBytes(), one.ScanFileBytes());
+
+        ScanRunner stopped;
+        stopped.p.run.threads = 7;
+        stopped.p.run.startThread = failingAfter(limit);
+        stopped.keys.Type("\r\r\r1\x1b");
+        stopped.keys.arriveAfterPolls = 2000;  // ESC during the search
+        RunGlobalScan(stopped.p);
+        EXPECT_EQ(stopped.p.scan.scanInProgress, 1);
+        EXPECT_TRUE(stopped.keys.keys.empty());
     }
 }
 

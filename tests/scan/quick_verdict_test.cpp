@@ -13,10 +13,10 @@
 
 #include "crescent/evening_moonset.hpp"
 #include "ephemeris/rise_set.hpp"
-#include "program/program.hpp"
 #include "scan/global_search.hpp"
 #include "scan/map_geometry.hpp"
 #include "scan/scan_evaluator.hpp"
+#include "state/program.hpp"
 #include "time/delta_t.hpp"
 
 namespace hilalix {
@@ -66,7 +66,7 @@ TEST(QuickVerdicts, CertainOnesAreTheFullComputationsVerdicts) {
                 SetScanDate(p, day);
                 const DateTime& d = p.time.CurrentDateTime;
                 p.time.DeltaTHours = DeltaT(d.year, d.month, d.day);
-                const QuickEvening evening(day, d.year);
+                const QuickEvening evening(day, d.year, p.time.DeltaTHours);
                 for (int lon = -180; lon < 180; lon += 23) {
                     for (int lat = -80; lat <= 80; lat += 7) {
                         SCOPED_TRACE(testing::Message() << d.year << "-" << d.month << "-" << d.day << " criterion "

@@ -3,6 +3,15 @@
 // suggestion, the sightings the panel shows) and the verdict, age and
 // sighting values at every point of a coarse grid, over several evenings
 // and every criterion. Faster code must leave every one of them unchanged.
+//
+// The values a user reads are kept as text, so a failure shows what
+// differs: the scan's state and sightings, and the grid's verdicts as a map
+// (a row per latitude, '.' not visible, 1..4 the verdict). The bytes behind
+// them (scan.dat, and the ages and sighting values at every visible grid
+// point, some hundred thousand numbers) are kept as fingerprints. To record
+// them again on purpose, after a change meant to alter the results, run
+// these tests with HILALIX_RECORD_GOLDEN=1 in the environment and review
+// the difference of the recorded files before committing it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,11 +23,11 @@
 #include "crescent/criteria.hpp"
 #include "crescent/criterion_names.hpp"
 #include "platform/keyboard.hpp"
-#include "program/program.hpp"
 #include "scan/global_search.hpp"
 #include "scan/scan_evaluator.hpp"
 #include "scan/scan_file.hpp"
 #include "scan/ui/global_scan.hpp"
+#include "state/program.hpp"
 #include "support/golden_file.hpp"
 #include "support/test_program.hpp"
 #include "time/delta_t.hpp"
@@ -143,6 +152,9 @@ TEST(RecordedScanResults, WholeScansThroughTheMenu) {
         // Criteria that take the full computation at every point.
         {{2024, 3, 10, 12, 0, 0}, kOdeh, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
         {{2023, 4, 20, 12, 0, 0}, kUmmAlQura, 5, 3, 3, -60, 60, '1', 'A', 1, 1, 25, 1010},
+        {{2024, 3, 10, 12, 0, 0}, kYallopPublished, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
+        {{2025, 9, 21, 12, 0, 0}, kMabims, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
+        {{2025, 9, 21, 12, 0, 0}, kTurkey2016, 5, 3, 3, -60, 60, '1', 'T', 0, 1, 10, 1010},
         // Before 1900 (negative day numbers and a large Delta T).
         {{1650, 5, 1, 12, 0, 0}, kYallop, 1, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
     };
@@ -191,11 +203,19 @@ TEST(RecordedScanResults, EveryPointOfACoarseGrid) {
             CriterionGridEvaluator evaluator(p);
             std::vector<std::uint8_t> bytes;
             int seen[5] = {};
+            // Verdicts by latitude (north first) and longitude, and along 180 W.
+            constexpr int kLongitudes = 36, kLatitudes = 31;
+            std::string map[kLatitudes], startDayLine;
             // The scan keeps the criterion frame through the test; the
             // start-day suggestion (along 180 W) drops it before.
             auto evaluate = [&](int lat, int lon, bool frame) {
                 const GridPointResult r = evaluator.Evaluate(day, lat, lon, frame);
                 bytes.push_back(r.verdict);
+                const char mark = r.verdict == 0 ? '.' : static_cast<char>('0' + r.verdict);
+                if (frame)
+                    map[(90 - lat) / 6] += mark;
+                else
+                    startDayLine += mark;
                 if (r.verdict < 5) ++seen[r.verdict];
                 if (r.verdict == 0) return;
                 const Real6Bytes age = Real6(r.ageDays * 24.0L).Bytes();
@@ -210,10 +230,16 @@ TEST(RecordedScanResults, EveryPointOfACoarseGrid) {
 
             const DateTime& d = p.time.CurrentDateTime;
             char line[200];
-            std::snprintf(line, sizeof line, "%04d-%02d-%02d %s verdicts %d %d %d %d %d ", d.year, d.month, d.day,
+            std::snprintf(line, sizeof line, "== %04d-%02d-%02d %s verdicts %d %d %d %d %d ", d.year, d.month, d.day,
                           CriterionText(c.criterion, c.yallopTime).c_str(), seen[0], seen[1], seen[2], seen[3],
                           seen[4]);
             text += line + test::Fingerprint(bytes) + "\n";
+            for (int row = 0; row < kLatitudes; ++row) {
+                std::snprintf(line, sizeof line, "|%4d %s\n", 90 - 6 * row, map[row].c_str());
+                text += line;
+            }
+            static_assert(kLongitudes * 10 == 360);
+            text += "|180W " + startDayLine + " (90S..90N)\n";
         }
     }
     EXPECT_TRUE(test::MatchesGoldenFile(text, kGoldenDirectory / "coarse_grid_points.txt"));

@@ -9,9 +9,9 @@
 
 #include "common/files.hpp"
 #include "platform/keyboard.hpp"
-#include "program/program.hpp"
 #include "scan/scan_file.hpp"
 #include "scan/ui/global_scan.hpp"
+#include "state/program.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix::test {

@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace hilalix {
@@ -317,6 +320,38 @@ TEST(ScanSearch, ThreadCountDoesNotChangeTheResult) {
         EXPECT_EQ(many.state.youngestLatitude, one.state.youngestLatitude);
         EXPECT_EQ(many.state.youngestLongitude, one.state.youngestLongitude);
         EXPECT_EQ(many.outcome.pointsVisited, one.outcome.pointsVisited);
+    }
+}
+
+// Worker threads that cannot all be started (a process limit, no room for
+// their stacks): the search runs on those that did, or on the calling thread
+// alone, says so once, and finds what one thread finds.
+TEST(ScanSearch, ThreadsThatCannotStartLeaveTheResultAlone) {
+    struct ShortageRecorder : Recorder {
+        std::vector<std::pair<int, int>> shortages;
+        void ThreadsShort(int started, int wanted) override { shortages.emplace_back(started, wanted); }
+    };
+    const ScanRun one = Scan(kSecondDay, Steps(2, 2, 12, 1));
+    for (int limit : {0, 1, 3}) {
+        SCOPED_TRACE(limit);
+        ScanSearchSettings settings = Steps(2, 2, 12, 8);
+        auto count = std::make_shared<int>(0);
+        settings.startThread = [count, limit](std::function<void()> f) {
+            if ((*count)++ >= limit) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            return std::thread(std::move(f));
+        };
+        ScanState state;
+        ResetScanResults(state);
+        ShortageRecorder seen;
+        FakeEvaluator evaluator(kSecondDay);
+        const ScanSearchOutcome out = RunScanPasses(state, settings, kConjunction, kConjunction, evaluator, seen);
+        EXPECT_EQ(seen.shortages, (std::vector<std::pair<int, int>>{{limit, 8}}));
+        EXPECT_EQ(out.threadsWanted, 8);
+        EXPECT_EQ(out.threadsStarted, limit);
+        EXPECT_EQ(state.scanInProgress, 0);
+        ASSERT_EQ(seen.records.size(), one.seen.records.size());
+        for (std::size_t i = 0; i < seen.records.size(); ++i) EXPECT_EQ(seen.records[i], one.seen.records[i]) << i;
+        EXPECT_EQ(out.pointsVisited, one.outcome.pointsVisited);
     }
 }
 

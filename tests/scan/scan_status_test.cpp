@@ -6,7 +6,7 @@
 
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "support/test_program.hpp"
 #include "time/formatting.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "program/program.hpp"
 #include "shell/settings_defaults.hpp"
+#include "state/program.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix {

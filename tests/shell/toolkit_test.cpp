@@ -1,3 +1,4 @@
+#include "tui/program_console.hpp"
 #include "tui/toolkit.hpp"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST(ReadInteger, Entries) {
         HeadlessProgram h;
         h.screen.GotoXY(10, 12);
         h.keys.Type(c.keys);
-        EXPECT_EQ(ReadInteger(h.p, c.min, c.max, c.def, c.maxChars), c.expected);
+        EXPECT_EQ(ReadInteger(ConsoleOf(h.p), c.min, c.max, c.def, c.maxChars), c.expected);
         EXPECT_EQ(Cells(h.screen, 10, 12, static_cast<int>(c.field.size())), c.field);
         EXPECT_FALSE(WarningShown(h));  // a valid entry clears the warning box
         EXPECT_EQ(h.p.shell.AbortFlag, 0);
@@ -58,7 +59,7 @@ TEST(ReadInteger, OutOfRangeShowsWarningAndBlanksField) {
     HeadlessProgram h;
     h.screen.GotoXY(10, 12);
     h.keys.Type("13\r");
-    EXPECT_THROW(ReadInteger(h.p, 1, 12, 3, 2), ScriptExhausted);  // still waiting for a valid entry
+    EXPECT_THROW(ReadInteger(ConsoleOf(h.p), 1, 12, 3, 2), ScriptExhausted);  // still waiting for a valid entry
     EXPECT_EQ(h.Row(2).substr(1, 30), "                     WARNING !");
     EXPECT_EQ(h.Row(3).substr(1, 45), "       Number is outside the range, try again");
     EXPECT_EQ(Background(h.screen, 5, 2), LightRed);
@@ -72,7 +73,7 @@ TEST(ReadInteger, UnparsableShowsNoWarning) {
     HeadlessProgram h;
     h.screen.GotoXY(10, 12);
     h.keys.Type("-\r");
-    EXPECT_THROW(ReadInteger(h.p, 1, 12, 3, 2), ScriptExhausted);
+    EXPECT_THROW(ReadInteger(ConsoleOf(h.p), 1, 12, 3, 2), ScriptExhausted);
     EXPECT_FALSE(WarningShown(h));
 }
 
@@ -80,7 +81,7 @@ TEST(ReadInteger, EscapeReturnsDefaultAndSetsAbort) {
     HeadlessProgram h;
     h.keys.Type("4");
     h.keys.Press(27);
-    EXPECT_EQ(ReadInteger(h.p, 1, 12, 3, 2), 3);
+    EXPECT_EQ(ReadInteger(ConsoleOf(h.p), 1, 12, 3, 2), 3);
     EXPECT_EQ(h.p.shell.AbortFlag, 1);
 }
 
@@ -88,7 +89,7 @@ TEST(ReadInteger, ExtendedKeysIgnoredWhole) {
     HeadlessProgram h;
     h.keys.PressExtended(49);  // a scan code that is also the character '1'
     h.keys.Type("2\r");
-    EXPECT_EQ(ReadInteger(h.p, 0, 99, 0, 2), 2);
+    EXPECT_EQ(ReadInteger(ConsoleOf(h.p), 0, 99, 0, 2), 2);
 }
 
 TEST(ReadReal, Entries) {
@@ -108,7 +109,7 @@ TEST(ReadReal, Entries) {
         HeadlessProgram h;
         h.screen.GotoXY(5, 10);
         h.keys.Type(c.keys);
-        EXPECT_EQ(ReadReal(h.p, 0.001L, 25, 10, 10), c.expected);
+        EXPECT_EQ(ReadReal(ConsoleOf(h.p), 0.001L, 25, 10, 10), c.expected);
         EXPECT_EQ(Cells(h.screen, 5, 10, static_cast<int>(c.field.size())), c.field);
     }
 }
@@ -128,7 +129,7 @@ TEST(ReadYesNo, Answers) {
         SCOPED_TRACE(c.keys);
         HeadlessProgram h;
         h.keys.Type(c.keys);
-        EXPECT_EQ(ReadYesNo(h.p, c.enterMeans), c.expected);
+        EXPECT_EQ(ReadYesNo(ConsoleOf(h.p), c.enterMeans), c.expected);
         EXPECT_EQ(h.p.shell.AbortFlag, c.abort);
         EXPECT_EQ(h.keys.Remaining(), 0u);
         EXPECT_EQ(h.Row(1), c.abort ? "" : std::string(1, c.expected));
@@ -138,7 +139,7 @@ TEST(ReadYesNo, Answers) {
 TEST(ReadYesNo, EnterNotAcceptedWaits) {
     HeadlessProgram h;
     h.keys.Type("\r\r");
-    EXPECT_THROW(ReadYesNo(h.p, 2), ScriptExhausted);
+    EXPECT_THROW(ReadYesNo(ConsoleOf(h.p), 2), ScriptExhausted);
 }
 
 TEST(ReadChoice, Answers) {
@@ -156,7 +157,7 @@ TEST(ReadChoice, Answers) {
         SCOPED_TRACE(c.keys);
         HeadlessProgram h;
         h.keys.Type(c.keys);
-        EXPECT_EQ(ReadChoice(h.p, c.l1, c.l2, c.current), c.expected);
+        EXPECT_EQ(ReadChoice(ConsoleOf(h.p), c.l1, c.l2, c.current), c.expected);
         EXPECT_EQ(h.p.shell.AbortFlag, c.abort);
         EXPECT_EQ(h.keys.Remaining(), 0u);
     }
@@ -192,7 +193,7 @@ TEST(ReadName, Entries) {
         h.screen.GotoXY(10, 12);
         h.screen.Write(c.prefix);
         h.keys.Type(c.keys);
-        EXPECT_EQ(ReadName(h.p, c.prefix, c.maxLen), c.expected);
+        EXPECT_EQ(ReadName(ConsoleOf(h.p), c.prefix, c.maxLen), c.expected);
         EXPECT_EQ(h.keys.Remaining(), 0u);
         EXPECT_EQ(h.p.shell.AbortFlag, 0);
         // The box stays after a rejected name with a prefix; otherwise a good name clears it.
@@ -208,7 +209,7 @@ TEST(ReadName, WarningBlanksTypedText) {
     HeadlessProgram h;
     h.screen.GotoXY(10, 12);
     h.keys.Type("AB \r");
-    EXPECT_THROW(ReadName(h.p, "", 15), ScriptExhausted);
+    EXPECT_THROW(ReadName(ConsoleOf(h.p), "", 15), ScriptExhausted);
     EXPECT_TRUE(WarningShown(h));
     EXPECT_EQ(Cells(h.screen, 10, 12, 3), "   ");
     EXPECT_EQ(h.screen.CursorColumn(), 10);
@@ -217,7 +218,7 @@ TEST(ReadName, WarningBlanksTypedText) {
 TEST(ReadName, EscapeAborts) {
     HeadlessProgram h;
     h.keys.Type("AB\x1b");
-    EXPECT_EQ(ReadName(h.p, "", 15), "");
+    EXPECT_EQ(ReadName(ConsoleOf(h.p), "", 15), "");
     EXPECT_EQ(h.p.shell.AbortFlag, 1);
 }
 
@@ -229,7 +230,7 @@ TEST(WaitSpaceOrEsc, Keys) {
     for (const Case& c : {Case{"ab\r ", 0}, Case{"a\x1b", 1}}) {
         HeadlessProgram h;
         h.keys.Type(c.keys);
-        WaitSpaceOrEsc(h.p);
+        WaitSpaceOrEsc(ConsoleOf(h.p));
         EXPECT_EQ(h.p.shell.AbortFlag, c.abort);
         EXPECT_EQ(h.keys.Remaining(), 0u);
     }
@@ -251,7 +252,7 @@ TEST(DrawFrameBox, StylesAndMonitor) {
         h.p.settings.monitorType = c.monitor;
         h.screen.TextBackground(Blue);  // 'b' keeps the current background
         h.screen.Window(30, 5, 40, 8);  // any window before: the box ends full-screen
-        DrawFrameBox(h.p, 20, 3, 42, 4, c.style);
+        DrawFrameBox(ConsoleOf(h.p), 20, 3, 42, 4, c.style);
         const auto frame = static_cast<std::uint8_t>(176);
         for (auto [x, y] : {std::pair{20, 3}, {62, 3}, {20, 7}, {62, 7}, {40, 3}, {40, 7}, {20, 5}, {62, 5}})
             EXPECT_EQ(h.screen.At(x, y).ch, frame) << x << "," << y;
@@ -273,11 +274,11 @@ TEST(ClearHelpers, ClearBlockAndClearToScreenEnd) {
         h.screen.Write(std::string(79, 'x'));
     }
     h.screen.Window(11, 11, 30, 20);
-    ClearBlock(h.p, 4, 53);  // wider than the window: stops at its edge
+    ClearBlock(*h.p.dev.screen, 4, 53);  // wider than the window: stops at its edge
     EXPECT_EQ(Cells(h.screen, 10, 11, 22), "x" + std::string(20, ' ') + "x");
     EXPECT_EQ(Cells(h.screen, 10, 15, 3), "xxx");
     h.screen.GotoXY(5, 6);
-    ClearToScreenEnd(h.p);
+    ClearToScreenEnd(*h.p.dev.screen);
     EXPECT_EQ(Cells(h.screen, 11, 16, 20), "xxxx" + std::string(16, ' '));
     EXPECT_EQ(Cells(h.screen, 11, 20, 20), std::string(20, ' '));
     EXPECT_EQ(Cells(h.screen, 31, 20, 2), "xx");
@@ -304,7 +305,7 @@ TEST(MenuItemBar, Colours) {
     for (const auto& c : cases) {
         HeadlessProgram h;
         h.p.settings.monitorType = c.monitor;
-        MenuItemBar(h.p, c.highlight, c.item, 3);
+        MenuItemBar(ConsoleOf(h.p), c.highlight, c.item, 3);
         EXPECT_EQ(h.screen.WhereX(), 4);
         EXPECT_EQ(h.screen.At(1, 1).attr, (c.bg << 4) | c.fg);
     }

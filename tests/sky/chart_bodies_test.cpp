@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "program/program.hpp"
-#include "ephemeris/ephemeris_fixture.hpp"
+#include "common/numerics.hpp"
 #include "crescent/geometry.hpp"
 #include "ephemeris/coordinates.hpp"
+#include "ephemeris/ephemeris_fixture.hpp"
 #include "ephemeris/moon.hpp"
-#include "common/numerics.hpp"
 #include "sky/planets.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/ephemeris_fixture.hpp"
-#include "program/program.hpp"
 #include "sky/chart_bodies.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

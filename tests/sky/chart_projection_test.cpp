@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "sky/chart_rules.hpp"
+#include "state/program.hpp"
 #include "time/local_time.hpp"
 
 namespace hilalix {

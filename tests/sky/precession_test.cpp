@@ -7,9 +7,9 @@
 #include <erfa.h>
 #include <erfam.h>
 
-#include "program/program.hpp"
-#include "sky/chart_projection.hpp"
 #include "common/numerics.hpp"
+#include "sky/chart_projection.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 
 namespace hilalix {

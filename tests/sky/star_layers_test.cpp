@@ -9,16 +9,16 @@
 #include <fstream>
 #include <vector>
 
+#include "lunar/ui/moon_phase.hpp"
 #include "platform/colors.hpp"
-#include "program/program.hpp"
 #include "sky/bright_stars.hpp"
 #include "sky/chart_bodies.hpp"
 #include "sky/constellations.hpp"
-#include "sky/star_catalogue.hpp"
 #include "sky/sky_screen_support.hpp"
+#include "sky/star_catalogue.hpp"
 #include "sky/star_files.hpp"
 #include "sky/ui/local_sky.hpp"
-#include "lunar/ui/moon_phase.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -2,13 +2,18 @@
 // an earlier build (tests/summary/golden/): places north and south, with and
 // without summer time, polar day and night, evenings around new moons, and
 // the criteria of every kind. Faster code must not change a single character.
+//
+// The pages are kept as their text (one file per place, every row with its
+// trailing blanks cut), so a failure shows the rows that differ. To record
+// them again on purpose, after a change meant to alter what the pages show,
+// run this test with HILALIX_RECORD_GOLDEN=1 in the environment and review
+// the difference of the recorded files before committing it.
 #include "summary_support.hpp"  // first: its page type names a member Verdict
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "crescent/criteria.hpp"
 #include "support/golden_file.hpp"
@@ -18,13 +23,10 @@ namespace {
 
 const std::filesystem::path kGoldenDirectory = std::filesystem::path(__FILE__).parent_path() / "golden";
 
-std::string ScreenFingerprint(const HeadlessProgram& h) {
-    std::vector<std::uint8_t> bytes;
-    for (int row = 1; row <= TextScreen::kRows; ++row) {
-        const std::string text = h.screen.RowText(row);
-        bytes.insert(bytes.end(), text.begin(), text.end());
-    }
-    return Fingerprint(bytes);
+std::string FileNameOf(const TestPlace& place) {
+    std::string name = "summary_pages_";
+    for (const char* c = place.name; *c; ++c) name += *c == ' ' ? '_' : static_cast<char>(std::tolower(*c));
+    return name + ".txt";
 }
 
 TEST(RecordedSummaryPages, EveningsAroundNewMoons) {
@@ -38,10 +40,13 @@ TEST(RecordedSummaryPages, EveningsAroundNewMoons) {
     struct Criterion {
         int criterion, yallopTime;
     };
-    const Criterion criteria[] = {{kYallop, 5}, {kYallop, 1}, {kYallop, 0},  {kBabylonian, 5}, {kIbnTariq, 5},
-                                  {kMaunder, 5}, {kIlyasB, 5}, {kRgo67, 5}, {kSaao, 5},        {kShaukat, 5}};
-    std::string text;
+    const Criterion criteria[] = {{kYallop, 5},     {kYallop, 1},          {kYallop, 0}, {kBabylonian, 5},
+                                  {kIbnTariq, 5},   {kMaunder, 5},         {kIlyasB, 5}, {kRgo67, 5},
+                                  {kSaao, 5},       {kShaukat, 5},         {kYallopPublished, 5},
+                                  {kOdeh, 5},       {kMabims, 5},          {kTurkey2016, 5},
+                                  {kUmmAlQura, 5}};
     for (const TestPlace& place : places) {
+        std::string text;
         for (const Instant& t : instants) {
             bool firstCriterion = true;
             for (const Criterion& c : criteria) {
@@ -54,15 +59,15 @@ TEST(RecordedSummaryPages, EveningsAroundNewMoons) {
                     const SummaryPage summary = OpenSummaryAt(h.p, place, t.year, t.month, t.day, t.hour, t.minute, 0);
                     DrawSummary(h.p, summary);
                     char line[160];
-                    std::snprintf(line, sizeof line, "%s %04d-%02d-%02d %02d:%02d criterion %d/%d page %d ", place.name,
+                    std::snprintf(line, sizeof line, "%s %04d-%02d-%02d %02d:%02d criterion %d/%d page %d", place.name,
                                   t.year, t.month, t.day, t.hour, t.minute, c.criterion, c.yallopTime, page);
-                    text += line + ScreenFingerprint(h) + "\n";
+                    text += ScreenRecord(line, h.screen);
                 }
                 firstCriterion = false;
             }
         }
+        EXPECT_TRUE(MatchesGoldenFile(text, kGoldenDirectory / FileNameOf(place)));
     }
-    EXPECT_TRUE(MatchesGoldenFile(text, kGoldenDirectory / "summary_pages.txt"));
 }
 
 }  // namespace

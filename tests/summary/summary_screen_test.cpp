@@ -313,11 +313,11 @@ TEST(SummaryPages, SunsetVerdicts) {
         const char* verdict;  // from screen column 42
         int color;
     } cases[] = {
-        {"Yallop B", 3, 22, 12, 5, "(Yallop/-5,q0.180)", "B: Visible if conditions perfect", 12},
+        {"Yallop B", 3, 22, 12, 5, "(Yallop/-5,q0.181)", "B: Visible if conditions perfect", 12},
         {"RGO 67 on altitude", 3, 22, 9, 5, "(RGO67:Alt>10.0)", "Should be visible", 12},
         {"old moon", 3, 30, 12, 5, "(Yallop/-5)", "Moon not new", 3},
         {"before the conjunction", 3, 21, 12, 5, "(Yallop/-5)", "Moon not new", 3},
-        {"too young, q shown", 4, 20, 12, 5, "(Yallop/-5,q-0.614)", "Not visible", 3},
+        {"too young, q shown", 4, 20, 12, 5, "(Yallop/-5,q-0.613)", "Not visible", 3},
         {"below the Sun, no q", 5, 19, 12, 5, "(Yallop/-5)", "Not visible", 3},
         {"best time, Moon sets first", 5, 19, 12, 1, "(Yallop/BT)", "Not applicable", 3},
     };
@@ -468,6 +468,24 @@ TEST(SummaryKeys, SteppingKeys) {
     }
 }
 
+// + on the last day of 2100 goes nowhere: the WARNING box says why for two
+// seconds, then the page is drawn again for the same instant.
+TEST(SummaryKeys, SteppingStopsAtTheLastYear) {
+    HeadlessProgram h;
+    ScratchDirectory dir;
+    h.keys.Type("MAKKAH\r2100\r12\r31\r18\r30\r0\r+");
+    EXPECT_THROW(ShowSummary(h.p), ScriptExhausted);
+    EXPECT_EQ(ScreenText(h, 3, 62, 15), "Fri 31 Dec 2100");
+    EXPECT_EQ(ScreenText(h, 4, 62, 12), "18h  30m 00s");
+    HeadlessProgram shown;
+    ScratchDirectory dir2;
+    shown.keys.Type("MAKKAH\r2100\r12\r31\r18\r30\r0\r+");
+    shown.keys.Press(' ');  // the SPACE ends the pause at once and then leaves
+    ShowSummary(shown.p);
+    EXPECT_TRUE(shown.p.time.StepStopped);
+    EXPECT_EQ(shown.p.time.TodayDateTime, (DateTime{2100, 12, 31, 18, 30, 0}));
+}
+
 TEST(SummaryKeys, EnterTurnsThePagesAndOtherKeysOnlyRedraw) {
     struct Case {
         const char* keys;
@@ -481,6 +499,20 @@ TEST(SummaryKeys, EnterTurnsThePagesAndOtherKeysOnlyRedraw) {
         RunSummary(h, [&](ScriptedKeyboard& k) { k.Type(c.keys); }, false);
         EXPECT_EQ(ScreenText(h, 6, 38, 6), c.page) << c.keys;
         EXPECT_EQ(ScreenText(h, 4, 62, 12), "18h  30m 00s");
+    }
+}
+
+TEST(SummaryKeys, ShorterKeyBarsLeaveNothingOfPageTwosBar) {
+    // Page 2's key bar reaches column 78; the bars of pages 3, 4 and 1 that
+    // follow it end at "SPACE:Menu" with the rest of the row blank.
+    for (const char* keys : {"\r\r", "\r\r\r", "\r\r\r\r"}) {
+        HeadlessProgram h;
+        ScratchDirectory dir;
+        RunSummary(h, [&](ScriptedKeyboard& k) { k.Type(keys); }, false);
+        const std::string bar = ScreenText(h, 24, 2, 77);
+        const std::size_t end = bar.find("SPACE:Menu");
+        ASSERT_NE(end, std::string::npos) << bar;
+        EXPECT_EQ(bar.substr(end + 10), std::string(77 - end - 10, ' ')) << bar;
     }
 }
 

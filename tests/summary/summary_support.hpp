@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "summary/summary_page.hpp"
 #include "support/test_program.hpp"
 

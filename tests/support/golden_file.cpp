@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/cp437.hpp"
+#include "platform/text_screen.hpp"
+
 namespace hilalix::test {
 namespace {
 
@@ -29,15 +32,38 @@ std::vector<std::string> Lines(const std::string& text) {
     std::ostringstream recorded;
     recorded << in.rdbuf();
     const std::vector<std::string> want = Lines(recorded.str()), got = Lines(text);
+    constexpr int kShown = 8;
+    int differences = 0;
+    std::string section;
+    ::testing::AssertionResult result = ::testing::AssertionFailure();
+    result << file.filename();
     for (std::size_t i = 0; i < want.size() || i < got.size(); ++i) {
         const std::string w = i < want.size() ? want[i] : "(none)";
         const std::string g = i < got.size() ? got[i] : "(none)";
-        if (w != g) {
-            return ::testing::AssertionFailure() << file.filename() << " line " << i + 1 << "\n  recorded: " << w
-                                                 << "\n  now:      " << g;
+        if (w.starts_with("== ")) section = w;
+        if (w == g) continue;
+        if (++differences <= kShown) {
+            result << "\n line " << i + 1 << (section.empty() ? "" : " in ") << section << "\n  recorded: " << w
+                   << "\n  now:      " << g;
         }
     }
-    return ::testing::AssertionSuccess();
+    if (differences == 0) return ::testing::AssertionSuccess();
+    if (differences > kShown) result << "\n and " << differences - kShown << " more lines";
+    return result;
+}
+
+std::string ScreenRecord(std::string_view title, const TextScreen& screen) {
+    std::string out = "== ";
+    out += title;
+    out += '\n';
+    for (int row = 1; row <= TextScreen::kRows; ++row) {
+        std::string cells = screen.RowText(row);
+        while (!cells.empty() && cells.back() == ' ') cells.pop_back();
+        out += '|';
+        for (char c : cells) out += Utf8FromCp437(static_cast<std::uint8_t>(c));
+        out += '\n';
+    }
+    return out;
 }
 
 std::string Fingerprint(const std::vector<std::uint8_t>& bytes) {

@@ -3,7 +3,7 @@
 #include <erfa.h>
 #include <gtest/gtest.h>
 
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 
 namespace hilalix {
@@ -162,6 +162,38 @@ TEST(EnteredTime, Stepping) {
         if (c.key != 'S' && c.key != 'R' && c.key != 'x') {
             EXPECT_NEAR(static_cast<double>(p.time.UniversalHours), static_cast<double>(p.time.EnteredHours - 1), 1e-12);
         }
+    }
+}
+
+// Steps stop at the ends of the years the theories serve: the instant, the
+// hours and LastKey stay as they were and StepStopped says why; steps up to
+// the last minute inside the range still go.
+TEST(EnteredTime, SteppingStopsAtTheModelsYears) {
+    struct Case { DateTime from; char key; bool stepped; };
+    const Case cases[] = {
+        {{2100, 12, 31, 0, 0, 0}, '+', false},   {{2100, 12, 31, 12, 0, 0}, 'S', false},
+        {{2100, 12, 31, 23, 30, 0}, 'O', false}, {{2100, 12, 31, 23, 59, 30}, 'Q', false},
+        {{2100, 12, 31, 23, 58, 0}, 'Q', true},  {{2100, 12, 1, 0, 0, 0}, '+', true},
+        {{500, 1, 1, 12, 0, 0}, '-', false},     {{500, 1, 1, 12, 0, 0}, 'R', false},
+        {{500, 1, 1, 0, 30, 0}, 'G', false},     {{500, 1, 1, 0, 0, 30}, 'I', false},
+        {{500, 1, 2, 0, 0, 0}, 'R', true},       {{2100, 12, 31, 23, 0, 0}, '-', true},
+    };
+    for (const Case& c : cases) {
+        Program p;
+        p.time.CurrentDateTime = c.from;
+        ConvertEnteredTime(p);
+        p.time.LastKey = 0;
+        const TimeState before = p.time;
+        EXPECT_EQ(StepCurrentTime(p, c.key), c.stepped) << c.key << " from " << c.from.year;
+        EXPECT_EQ(p.time.StepStopped, !c.stepped) << c.key << " from " << c.from.year;
+        if (c.stepped) continue;
+        EXPECT_EQ(p.time.CurrentDateTime, c.from) << c.key;
+        EXPECT_EQ(p.time.MidnightDayNumber, before.MidnightDayNumber) << c.key;
+        EXPECT_EQ(static_cast<double>(p.time.EnteredHours), static_cast<double>(before.EnteredHours)) << c.key;
+        EXPECT_EQ(p.time.LastKey, 0) << c.key;
+        // The next step that stays inside clears the flag again.
+        EXPECT_TRUE(StepCurrentTime(p, c.from.year == 500 ? '+' : '-'));
+        EXPECT_FALSE(p.time.StepStopped);
     }
 }
 

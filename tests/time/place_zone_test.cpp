@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "support/time_zone_database.hpp"
 #include "time/calendar.hpp"
 #include "time/local_time.hpp"

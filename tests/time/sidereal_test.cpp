@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 

@@ -56,6 +56,16 @@ TEST(ZoneDatabase, OffsetsAndSummerTimeOfEachYear) {
         {"Pacific/Apia", 2030, 13, false, 13, false},
         // The database marks Ireland's winter as the special period; summer is still summer.
         {"Europe/Dublin", 2024, 0, false, 1, true},
+        // Changes of decades ago are no summer time now: Malaysia's +7:20 of the
+        // 1930s, Namibia's winter time until 2017, Sierra Leone's of the 1950s.
+        {"Asia/Kuala_Lumpur", 2024, 8, false, 8, false},
+        {"Asia/Singapore", 2024, 8, false, 8, false},
+        {"Africa/Windhoek", 2024, 2, false, 2, false},
+        {"America/Santo_Domingo", 2024, -4, false, -4, false},
+        {"Africa/Freetown", 2024, 0, false, 0, false},
+        // Morocco's +1 fills the year but for Ramadan: it is standard time.
+        {"Africa/Casablanca", 2024, 1, false, 1, false},
+        {"Africa/El_Aaiun", 2024, 1, false, 1, false},
     };
     for (const Case& c : cases) {
         const ZoneOffsetAt january = ZoneOffsetAtInstant(c.zone, At(c.year, 1, 15));

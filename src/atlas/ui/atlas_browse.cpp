@@ -8,7 +8,7 @@
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/ui/writers.hpp"
 #include "tui/toolkit.hpp"
 
@@ -84,7 +84,7 @@ void BrowseAtlas(Program& p) {
     int last = std::min(page, count);
     DrawAtlasPage(p, kPageColumn, kPageRow, first, last);
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (k.Is(Key::Escape)) {
             p.shell.AbortFlag = 1;
             return;

@@ -7,7 +7,8 @@
 #include "atlas/atlas.hpp"
 #include "atlas/ui/atlas_screens.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
+#include "tui/program_console.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {
@@ -45,7 +46,7 @@ void EnterCoordinatesOf(Program& p, long double latitude, long double longitude,
 
 std::string AskName(Program& p, const char* prompt) {
     p.dev.screen->Write(prompt);
-    return UpperCaseText(ReadName(p, "", kAtlasNameLength));
+    return UpperCaseText(ReadName(ConsoleOf(p), "", kAtlasNameLength));
 }
 
 // Like AskName, but an empty answer keeps `old`, which is written in its place.
@@ -53,7 +54,7 @@ std::string AskReplacement(Program& p, const char* prompt, const std::string& ol
     TextScreen& s = *p.dev.screen;
     s.Write(prompt);
     const int column = s.WhereX(), row = s.WhereY();
-    const std::string answer = UpperCaseText(ReadName(p, "", kAtlasNameLength));
+    const std::string answer = UpperCaseText(ReadName(ConsoleOf(p), "", kAtlasNameLength));
     if (Aborted(p) || !answer.empty()) return answer;
     s.GotoXY(column, row);
     s.WriteLn(old);
@@ -67,7 +68,7 @@ void StartAction(Program& p) {
 
 void WaitForMenu(Program& p) {
     p.dev.screen->Write(kBackToMenu);
-    WaitSpaceOrEsc(p);
+    WaitSpaceOrEsc(ConsoleOf(p));
 }
 
 }  // namespace

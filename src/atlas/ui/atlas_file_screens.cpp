@@ -7,7 +7,8 @@
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
+#include "tui/program_console.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {
@@ -15,7 +16,7 @@ namespace {
 
 void ShowDiskWarning(Program& p, int column, std::string_view text) {
     TextScreen& s = *p.dev.screen;
-    DrawFrameBox(p, 1, 1, 52, 3, 'r');
+    DrawFrameBox(ConsoleOf(p), 1, 1, 52, 3, 'r');
     s.GotoXY(20, 2);
     s.Write("WARNING !");
     s.GotoXY(column, 3);
@@ -58,7 +59,7 @@ void ShowNoteUntilKey(Program& p, const std::string& note, const std::string& mo
         }
     s.TextColor(White);
     s.Write(next + " Press a key to go on.");
-    ReadKeyPress(p);
+    ReadKeyPress(*p.dev.keys);
     // Read: the lines make room for the screen that follows.
     s.SetTextAttr(attr);
     const int row = s.WhereY();

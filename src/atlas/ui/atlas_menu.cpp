@@ -1,8 +1,9 @@
 // The atlas menu and the loop that runs its actions.
 #include "atlas/atlas.hpp"
 #include "atlas/ui/atlas_screens.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "tui/menu.hpp"
+#include "tui/program_console.hpp"
 
 namespace hilalix {
 
@@ -22,7 +23,7 @@ int AtlasMenu(Program& p) {
         .promptRow = 20,
         .windowBottom = 22,
     };
-    return RunSubMenu(p, kAtlasMenu, 4);
+    return RunSubMenu(ConsoleOf(p), kAtlasMenu, 4);
 }
 
 void RunAtlas(Program& p, int choice) {

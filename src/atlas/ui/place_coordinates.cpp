@@ -10,7 +10,8 @@
 #include "atlas/atlas_record.hpp"
 #include "atlas/ui/atlas_screens.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
+#include "tui/program_console.hpp"
 #include "tui/proposal_box.hpp"
 #include "tui/toolkit.hpp"
 
@@ -56,25 +57,25 @@ long double AskAngle(Program& p, const AngleQuestion& q, int degrees, int minute
     const int answerColumn = s.WhereX(), answerRow = s.WhereY();
     if (Acceptable(q, degrees, minutes, letter)) {
         const long double proposal = degrees + minutes / 60.0L;
-        ShowProposalBox(p, std::string(q.currentText) + AngleText(proposal, letter, letter), q.acceptText);
+        ShowProposalBox(ConsoleOf(p), std::string(q.currentText) + AngleText(proposal, letter, letter), q.acceptText);
     } else {
-        ShowProposalBox(p, q.unknownText, q.typeText);
+        ShowProposalBox(ConsoleOf(p), q.unknownText, q.typeText);
         letter = 'X';
         degrees = q.maxDegrees + 1;
         minutes = 60;
     }
     s.WriteLn();
     s.Write(q.hemispherePrompt);
-    const char hemisphere = ReadChoice(p, q.positive, q.negative, letter);
+    const char hemisphere = ReadChoice(ConsoleOf(p), q.positive, q.negative, letter);
     if (p.shell.AbortFlag) return 0;
     s.Write(q.degreesPrompt);
-    const int d = ReadInteger(p, 0, q.maxDegrees, degrees, 2 + (q.maxDegrees > 99 ? 1 : 0));
+    const int d = ReadInteger(ConsoleOf(p), 0, q.maxDegrees, degrees, 2 + (q.maxDegrees > 99 ? 1 : 0));
     if (p.shell.AbortFlag) return 0;
     s.WriteLn();
     int m = 0;
     if (d < q.maxDegrees) {
         s.Write("            Minutes (0-59): ");
-        m = ReadInteger(p, 0, 59, minutes, 2);
+        m = ReadInteger(ConsoleOf(p), 0, 59, minutes, 2);
         if (p.shell.AbortFlag) return 0;
         s.WriteLn();
     }
@@ -119,17 +120,17 @@ void EnterPlaceCoordinates(Program& p, int latitudeDegrees, int latitudeMinutes,
     if (zoneDegrees == 181 || !(proposal >= kAtlasMinTypedZoneHours && proposal <= kAtlasMaxTypedZoneHours)) {
         proposal = suggestion;
     }
-    ShowProposalBox(p, "Current Time Zone = " + Fixed(proposal, 2), "Press ENTER to accept or type in new Time Zone");
+    ShowProposalBox(ConsoleOf(p), "Current Time Zone = " + Fixed(proposal, 2), "Press ENTER to accept or type in new Time Zone");
     s.Write("TIME ZONE OF TOWN (" + Fixed(kAtlasMinTypedZoneHours, 1) + " - " + Fixed(kAtlasMaxTypedZoneHours, 1) +
             ") ? (SUGGEST: " + std::to_string(static_cast<int>(suggestion)) + "):  ");
-    const long double zoneHours = ReadRealFixed(p, kAtlasMinTypedZoneHours, kAtlasMaxTypedZoneHours, proposal, 6, 2);
+    const long double zoneHours = ReadRealFixed(ConsoleOf(p), kAtlasMinTypedZoneHours, kAtlasMaxTypedZoneHours, proposal, 6, 2);
     if (p.shell.AbortFlag) return;
     s.WriteLn();
 
-    ShowProposalBox(p, "Current Height above Sea Level (m) = " + std::to_string(height),
+    ShowProposalBox(ConsoleOf(p), "Current Height above Sea Level (m) = " + std::to_string(height),
                     "Press ENTER to accept or type in new height");
     s.Write("HEIGHT ABOVE SEA LEVEL IN METRES  (0-9999) ? ");
-    const int metres = ReadInteger(p, 0, 9999, height, 4);
+    const int metres = ReadInteger(ConsoleOf(p), 0, 9999, height, 4);
     if (p.shell.AbortFlag) return;
     s.WriteLn();
 

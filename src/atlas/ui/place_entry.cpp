@@ -10,10 +10,11 @@
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/place_zone.hpp"
 #include "time/ui/writers.hpp"
+#include "tui/program_console.hpp"
 #include "tui/proposal_box.hpp"
 #include "tui/toolkit.hpp"
 
@@ -35,7 +36,7 @@ constexpr int kListColumn = 55, kListRow = 2, kTypingColumn = 19, kTypingRow = 6
 void DrawCurrentPlaceBox(Program& p) {
     TextScreen& s = *p.dev.screen;
     s.GotoXY(kTypingColumn, kTypingRow);
-    ShowProposalBox(p, "Current Place = " + p.CurrentPlace.name + std::string(14, ' '),
+    ShowProposalBox(ConsoleOf(p), "Current Place = " + p.CurrentPlace.name + std::string(14, ' '),
                     "Press ENTER to accept or type in new place", 46);
 }
 
@@ -62,8 +63,8 @@ void DrawListFrame(Program& p, int q) {
     s.Window(53, 2, 78, q + 7);
     s.ClrScr();
     s.FullWindow();
-    DrawFrameBox(p, kListColumn, 1, 25, q + 1, 'c');
-    DrawFrameBox(p, kListColumn, q + 3, 25, 3, 'm');
+    DrawFrameBox(ConsoleOf(p), kListColumn, 1, 25, q + 1, 'c');
+    DrawFrameBox(ConsoleOf(p), kListColumn, q + 3, 25, 3, 'm');
     // The hint on magenta, or on black on a black-and-white monitor, where
     // the box is black too.
     if (p.settings.monitorType == 'B') {
@@ -146,7 +147,7 @@ void EnterPlace(Program& p) {
 
     bool warningShown = false;
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (warningShown) {
             ClearNameWarning(p);
             warningShown = false;
@@ -161,7 +162,7 @@ void EnterPlace(Program& p) {
             s.Write(static_cast<char>(k.code));
             bool rejected = false;
             const std::string name =
-                ReadName(p, std::string(1, static_cast<char>(k.code)), kAtlasNameLength, rejected);
+                ReadName(ConsoleOf(p), std::string(1, static_cast<char>(k.code)), kAtlasNameLength, rejected);
             if (p.shell.AbortFlag) return;
             if (!name.empty()) {
                 p.CurrentPlace.name = UpperCaseText(name);

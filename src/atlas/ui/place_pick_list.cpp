@@ -6,7 +6,7 @@
 #include "atlas/ui/atlas_screens.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 

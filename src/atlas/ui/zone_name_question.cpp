@@ -9,8 +9,9 @@
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/zone_database.hpp"
+#include "tui/program_console.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {
@@ -54,7 +55,7 @@ bool ReadZoneNameText(Program& p, std::string& text) {
     TextScreen& s = *p.dev.screen;
     text.clear();
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (k.extended) continue;
         if (k.code == Key::Escape) {
             p.shell.AbortFlag = 1;
@@ -114,7 +115,7 @@ char AskSummerTimeAndZoneName(Program& p, int summerTime, std::string& zoneName)
     for (;;) {
         ShowCurrentZoneName(p, row + 1, zoneName);
         s.GotoXY(column, row);
-        const char answer = ReadYesNo(p, summerTime, 'Z');
+        const char answer = ReadYesNo(ConsoleOf(p), summerTime, 'Z');
         if (answer != 'Z') return answer;
         AskZoneName(p, row + 2, zoneName);
         if (p.shell.AbortFlag) return 0;

@@ -4,9 +4,9 @@
 #include "platform/graphics.hpp"
 #include "platform/graphics_modes.hpp"
 #include "platform/png_writer.hpp"
-#include "program/program.hpp"
 #include "scan/ui/map_draw.hpp"
 #include "scan/ui/scan_status.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

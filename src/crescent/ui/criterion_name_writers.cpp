@@ -3,7 +3,7 @@
 #include "crescent/criterion_names.hpp"
 #include "platform/graphics.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 

@@ -7,7 +7,7 @@
 #include "crescent/ui/graph_layout.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "program/program.hpp"
 #include "eclipses/eclipse_texts.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "tui/key_bars.hpp"
-#include "tui/toolkit.hpp"
+#include "state/program.hpp"
 #include "time/ui/writers.hpp"
+#include "tui/key_bars.hpp"
+#include "tui/program_console.hpp"
+#include "tui/toolkit.hpp"
 
 namespace hilalix {
 namespace {
@@ -24,7 +25,8 @@ int AskYear(Program& p) {
     s.TextColor(White);
     s.GotoXY(1, 6);
     s.Write("ENTER THE YEAR IN FULL (500-2100):   ");
-    const int year = ReadInteger(p, kFirstYear, kLastYear, p.time.CurrentDateTime.year, 4);
+    const int year = ReadInteger(ConsoleOf(p), kFirstYear, kLastYear, p.time.CurrentDateTime.year, 4);
+    if (p.shell.AbortFlag) return year;  // ESC: back to the menu, the year kept
     p.time.CurrentDateTime.year = static_cast<std::int16_t>(year);
     return year;
 }
@@ -42,7 +44,7 @@ void WriteEclipseLine(Program& p, long double t, const std::string& kind) {
 // SPACE or ESC: true; ENTER: false. Other keys are ignored.
 bool WaitForLeave(Program& p) {
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (k.Is(Key::Enter)) return false;
         if (k.Is(Key::Space) || k.Is(Key::Escape)) return true;
     }
@@ -57,7 +59,7 @@ void DrawEclipsesOfYear(Program& p, const EclipsesOfYear& eclipses) {
     s.TextColor(White);
     s.ClrScr();
     // Larger than the screen: the frame lands on its edges.
-    DrawFrameBox(p, 3, 2, 78, 24, 'b');
+    DrawFrameBox(ConsoleOf(p), 3, 2, 78, 24, 'b');
     s.Window(2, 1, 80, 25);
     s.GotoXY(37, 22);
     s.Write("Data from " + p.shell.ScreenCreditLine);
@@ -80,12 +82,13 @@ void DrawEclipsesOfYear(Program& p, const EclipsesOfYear& eclipses) {
     s.GotoXY(1, 23);
     s.Write(EclipsesKeyBarRule());
     s.GotoXY(1, 24);
-    WriteKeyBar(p, EclipsesKeyBar());
+    WriteKeyBar(*p.dev.screen, EclipsesKeyBar());
 }
 
 void ShowEclipsesOfYear(Program& p) {
     for (;;) {
         const int year = AskYear(p);
+        if (p.shell.AbortFlag) break;
         DrawEclipsesOfYear(p, ComputeEclipsesOfYear(year));
         if (WaitForLeave(p)) break;
     }

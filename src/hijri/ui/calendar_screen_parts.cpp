@@ -4,16 +4,17 @@
 #include <cstdio>
 #include <vector>
 
-#include "program/program.hpp"
 #include "crescent/criteria.hpp"
 #include "crescent/ui/criterion_name_writers.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "tui/key_bars.hpp"
-#include "tui/toolkit.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/local_time.hpp"
+#include "tui/key_bars.hpp"
+#include "tui/program_console.hpp"
+#include "tui/toolkit.hpp"
 
 namespace hilalix {
 
@@ -23,7 +24,7 @@ void DrawCalendarTextFrame(Program& p) {
     s.TextBackground(Black);
     s.ClrScr();
     // Larger than the screen, as on the summary: the frame lands on its edges.
-    DrawFrameBox(p, 3, 2, 78, 24, 'b');
+    DrawFrameBox(ConsoleOf(p), 3, 2, 78, 24, 'b');
     s.Window(2, 1, 80, 25);
     s.TextBackground(Black);
 }
@@ -43,12 +44,12 @@ void DrawCalendarTextFooter(Program& p) {
     s.TextColor(White);
     s.Write("Data from " + p.shell.ScreenCreditLine);
     s.GotoXY(1, 24);
-    WriteKeyBar(p, {{" [M]ore,", Red}, {" Space: Menu", Green}});
+    WriteKeyBar(*p.dev.screen, {{" [M]ore,", Red}, {" Space: Menu", Green}});
 }
 
 char ReadCalendarKey(Program& p, std::string_view letters) {
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (k.extended) continue;
         const char c = static_cast<char>(std::toupper(k.code));
         if (c == Key::Escape || c == Key::Space || letters.find(c) != std::string_view::npos) return c;

@@ -1,13 +1,14 @@
-#include "program/program.hpp"
+#include "atlas/ui/place_entry.hpp"
 #include "hijri/ui/hijri_calendar_screens.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
 #include "platform/text_screen.hpp"
-#include "atlas/ui/place_entry.hpp"
+#include "state/program.hpp"
+#include "time/local_time.hpp"
 #include "time/ui/date_entry.hpp"
 #include "tui/graphics_mode.hpp"
 #include "tui/menu.hpp"
-#include "time/local_time.hpp"
+#include "tui/program_console.hpp"
 
 namespace hilalix {
 namespace {
@@ -28,7 +29,7 @@ int HijriMenu(Program& p) {
         .promptColumn = 1,
         .promptRow = 20,
     };
-    return RunSubMenu(p, kHijriMenu, 1);
+    return RunSubMenu(ConsoleOf(p), kHijriMenu, 1);
 }
 
 // The date without the time, proposed from TodayDateTime; then the hour
@@ -63,7 +64,7 @@ void RunTrizonalCalendar(Program& p, int mode) {
     }
     const auto savedMapType = p.settings.mapType;
     p.settings.mapType = 3;
-    EnterGraphicsMode(p);
+    EnterGraphicsMode(ConsoleOf(p), p.dev.graphics, p.run.graphicsLetter);
     ShowTrizonalCalendar(p, 1);  // returns at once when graphics did not start
     if (p.dev.graphics->Active()) p.dev.graphics->CloseGraph();
     p.settings.mapType = savedMapType;

@@ -1,12 +1,12 @@
 #include <string>
 
-#include "program/program.hpp"
+#include "atlas/ui/place_entry.hpp"
 #include "hijri/hijri_calendar.hpp"
 #include "hijri/ui/calendar_screen_parts.hpp"
 #include "hijri/ui/hijri_calendar_screens.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "atlas/ui/place_entry.hpp"
+#include "state/program.hpp"
 #include "time/ui/date_entry.hpp"
 #include "time/ui/writers.hpp"
 

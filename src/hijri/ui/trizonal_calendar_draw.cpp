@@ -3,16 +3,16 @@
 #include <cmath>
 #include <string>
 
-#include "program/program.hpp"
 #include "crescent/ui/criterion_name_writers.hpp"
 #include "hijri/ui/calendar_screen_parts.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
 #include "platform/text_screen.hpp"
 #include "scan/ui/map_draw.hpp"
+#include "state/program.hpp"
+#include "time/ui/writers.hpp"
 #include "tui/graphics_mode.hpp"
 #include "tui/key_bars.hpp"
-#include "time/ui/writers.hpp"
 
 namespace hilalix {
 namespace {
@@ -104,7 +104,7 @@ void DrawTrizonalCalendarMap(Program& p, const TrizonalCalendarPage& page) {
             DateFromDayNumber(p, row.starts[z - 1].FirstDayEnds(), 3, x, y);
         }
     }
-    DrawGraphicsKeyBar(p, TrizonalMapKeyBar());
+    DrawGraphicsKeyBar(*p.dev.graphics, TrizonalMapKeyBar());
 }
 
 }  // namespace hilalix

@@ -1,9 +1,9 @@
-#include "program/program.hpp"
 #include "hijri/hijri_calendar.hpp"
 #include "hijri/ui/calendar_screen_parts.hpp"
 #include "hijri/ui/hijri_calendar_screens.hpp"
 #include "hijri/ui/trizonal_calendar_draw.hpp"
 #include "printing/ui/print_dialog.hpp"
+#include "state/program.hpp"
 #include "tui/graphics_mode.hpp"
 #include "tui/key_bars.hpp"
 
@@ -26,7 +26,7 @@ void ShowTrizonalCalendar(Program& p, int mode) {
         char key = ReadCalendarKey(p, map ? "MP" : "M");
         while (key == 'P') {
             PrintScreenDialog(p, true);
-            DrawGraphicsKeyBar(p, TrizonalMapKeyBar());
+            DrawGraphicsKeyBar(*p.dev.graphics, TrizonalMapKeyBar());
             key = ReadCalendarKey(p, "MP");
         }
         pageStart = page.nextStartDate;

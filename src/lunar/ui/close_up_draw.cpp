@@ -11,8 +11,8 @@
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
-#include "program/program.hpp"
 #include "scan/ui/map_draw.hpp"
+#include "state/program.hpp"
 #include "time/formatting.hpp"
 
 namespace hilalix {

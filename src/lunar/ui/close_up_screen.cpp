@@ -12,12 +12,14 @@
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
 #include "printing/ui/print_dialog.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/local_time.hpp"
 #include "time/ui/date_entry.hpp"
 #include "tui/graphics_mode.hpp"
 #include "tui/key_bars.hpp"
+#include "tui/program_console.hpp"
 #include "tui/toolkit.hpp"
+#include "time/ui/step_limit.hpp"
 
 namespace hilalix {
 namespace {
@@ -41,7 +43,7 @@ void ShowMoonCloseUp(Program& p) {
     EnterDateTime(p, 0);
     if (p.shell.AbortFlag) return;
     SetEnteredHoursAndMidnight(p);
-    EnterGraphicsMode(p);
+    EnterGraphicsMode(ConsoleOf(p), p.dev.graphics, p.run.graphicsLetter);
     if (p.shell.AbortFlag) return;
 
     Graphics& g = *p.dev.graphics;
@@ -53,18 +55,18 @@ void ShowMoonCloseUp(Program& p) {
         g.OutTextXY(5, g.GetMaxY() - 8, "Calculation in progress, please wait...");
         const MoonCloseUpPage page = RecomputeMoonCloseUp(p);
         DrawMoonCloseUp(p, page);
-        DrawGraphicsKeyBar(p, CloseUpKeyBar());
+        DrawGraphicsKeyBar(*p.dev.graphics, CloseUpKeyBar());
 
         const KeyPress key = ReadLunarScreenKey(p, CloseUpKeyOf, kCloseUpKeys);
         if (key.extended) {
-            StepCurrentTime(p, static_cast<char>(key.code));
+            StepOrShowLimit(p, static_cast<char>(key.code), StepScreen::Graphics);
             continue;
         }
         switch (key.code) {
             case Key::Escape: case Key::Space: g.CloseGraph(); return;
             case 'P': PrintScreenDialog(p, true); break;
-            case '+': case '=': StepCurrentTime(p, '+'); break;
-            case '-': StepCurrentTime(p, '-'); break;
+            case '+': case '=': StepOrShowLimit(p, '+', StepScreen::Graphics); break;
+            case '-': StepOrShowLimit(p, '-', StepScreen::Graphics); break;
             case 'C': Toggle(lunar.ShowCraters); break;
             case 'N': Toggle(lunar.ShowCraterNames); break;
             case 'G': Toggle(lunar.ShowMoonGrid); break;

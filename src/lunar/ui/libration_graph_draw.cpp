@@ -8,7 +8,7 @@
 #include "lunar/ui/moon_phase.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/formatting.hpp"
 #include "tui/graphics_mode.hpp"
 
@@ -36,7 +36,7 @@ void DrawHeader(Program& p, int year, int month) {
     // The legend of the 0 h square.
     g.SetColor(LightRed);
     g.Line(maxX - 15, 40, maxX - 5, 40);
-    PlotDot(p, maxX - 10, 40, LightRed, 1);
+    PlotDot(*p.dev.graphics, maxX - 10, 40, LightRed, 1);
     const std::string zeroHour = p.settings.timeMode == 1 ? "0 hr UT" : "0 hr LT";
     g.OutTextXY(maxX - g.TextWidth(zeroHour) - 15, 36, zeroHour);
 
@@ -109,7 +109,7 @@ void DrawLibrationTrack(Program& p, const LibrationTrack& track) {
         for (int h = 0; h < kLibrationHoursPerDay; ++h) {
             const LibrationSample& s = day.samples[h];
             const PixelPoint at = LibrationPlotPoint(frame, s.l, s.b);
-            PlotDot(p, at.x, at.y, colour, h == 0 ? 1 : 4);
+            PlotDot(*p.dev.graphics, at.x, at.y, colour, h == 0 ? 1 : 4);
             if (h == 0) DrawDayMarks(p, day, at);
         }
     }

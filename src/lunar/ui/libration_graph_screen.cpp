@@ -10,12 +10,14 @@
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
 #include "printing/ui/print_dialog.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/ui/date_entry.hpp"
 #include "tui/graphics_mode.hpp"
 #include "tui/key_bars.hpp"
+#include "tui/program_console.hpp"
 #include "tui/toolkit.hpp"
+#include "time/ui/step_limit.hpp"
 
 namespace hilalix {
 namespace {
@@ -52,7 +54,7 @@ void ShowLibrationGraph(Program& p) {
     EnterDateTime(p, 2);
     if (p.shell.AbortFlag) return;
     c.hour = c.minute = c.second = 0;
-    EnterGraphicsMode(p);
+    EnterGraphicsMode(ConsoleOf(p), p.dev.graphics, p.run.graphicsLetter);
     if (p.shell.AbortFlag) return;
 
     Graphics& g = *p.dev.graphics;
@@ -64,14 +66,14 @@ void ShowLibrationGraph(Program& p) {
         const LibrationTrack track = ComputeLibrationTrack(request);
         DrawLibrationTrack(p, track);
         LeaveOnLastDay(p, track);
-        DrawGraphicsKeyBar(p, LibrationKeyBar());
+        DrawGraphicsKeyBar(*p.dev.graphics, LibrationKeyBar());
 
         const KeyPress key = ReadLunarScreenKey(p, LibrationKeyOf, kLibrationKeys);
         if (key.Is(Key::Escape) || key.Is(Key::Space)) break;
         if (key.Is('P'))
             PrintScreenDialog(p, true);
-        else
-            StepLibrationMonth(p, static_cast<char>(key.code));
+        else if (!StepLibrationMonth(p, static_cast<char>(key.code)))
+            ShowStepLimitIfStopped(p, StepScreen::Graphics);
     }
     g.CloseGraph();
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/graphics.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/ui/writers.hpp"
 
 namespace hilalix {

@@ -4,7 +4,7 @@
 
 #include "lunar/moon_disc_geometry.hpp"
 #include "platform/graphics.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 

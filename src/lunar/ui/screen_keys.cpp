@@ -1,6 +1,7 @@
 #include "lunar/ui/screen_keys.hpp"
 
 #include "platform/keyboard.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {
@@ -14,7 +15,7 @@ bool IsTimeStepScanCode(std::uint8_t code) {
 
 KeyPress ReadLunarScreenKey(Program& p, char (*normalise)(char), std::string_view accepted) {
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (k.extended) {
             if (IsTimeStepScanCode(k.code)) return k;
             continue;

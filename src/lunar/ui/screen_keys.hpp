@@ -8,6 +8,8 @@
 
 namespace hilalix {
 
+struct Program;
+
 // The next key that is a stepping extended key (given as its scan code) or,
 // once passed through normalise, one of the characters of accepted; any
 // other key is read and dropped.

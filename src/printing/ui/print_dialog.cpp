@@ -11,7 +11,8 @@
 #include "platform/printer_factory.hpp"
 #include "platform/printer_port.hpp"
 #include "printing/screen_dump.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
+#include "tui/program_console.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {
@@ -25,7 +26,7 @@ public:
     explicit PrinterOutput(Program& p) : p_(p) {}
     bool KeepGoing() override {
         while (p_.dev.keys->KeyPressed()) {
-            const KeyPress k = ReadKeyPress(p_);
+            const KeyPress k = ReadKeyPress(*p_.dev.keys);
             if (k.Is(Key::Escape)) return false;
         }
         return true;
@@ -103,11 +104,11 @@ enum class PrintResult { Cancelled, Stopped, Printed, Failed };
 PrintResult PrintOnce(Program& p) {
     Graphics& g = *p.dev.graphics;
     StripText(g, "[E]pson dot matrix printer  or  [H]P Laserjet/Deskjet ?");
-    const char family = ReadChoiceKey(p, 'E', 'H', 'X');
+    const char family = ReadChoiceKey(ConsoleOf(p), 'E', 'H', 'X');
     g.ClearViewPort();
     if (p.shell.AbortFlag == 1) return PrintResult::Cancelled;
     StripText(g, "[P]ortrait  or  [L]andscape  ?");
-    const char orientation = ReadChoiceKey(p, 'P', 'L', 'X');
+    const char orientation = ReadChoiceKey(ConsoleOf(p), 'P', 'L', 'X');
     g.ClearViewPort();
     if (p.shell.AbortFlag == 1) return PrintResult::Cancelled;
 
@@ -139,7 +140,7 @@ void PrintScreenDialog(Program& p, bool printAtOnce) {
             g.ClearViewPort();
             // SPACE leaves the dialog for the chart it was called from.
             StripText(g, "[P]rint again, SPACE BAR to return to the chart...");
-            key = ReadKeyPress(p);
+            key = ReadKeyPress(*p.dev.keys);
             note.Remove();
             if (!key.extended) key.code = static_cast<std::uint8_t>(std::toupper(key.code));
         } else {

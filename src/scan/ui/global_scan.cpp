@@ -1,5 +1,6 @@
 #include "scan/ui/global_scan.hpp"
 
+#include <cctype>
 #include <string>
 
 #include "atlas/ui/place_entry.hpp"
@@ -10,7 +11,6 @@
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
 #include "scan/global_search.hpp"
 #include "scan/map_geometry.hpp"
 #include "scan/scan_evaluator.hpp"
@@ -20,6 +20,7 @@
 #include "scan/ui/map_draw.hpp"
 #include "scan/ui/map_view.hpp"
 #include "scan/ui/scan_status.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
 #include "time/ui/date_entry.hpp"
@@ -76,6 +77,14 @@ public:
         file_.Append(r);
     }
     void DayAdvanced(long double dayNumber) override { SetScanDate(p_, dayNumber); }
+    // Under the "Plotting in progress" line.
+    void ThreadsShort(int started, int wanted) override {
+        std::string note = ThreadShortageNote(started, wanted);
+        note[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(note[0])));
+        Graphics& g = *p_.dev.graphics;
+        g.SetColor(Yellow);
+        g.OutTextXY(5, g.GetMaxY() - 18, note + ".");
+    }
 
 private:
     Program& p_;
@@ -115,7 +124,7 @@ void SearchVisibleCrescent(Program& p, ScanFileWriter& file) {
 
     char choice = 0;
     while (choice == 0) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (k.extended) continue;
         if (k.code == '1' || k.code == '2') choice = static_cast<char>(k.code);
         if (k.code == Key::Enter) choice = suggestion == 2 ? '2' : '1';

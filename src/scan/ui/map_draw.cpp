@@ -11,12 +11,13 @@
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
-#include "program/program.hpp"
 #include "scan/coastline_walk.hpp"
 #include "scan/map_geometry.hpp"
 #include "scan/scan_file.hpp"
 #include "scan/world_map_file.hpp"
+#include "state/program.hpp"
 #include "tui/graphics_mode.hpp"
+#include "tui/program_console.hpp"
 
 namespace hilalix {
 namespace {
@@ -179,7 +180,7 @@ void DrawDottedCircle(Program& p, int centreX, int centreY, int radius, int colo
 }
 
 void PrepareScanMap(Program& p) {
-    EnterGraphicsMode(p);
+    EnterGraphicsMode(ConsoleOf(p), p.dev.graphics, p.run.graphicsLetter);
     if (p.shell.AbortFlag == 1) return;
     Graphics& g = *p.dev.graphics;
     g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);

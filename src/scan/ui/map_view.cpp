@@ -5,10 +5,10 @@
 
 #include "platform/keyboard.hpp"
 #include "printing/ui/print_dialog.hpp"
-#include "program/program.hpp"
 #include "scan/map_geometry.hpp"
 #include "scan/ui/map_draw.hpp"
 #include "scan/ui/scan_status.hpp"
+#include "state/program.hpp"
 #include "tui/graphics_mode.hpp"
 #include "tui/toolkit.hpp"
 
@@ -29,12 +29,12 @@ std::string KeyBarText(const Program& p) {
 void RunScanMapView(Program& p) {
     ScanState& s = p.scan;
     for (;;) {
-        DrawGraphicsKeyBar(p, KeyBarText(p));
+        DrawGraphicsKeyBar(*p.dev.graphics, KeyBarText(p));
         const bool globe = p.settings.mapType == 2;
         char key = 0;
         std::uint8_t scan = 0;
         for (;;) {
-            const KeyPress k = ReadKeyPress(p);
+            const KeyPress k = ReadKeyPress(*p.dev.keys);
             if (k.extended) {
                 if (globe && (k.code == Key::Up || k.code == Key::Down || k.code == Key::Left || k.code == Key::Right)) {
                     scan = k.code;

@@ -8,8 +8,8 @@
 #include "crescent/ui/label.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
-#include "program/program.hpp"
-#include "scan/scan_state.hpp"
+#include "state/program.hpp"
+#include "state/scan_state.hpp"
 #include "time/formatting.hpp"
 
 namespace hilalix {

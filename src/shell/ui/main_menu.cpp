@@ -5,9 +5,10 @@
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
 #include "shell/ui/settings_file.hpp"
+#include "state/program.hpp"
 #include "tui/menu.hpp"
+#include "tui/program_console.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {
@@ -43,7 +44,7 @@ void DrawCreditsBox(Program& p) {
     s.ClrScr();
     s.TextBackground(Black);
     s.TextColor(White);
-    DrawFrameBox(p, 10, 5, 60, 14, 'b');
+    DrawFrameBox(ConsoleOf(p), 10, 5, 60, 14, 'b');
 }
 
 void WriteCentred(Program& p, int y, int colour, const std::string& text) {
@@ -56,7 +57,7 @@ void WriteCentred(Program& p, int y, int colour, const std::string& text) {
 }  // namespace
 
 int MainMenu(Program& p) {
-    const int choice = RunMenu(p, MainMenuLayout(), p.shell.mainMenuItem);
+    const int choice = RunMenu(ConsoleOf(p), MainMenuLayout(), p.shell.mainMenuItem);
     p.shell.mainMenuItem = static_cast<std::int16_t>(choice);
     return choice;
 }
@@ -70,9 +71,9 @@ void ShowStartCredits(Program& p) {
     WriteCentred(p, 14, Yellow, "(C) The Hilalix authors. Free software");
     WriteCentred(p, 15, Yellow, "under the GNU General Public License, version 2+");
     WriteCentred(p, 16, White, "Comments and corrections are welcome.");
-    PauseUnlessKey(p, 2000);  // a key ends it, and SPACE then goes on at once
+    PauseUnlessKey(ConsoleOf(p), 2000);  // a key ends it, and SPACE then goes on at once
     WriteCentred(p, 18, LightRed, "              Press SPACE BAR to continue.... ");
-    WaitSpaceOrEsc(p);
+    WaitSpaceOrEsc(ConsoleOf(p));
     p.dev.screen->TextBackground(Blue);
 }
 

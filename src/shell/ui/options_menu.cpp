@@ -3,6 +3,7 @@
 #include "platform/colors.hpp"
 #include "shell/ui/settings_editors.hpp"
 #include "tui/menu.hpp"
+#include "tui/program_console.hpp"
 
 namespace hilalix {
 
@@ -21,7 +22,7 @@ int OptionsMenu(Program& p) {
         .promptColumn = 1,
         .promptRow = 20,
     };
-    return RunSubMenu(p, kOptionsMenu, 1);
+    return RunSubMenu(ConsoleOf(p), kOptionsMenu, 1);
 }
 
 void RunOptionsMenu(Program& p) {

@@ -13,10 +13,11 @@
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
 #include "shell/settings_ranges.hpp"
 #include "shell/ui/settings_file.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
+#include "tui/program_console.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {
@@ -106,7 +107,7 @@ void DrawSummaryPanel(Program& p, const PanelGeometry& g) {
     s.Window(8, 4, 77, g.textBottom + 2);  // the black shadow right of and below the frame
     s.TextBackground(Black);
     s.ClrScr();
-    DrawFrameBox(p, 6, 3, 69, g.boxHeight, 'b');
+    DrawFrameBox(ConsoleOf(p), 6, 3, 69, g.boxHeight, 'b');
     s.Window(7, 4, 78, g.textBottom);
     s.TextBackground(Black);
     s.GotoXY(1, 2);
@@ -132,7 +133,7 @@ SummaryAnswer RunSummaryKeys(Program& p, const PanelGeometry& g, void (*resetDef
     s.GotoXY(1, g.keyLineRow);
     Put(s, " Press SPACE to make changes, D for original defaults, ESC to exit", LightRed);
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (k.extended) continue;
         if (k.code == Key::Escape) {
             p.shell.AbortFlag = 1;
@@ -238,7 +239,7 @@ bool AskDefaultPlace(Program& p) {
     PutEntry(s, "The current default city is ", p.settings.defaultPlaceName);
     s.WriteLn();
     Put(s, "Press ENTER to accept or type in new place: ", White);
-    const std::string name = ReadName(p, "", 15);
+    const std::string name = ReadName(ConsoleOf(p), "", 15);
     if (Aborted(p)) return false;
     if (!name.empty()) p.settings.defaultPlaceName = UpperCaseText(name);
     LoadAtlas(p);
@@ -254,7 +255,7 @@ bool AskDefaultPlace(Program& p) {
 // (-1) or ESC (-2).
 int PollAnswer(Program& p, std::string_view answers) {
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (k.extended) continue;
         if (k.code == Key::Enter) return -1;
         if (k.code == Key::Escape) return -2;
@@ -342,7 +343,7 @@ bool AskSummerRule(Program& p, const SummerRuleQuestions& q) {
     WriteQuestion(p, {{q.monthQuestion}, {""}}, false, "The current setting is ", Number(q.month), {},
                   "Press ENTER to accept or type in new default (1 - 12): ");
     const SettingRange& months = RangeOf(q.monthField);
-    const int month = ReadInteger(p, months.MinInt(), months.MaxInt(), q.month, 2);
+    const int month = ReadInteger(ConsoleOf(p), months.MinInt(), months.MaxInt(), q.month, 2);
     if (Aborted(p)) return false;
     q.month = static_cast<std::uint8_t>(month);
 
@@ -357,7 +358,7 @@ bool AskSummerRule(Program& p, const SummerRuleQuestions& q) {
     WriteQuestion(p, days, true, "The current setting is ", q.weekday == "Day" ? "Specific Date" : q.weekday, {},
                   "Press ENTER to accept or type in new default (0 - 7): ");
     const SettingRange& weekdays = RangeOf(q.weekdayField);
-    const int day = ReadInteger(p, weekdays.MinInt(), weekdays.MaxInt(), WeekdayNumber(q.weekday), 1);
+    const int day = ReadInteger(ConsoleOf(p), weekdays.MinInt(), weekdays.MaxInt(), WeekdayNumber(q.weekday), 1);
     if (Aborted(p)) return false;
     WeekdayText(day, q.weekday);
 
@@ -377,13 +378,13 @@ bool AskSummerRule(Program& p, const SummerRuleQuestions& q) {
                        {"      [4]   fourth", LightGray}},
                       true, "The current setting is ", OccurrenceWord(q.which), {},
                       "Press ENTER to accept or type in new default  (0 - 4) : ");
-        which = ReadInteger(p, occurrences.MinInt(), occurrences.MaxInt(), q.which, 1);
+        which = ReadInteger(ConsoleOf(p), occurrences.MinInt(), occurrences.MaxInt(), q.which, 1);
     } else {
         PutLine(s, q.dateQuestion, White);
         s.WriteLn();
         const int length = MonthLength(p, q.month);
         Put(s, "Enter a date  1-" + Number(length) + ":  ", White);
-        which = ReadInteger(p, 1, length, 1, 2);
+        which = ReadInteger(ConsoleOf(p), 1, length, 1, 2);
     }
     if (Aborted(p)) return false;
     q.which = static_cast<std::uint8_t>(which);
@@ -395,7 +396,7 @@ bool AskMonitor(Program& p) {
     ClearBlueScreen(p);
     s.GotoXY(1, kBasicTextRow);
     Put(s, "Colour or Black & White Monitor   C/B ? ", White);
-    const char answer = ReadChoice(p, static_cast<char>(kMonitorTypes[0]), static_cast<char>(kMonitorTypes[1]),
+    const char answer = ReadChoice(ConsoleOf(p), static_cast<char>(kMonitorTypes[0]), static_cast<char>(kMonitorTypes[1]),
                                    p.settings.monitorType);
     if (Aborted(p)) return false;
     p.settings.monitorType = answer;
@@ -457,7 +458,7 @@ bool AskCriterion(Program& p) {
         s.GotoXY(answerX, answerY);
         s.Write("  ");
         s.GotoXY(answerX, answerY);
-        criterion = ReadInteger(p, criteria.MinInt(), criteria.MaxInt(), p.settings.criterion, 2);
+        criterion = ReadInteger(ConsoleOf(p), criteria.MinInt(), criteria.MaxInt(), p.settings.criterion, 2);
         if (Aborted(p)) return false;
     } while (!criteria.Allows(criterion));
     p.settings.criterion = static_cast<std::uint8_t>(criterion);
@@ -468,7 +469,7 @@ bool AskRealSetting(Program& p, std::string_view currentLabel, Real6& value, int
                     const SettingRange& range, int maxChars) {
     StartAdvancedQuestion(p);
     WriteQuestion(p, {}, false, currentLabel, Fixed(value, decimals), {}, prompt);
-    const long double answer = ReadReal(p, range.min, range.max, value, maxChars);
+    const long double answer = ReadReal(ConsoleOf(p), range.min, range.max, value, maxChars);
     if (Aborted(p)) return false;
     value = answer;
     return true;
@@ -488,7 +489,7 @@ bool AskYallopTime(Program& p) {
                    {"    [3] When geocentric sun altitude is -5 degrees"}},
                   true, "The current setting is ", Number(current), {},
                   "Press ENTER to accept or type in new default (1-3): ");
-    const int answer = ReadInteger(p, 1, static_cast<int>(kYallopTimes.size()), current, 1);
+    const int answer = ReadInteger(ConsoleOf(p), 1, static_cast<int>(kYallopTimes.size()), current, 1);
     if (Aborted(p)) return false;
     p.settings.yallopTime = static_cast<std::uint8_t>(kYallopTimes[static_cast<std::size_t>(answer - 1)]);
     return true;
@@ -501,7 +502,7 @@ bool AskIntegerSetting(Program& p, const std::vector<Line>& lines, std::string_v
     StartAdvancedQuestion(p);
     WriteQuestion(p, lines, true, "The current setting is ", Number(value) + std::string(unit), notes, prompt);
     const SettingRange& range = RangeOf(field);
-    const int answer = ReadInteger(p, range.MinInt(), range.MaxInt(), value, maxChars);
+    const int answer = ReadInteger(ConsoleOf(p), range.MinInt(), range.MaxInt(), value, maxChars);
     if (Aborted(p)) return false;
     value = static_cast<T>(answer);
     return true;
@@ -519,7 +520,7 @@ bool AskLetter(Program& p, std::string_view question, std::string_view currentTe
                char letter1, char letter2, char current, char& answer) {
     StartAdvancedQuestion(p);
     WriteQuestion(p, {{std::string(question)}}, true, "The current setting is: ", currentText, {}, prompt);
-    answer = ReadChoice(p, letter1, letter2, current);
+    answer = ReadChoice(ConsoleOf(p), letter1, letter2, current);
     return !Aborted(p);
 }
 

@@ -5,9 +5,10 @@
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
 #include "program/session.hpp"
 #include "shell/settings_record.hpp"
+#include "state/program.hpp"
+#include "tui/program_console.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {
@@ -17,7 +18,7 @@ const std::string kFile = kSettingsFileName;
 
 void ShowUnableToWrite(Program& p) {
     TextScreen& s = *p.dev.screen;
-    DrawFrameBox(p, 1, 1, 46, 3, 'r');
+    DrawFrameBox(ConsoleOf(p), 1, 1, 46, 3, 'r');
     s.GotoXY(20, 2);
     s.Write("WARNING !");
     s.GotoXY(12, 3);
@@ -28,7 +29,7 @@ void CreateMissingFile(Program& p) {
     TextScreen& s = *p.dev.screen;
     s.ClrScr();
     s.WriteLn("The file called " + kFile + " is not present in the same directory...");
-    PauseUnlessKey(p, 2000);
+    PauseUnlessKey(ConsoleOf(p), 2000);
     s.WriteLn("Creating a new file...");
     if (SaveSettingsFile(p)) {
         s.WriteLn("New " + kFile + " has been created");
@@ -37,7 +38,7 @@ void CreateMissingFile(Program& p) {
         ShowUnableToWrite(p);
         s.TextBackground(Blue);
     }
-    PauseUnlessKey(p, 3000);
+    PauseUnlessKey(ConsoleOf(p), 3000);
     s.ClrScr();
 }
 
@@ -60,7 +61,7 @@ void LoadSettings(Program& p) {
     } else if (load.status == SettingsLoadStatus::Damaged) {
         s.WriteLn(load.message);
         if (!load.detail.empty()) s.WriteLn(load.detail);
-        PauseUnlessKey(p, 3000);
+        PauseUnlessKey(ConsoleOf(p), 3000);
         s.ClrScr();
     }
 }
@@ -73,11 +74,11 @@ void SaveSettings(Program& p) {
     s.Window(22, 4, 64, 8);
     s.TextBackground(Black);
     s.ClrScr();
-    DrawFrameBox(p, 20, 3, 42, 4, 'm');
+    DrawFrameBox(ConsoleOf(p), 20, 3, 42, 4, 'm');
     s.Window(22, 5, 60, 6);
     s.TextColor(White);
     s.Write("SAVE THESE DEFAULTS TO DISK (Y/N) ? ");
-    const char answer = ReadYesNo(p, 2);
+    const char answer = ReadYesNo(ConsoleOf(p), 2);
     if (answer == 'Y') {
         if (!SaveSettingsFile(p)) {
             ShowUnableToWrite(p);

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "lunar/ui/moon_phase.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "printing/ui/print_dialog.hpp"
-#include "program/program.hpp"
 #include "sky/chart_bodies.hpp"
 #include "sky/chart_rules.hpp"
 #include "sky/chart_texts.hpp"
@@ -16,13 +16,14 @@
 #include "sky/precession.hpp"
 #include "sky/star_catalogue.hpp"
 #include "sky/star_files.hpp"
-#include "lunar/ui/moon_phase.hpp"
 #include "sky/ui/sky_screen_parts.hpp"
 #include "sky/ui/star_layers.hpp"
+#include "state/program.hpp"
 #include "time/local_time.hpp"
 #include "time/ui/writers.hpp"
 #include "tui/key_bars.hpp"
 #include "tui/toolkit.hpp"
+#include "time/ui/step_limit.hpp"
 
 namespace hilalix {
 namespace {
@@ -156,7 +157,7 @@ struct SkyKey {
 
 SkyKey ReadSkyKey(Program& p) {
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (k.extended) {
             switch (k.code) {
                 case Key::Up: return {'N', 0};
@@ -290,7 +291,7 @@ void ShowLocalSky(Program& p) {
             case '-': remembered = {0, '-'}; break;
             default: break;
         }
-        if (remembered.key == 0 && StepCurrentTime(p, remembered.extended)) remembered.key = 'C';
+        if (remembered.key == 0 && StepOrShowLimit(p, remembered.extended, StepScreen::Graphics)) remembered.key = 'C';
         if (remembered.key == ' ' || remembered.key == Key::Escape) {
             p.dev.graphics->CloseGraph();
             return;

@@ -4,7 +4,8 @@
 
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
+#include "tui/program_console.hpp"
 #include "tui/proposal_box.hpp"
 #include "tui/toolkit.hpp"
 
@@ -21,9 +22,9 @@ void AskMaximumMagnitude(Program& p) {
     s.WriteLn();
     s.Write("ENTER MAXIMUM MAGNITUDE OF STAR TO BE PLOTTED (1-7)?  ");
     std::int16_t& limit = p.settings.maxStarMagnitude;
-    ShowProposalBox(p, "Current Maximum Magnitude = " + std::to_string(limit),
+    ShowProposalBox(ConsoleOf(p), "Current Maximum Magnitude = " + std::to_string(limit),
                     "Press ENTER to accept or type new maximum magnitude");
-    const std::int16_t answer = ReadInteger(p, 1, 7, limit, 1);
+    const std::int16_t answer = ReadInteger(ConsoleOf(p), 1, 7, limit, 1);
     if (p.shell.AbortFlag == 1) return;
     limit = answer;
 }

@@ -7,13 +7,14 @@
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
 #include "sky/star_catalogue.hpp"
 #include "sky/star_files.hpp"
 #include "sky/ui/magnitude_prompt.hpp"
+#include "state/program.hpp"
 #include "time/local_time.hpp"
 #include "time/ui/date_entry.hpp"
 #include "tui/graphics_mode.hpp"
+#include "tui/program_console.hpp"
 
 namespace hilalix {
 
@@ -29,7 +30,7 @@ bool EnterSkyChart(Program& p) {
     ConvertEnteredTime(p);
     AskMaximumMagnitude(p);
     if (p.shell.AbortFlag == 1) return false;
-    EnterGraphicsMode(p);
+    EnterGraphicsMode(ConsoleOf(p), p.dev.graphics, p.run.graphicsLetter);
     return p.shell.AbortFlag != 1;
 }
 

@@ -3,24 +3,25 @@
 #include <cmath>
 #include <string>
 
+#include "lunar/ui/moon_phase.hpp"
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "printing/ui/print_dialog.hpp"
-#include "program/program.hpp"
 #include "sky/chart_bodies.hpp"
 #include "sky/chart_rules.hpp"
 #include "sky/chart_texts.hpp"
 #include "sky/precession.hpp"
 #include "sky/star_catalogue.hpp"
 #include "sky/star_files.hpp"
-#include "lunar/ui/moon_phase.hpp"
 #include "sky/ui/sky_screen_parts.hpp"
 #include "sky/ui/star_layers.hpp"
+#include "state/program.hpp"
 #include "time/local_time.hpp"
 #include "tui/graphics_mode.hpp"
 #include "tui/key_bars.hpp"
 #include "tui/toolkit.hpp"
+#include "time/ui/step_limit.hpp"
 
 namespace hilalix {
 namespace {
@@ -137,7 +138,7 @@ std::string StarChartKeyBar() {
 // code of Del, Ins, End, Home, PgDn or PgUp in *step.
 char ReadChartKey(Program& p, char& step) {
     for (;;) {
-        const KeyPress k = ReadKeyPress(p);
+        const KeyPress k = ReadKeyPress(*p.dev.keys);
         if (k.extended) {
             switch (k.code) {
                 case Key::Del: case Key::Ins: case Key::End: case Key::Home: case Key::PgDn: case Key::PgUp:
@@ -186,7 +187,7 @@ bool DrawStarChartPicture(Program& p) {
     const ChartBodies bodies = ComputeChartBodies(ChartInstantOf(p));
     PlotBodies(p, frame, bodies);
     WriteTexts(p, bodies);
-    DrawGraphicsKeyBar(p, StarChartKeyBar());
+    DrawGraphicsKeyBar(*p.dev.graphics, StarChartKeyBar());
     return true;
 }
 
@@ -206,8 +207,8 @@ void DrawStarChart(Program& p) {
             case 'M': if (p.settings.maxStarMagnitude < 7) ++p.settings.maxStarMagnitude; break;
             case 'm': if (p.settings.maxStarMagnitude > 1) --p.settings.maxStarMagnitude; break;
             case 'P': PrintScreenDialog(p, true); break;
-            case '+': case '-': StepCurrentTime(p, key); break;
-            default: StepCurrentTime(p, step); break;
+            case '+': case '-': StepOrShowLimit(p, key, StepScreen::Graphics); break;
+            default: StepOrShowLimit(p, step, StepScreen::Graphics); break;
         }
     }
 }

@@ -2,13 +2,13 @@
 
 #include "platform/colors.hpp"
 #include "platform/graphics.hpp"
-#include "program/program.hpp"
 #include "sky/bright_stars.hpp"
 #include "sky/chart_rules.hpp"
 #include "sky/constellations.hpp"
 #include "sky/precession.hpp"
 #include "sky/star_files.hpp"
 #include "sky/star_symbol.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/formatting.hpp"
 
 namespace hilalix {

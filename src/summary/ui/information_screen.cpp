@@ -4,7 +4,8 @@
 
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
+#include "tui/program_console.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {
@@ -94,7 +95,7 @@ void ShowInformationScreen(Program& p) {
     s.TextBackground(Black);
     s.ClrScr();
     // The box is larger than the screen, so it frames the whole screen.
-    DrawFrameBox(p, 3, 2, 78, 24, 'b');
+    DrawFrameBox(ConsoleOf(p), 3, 2, 78, 24, 'b');
 
     s.Window(2, 1, 80, 25);
     s.TextBackground(LightRed);
@@ -122,7 +123,7 @@ void ShowInformationScreen(Program& p) {
     s.GotoXY(24, s.WhereY());
     s.Write("Press SPACE BAR to return...");
 
-    WaitSpaceOrEsc(p);
+    WaitSpaceOrEsc(ConsoleOf(p));
     RestoreTextScreen(p, saved);
 }
 

@@ -5,7 +5,7 @@
 #include "hijri/ui/hijri_page_screen.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "summary/ui/summary_draw.hpp"
 #include "summary/ui/summary_fields.hpp"
 #include "time/ui/writers.hpp"

@@ -4,7 +4,7 @@
 
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/ui/writers.hpp"
 
 namespace hilalix {

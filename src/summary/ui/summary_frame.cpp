@@ -5,12 +5,13 @@
 #include "atlas/ui/place_entry.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "summary/ui/summary_draw.hpp"
 #include "summary/ui/summary_fields.hpp"
 #include "time/ui/date_entry.hpp"
 #include "time/ui/writers.hpp"
 #include "tui/key_bars.hpp"
+#include "tui/program_console.hpp"
 #include "tui/toolkit.hpp"
 
 namespace hilalix {
@@ -75,7 +76,7 @@ void DrawSummaryFrame(Program& p, const SummaryFrame& f) {
     s.TextBackground(Black);
     s.ClrScr();
     // Larger than the screen: the frame lands on its edges.
-    DrawFrameBox(p, 3, 2, 78, 24, 'b');
+    DrawFrameBox(ConsoleOf(p), 3, 2, 78, 24, 'b');
     s.Window(2, 1, 80, 25);
 
     // The place line stops short of the settings at column 61; a long
@@ -179,7 +180,15 @@ void DrawSummaryKeyBar(Program& p, bool withComparison) {
         bar[3].text = "+/-:" + key_bar_chars::kPlusMinus + "Mon ";
         bar.back().text = "SP:Menu";
     }
-    for (const KeyBarPart& part : bar) WriteIn(p, part.color, part.text);
+    std::size_t width = 0;
+    for (const KeyBarPart& part : bar) {
+        WriteIn(p, part.color, part.text);
+        width += part.text.size();
+    }
+    // Page 2's bar is one column longer than the others: blank the rest of the
+    // row inside the frame so no character of a longer bar stays behind.
+    constexpr std::size_t kInsideFrame = 77;  // columns 2 to 78
+    if (width < kInsideFrame) WriteIn(p, Black, std::string(kInsideFrame - width, ' '));
 }
 
 }  // namespace hilalix

@@ -8,7 +8,7 @@
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "summary/summary_page.hpp"
 #include "summary/ui/criteria_comparison_screen.hpp"
 #include "summary/ui/information_screen.hpp"
@@ -16,6 +16,7 @@
 #include "time/local_time.hpp"
 #include "time/ui/clock_note.hpp"
 #include "time/ui/date_entry.hpp"
+#include "time/ui/step_limit.hpp"
 
 namespace hilalix {
 namespace {
@@ -100,7 +101,7 @@ void ShowSummary(Program& p) {
 
         const SummaryState& st = p.summary;
         if (st.lastKey == Key::Escape || st.lastKey == Key::Space) return;
-        if (const char code = SteppingCode(st)) StepCurrentTime(p, code);
+        if (const char code = SteppingCode(st)) StepOrShowLimit(p, code, StepScreen::Text);
         // L and T open the calendars from page 4 only; every ending key then
         // recomputes and redraws.
         const char letter = static_cast<char>(std::toupper(st.lastKey));

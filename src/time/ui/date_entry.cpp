@@ -4,8 +4,9 @@
 #include <string>
 
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 #include "time/calendar.hpp"
+#include "tui/program_console.hpp"
 #include "tui/proposal_box.hpp"
 #include "tui/toolkit.hpp"
 
@@ -25,12 +26,12 @@ bool AskField(Program& p, const DateField& f, std::int16_t& value, bool boxFirst
     TextScreen& s = *p.dev.screen;
     const int column = s.WhereX(), row = s.WhereY();
     if (!boxFirst) s.Write(f.prompt);
-    ShowProposalBox(p, std::string(f.currentText) + std::to_string(value), f.acceptText);
+    ShowProposalBox(ConsoleOf(p), std::string(f.currentText) + std::to_string(value), f.acceptText);
     if (boxFirst) {
         s.GotoXY(column, row);
         s.Write(f.prompt);
     }
-    const std::int16_t answer = ReadInteger(p, f.min, f.max, value, f.chars);
+    const std::int16_t answer = ReadInteger(ConsoleOf(p), f.min, f.max, value, f.chars);
     if (p.shell.AbortFlag) return false;
     value = answer;
     s.WriteLn();

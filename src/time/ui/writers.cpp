@@ -8,7 +8,7 @@
 #include "platform/graphics.hpp"
 #include "platform/printer_port.hpp"
 #include "platform/text_screen.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "common/real6.hpp"
-#include "lunar/crater_labels.hpp"
-#include "lunar/lunar_ephemeris_types.hpp"
+#include "state/crater_label.hpp"
+#include "state/lunar_ephemeris_types.hpp"
 
 namespace hilalix {
 

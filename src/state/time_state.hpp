@@ -8,6 +8,9 @@
 
 namespace hilalix {
 
+// The years the Sun and Moon theories, Delta T and the date entry serve.
+inline constexpr int kFirstModelYear = 500, kLastModelYear = 2100;
+
 // What a typed local clock time met at a change of the clocks.
 enum class TypedClockNote : std::uint8_t { None, Skipped, Repeated };
 
@@ -62,6 +65,9 @@ struct TimeState {
     // The interactive screens' last-key variable: StepCurrentTime sets it to
     // 'C' (recompute) after every step.
     char LastKey = 0;
+    // The last step was refused: it would have left the years the theories
+    // serve (kFirstModelYear to kLastModelYear).
+    bool StepStopped = false;
 };
 
 }  // namespace hilalix
