@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config libpng-dev libsdl2-dev libchafa-dev libcctz-dev tzdata
-          libgtest-dev libbenchmark-dev liberfa-dev libnova-dev libicu-dev libsixel-dev xvfb xauth tmux
+          libgtest-dev libbenchmark-dev liberfa-dev libnova-dev libicu-dev libical-dev libsixel-dev xvfb xauth tmux
           libcli11-dev nlohmann-json3-dev libgeos-dev nettle-dev gdal-bin librsvg2-bin dpkg-dev
           libcpp-httplib-dev libjs-leaflet)
 if [ "${1:-run}" = test ]; then

@@ -37,6 +37,7 @@ BatchDocument RunEclipsesCommand(BatchRun& run);
 BatchDocument RunPhasesCommand(BatchRun& run);
 BatchDocument RunSkyCommand(BatchRun& run);
 BatchDocument RunScoreCommand(BatchRun& run);
+BatchDocument RunCalendarCommand(BatchRun& run);
 
 // The instant of --at (local time, or UT with --ut) made current, as the
 // date entry and conversion of the screens leave it.

@@ -202,6 +202,8 @@ EveningComparison CompareCriteria(const Program& p) {
         }
         Program q = p;
         q.settings.criterion = c;
+        // Umm al-Qura is Makkah's rule wherever the user stands.
+        if (c == kUmmAlQura) q.CurrentPlace = MakkahPlace();
         row.verdict = JudgeCrescent(q, kSummaryPageCall);
         row.seen = VerdictSeen(row.verdict);
         row.verdictText = VerdictText(c, row.verdict);
