@@ -19,7 +19,7 @@ namespace hilalix {
 
 void PrepareCriterionInputs(Program& p, std::uint8_t searchMode) {
     if (searchMode == 1) SunRiseSet(p, 1);
-    if (p.eph.SunRiseSetStatus != 0) return;
+    if (p.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) return;
     CriterionInputs& in = p.crescent.criterionInputs;
     const long double d0 = p.time.MidnightDayNumber;
     const long double t = p.eph.SunsetUT;
@@ -48,7 +48,7 @@ void EveningEvents::SunsetOfTwoPasses(Program& p) { SunRiseSet(p, 2); }
 
 bool EveningEvents::MoonsetLagHours(Program& p, long double& lagHours) {
     MoonRiseSet(p, 0);
-    if (p.eph.MoonRiseSetStatus != 0) return false;
+    if (p.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets) return false;
     lagHours = EveningMoonsetLag(p);
     return true;
 }
@@ -61,7 +61,7 @@ Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude) {
 Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude, EveningEvents& events) {
     CriterionQuantities& q = p.crescent.lastTest;
     q = CriterionQuantities{};
-    if (p.eph.SunRiseSetStatus != 0) return Verdict::NotVisible;  // no sunset today
+    if (p.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) return Verdict::NotVisible;  // no sunset today
     q.sunsetUt = p.eph.SunsetUT;
     q.sunsetLocal = p.eph.SunsetLocal;
     if (c == CriterionId::RgoAltitudeOnly) return RgoAltitudeOnlyEveningTest(p, latitude, events);

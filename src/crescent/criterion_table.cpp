@@ -139,7 +139,7 @@ constexpr std::array<CriterionInfo, 19> kTable = {{
     // Schaefer's contrast model through the evening (crescent/schaefer_model.hpp).
     {Schaefer, "Schaefer", "Schaefer 1988 [A or B]", " 13 (Schaefer 1988....[Contrast model])",
      "13. Schaefer 1988 (model)", kApparent, kTopo, true, SchaeferEveningTest, Scale::SchaeferZones,
-     Shortcut::Quick, std::nullopt, {}, kSchaeferLimits, false, false, true},
+     Shortcut::QuickNoInputs, std::nullopt, {}, kSchaeferLimits, false, false, true},
     {YallopPublished, "Yallop/pub", "Yallop published [A or B]", " 14 (Yallop published.[Rel Alt, Width])",
      "14. Yallop as published", kApparent, kTopo, false, YallopPublishedEveningTest, Scale::YallopCategories,
      Shortcut::None, kWidthLayout("ARCV-geo"),
@@ -153,10 +153,12 @@ constexpr std::array<CriterionInfo, 19> kTable = {{
     {Turkey2016, "Turkey 2016", "Turkey 2016", " 17 (Turkey 2016......[Alt>=5, Elong>=8])", "17. Turkey 2016",
      kApparent, kTopo, false, Turkey2016EveningTest, Scale::VisibleOrNot, Shortcut::None,
      Layout{"Elong", "Alt-topo", 0, 20, 0, 15, 5, 1},
-     {"Criterion: TURKEY 2016 ", "Alt>=5 & Elong>=8", 15, 40, kAltitudeElongationNotes}, kTurkeyLimits},
+     {"Criterion: TURKEY 2016 ", "Alt>=5 & Elong>=8", 15, 40, kAltitudeElongationNotes}, kTurkeyLimits,
+     false, false, false, false, false, true},
     {UmmAlQura, "Umm al-Qura", "Umm al-Qura", " 18 (Umm al-Qura......[Makkah: conj, moonset])", "18. Umm al-Qura",
      kApparent, kTopo, false, UmmAlQuraEveningTest, Scale::MonthBegins, Shortcut::None, std::nullopt,
-     {"Criterion: UMM AL-QURA ", "Makkah: conj & moonset", 15, 45, kUmmAlQuraNotes}, kUmmAlQuraLimits},
+     {"Criterion: UMM AL-QURA ", "Makkah: conj & moonset", 15, 45, kUmmAlQuraNotes}, kUmmAlQuraLimits,
+     false, false, false, false, true},
 }};
 
 }  // namespace

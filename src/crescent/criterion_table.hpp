@@ -95,6 +95,13 @@ struct CriterionInfo {
     // The scan's most eastern sighting is the visible point itself, not the
     // middle of its column's band (RGO 67: its optimum is a line).
     bool scanEastTipAtPoint = false;
+    // A rule of one place (Umm al-Qura: Makkah), judged there wherever the
+    // user stands and not scored against sightings made elsewhere.
+    bool judgedAtMakkah = false;
+    // A rule with a whole-Earth form for the calendar (Turkey 2016:
+    // crescent/unified_calendar.hpp), which the Hijri search uses unless
+    // asked to test the place.
+    bool wholeEarthRule = false;
 
     bool HasTest() const noexcept { return test != nullptr; }
 };

@@ -45,7 +45,7 @@ Verdict YallopTestOf(Program& p, EveningEvents& events) {
         events.SunsetOfTwoPasses(p);
         // At the edge of polar day the two-pass search can lose the sunset
         // the one-pass search found; the sunset held would then be stale.
-        if (p.eph.SunRiseSetStatus != 0) return Verdict::NotVisible;
+        if (p.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) return Verdict::NotVisible;
     }
     long double t = 0, sunAltitude = 0;
     switch (when) {
@@ -55,7 +55,7 @@ Verdict YallopTestOf(Program& p, EveningEvents& events) {
             break;
         case 5: {
             const long double t5 = SunAtDepression(p, 1);
-            if (p.eph.DepressionStatus != 0) return Verdict::NotVisible;
+            if (p.eph.DepressionStatus != RiseSet::kRisesAndSets) return Verdict::NotVisible;
             t = t5 - zoneHours;
             sunAltitude = -5.0L;
             break;
@@ -125,7 +125,7 @@ long double LowerLimbShown(Program& p) {
 // The evening's moonset lag in minutes into f; false without a moonset.
 bool FindLag(Program& p, OwnFrameFigures& f) {
     MoonRiseSet(p, 0);
-    f.moonSets = p.eph.MoonRiseSetStatus == 0;
+    f.moonSets = p.eph.MoonRiseSetStatus == RiseSet::kRisesAndSets;
     if (!f.moonSets) return false;
     f.lagMinutes = EveningMoonsetLag(p) * 60.0L;
     return true;
@@ -135,7 +135,7 @@ bool FindLag(Program& p, OwnFrameFigures& f) {
 // false when there is no sunset or moonset, or the Moon sets first.
 bool BestTimeUt(Program& p, OwnFrameFigures& f, long double& t) {
     SunRiseSet(p, 2);
-    if (p.eph.SunRiseSetStatus != 0) return false;
+    if (p.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) return false;
     if (!FindLag(p, f) || !(f.lagMinutes > 0.0L)) return false;
     t = p.eph.SunsetUT + 4.0L / 9.0L * f.lagMinutes / 60.0L;
     return true;
@@ -194,7 +194,7 @@ Verdict UmmAlQuraTest(const Program& p, OwnFrameFigures& f) {
     m.CurrentPlace = MakkahPlace();
     m.settings.sunsetKind = 'A';
     SunRiseSet(m, 2);
-    if (m.eph.SunRiseSetStatus != 0) return Verdict::NotVisible;
+    if (m.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) return Verdict::NotVisible;
     f.instantUt = m.eph.SunsetUT;
     f.ageHours = MoonAgeAt(m, m.eph.SunsetUT) * 24.0L;
     FindLag(m, f);

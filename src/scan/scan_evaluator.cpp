@@ -67,8 +67,9 @@ public:
     }
     bool MoonsetLagHours(Program& p, long double& lagHours) override {
         const bool alone = MoonsetAlone(p);
-        if (!alone || (p.eph.MoonRiseSetStatus == 0 && EveningMoonsetLagNeedsRising(p))) MoonRiseSet(p, 0);
-        if (p.eph.MoonRiseSetStatus != 0) return false;
+        if (!alone || (p.eph.MoonRiseSetStatus == RiseSet::kRisesAndSets && EveningMoonsetLagNeedsRising(p)))
+            MoonRiseSet(p, 0);
+        if (p.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets) return false;
         lagHours = EveningMoonsetLag(p);
         return true;
     }

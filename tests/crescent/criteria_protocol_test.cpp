@@ -158,7 +158,7 @@ TEST(CriteriaProtocol, EachTestReadsItsOwnQuantities) {
     };
     for (const auto& c : cases) {
         Program p;
-        p.eph.SunRiseSetStatus = 0;
+        p.eph.SunRiseSetStatus = RiseSet::kRisesAndSets;
         p.eph.MoonParallax = 0.95L * kDeg;                 // geocentric semi-diameter 15.53'
         p.eph.MoonTopocentricSemiDiameter = 0.25L * kDeg;  // 15'
         CriterionInputs& in = p.crescent.criterionInputs;
@@ -197,7 +197,7 @@ TEST(CriteriaProtocol, NoSunsetGivesNotVisibleForEveryCriterion) {
          {Babylonian, IbnTariq, Fotheringham, Maunder, Bruin, IlyasB, Rgo67, Saao, Shaukat, Yallop, RgoAltitudeOnly}) {
         Program p = EveningAt({75.0L, 20.0L, 1, 0}, 2003, 7, 1, c, 1);
         EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0) << CriterionNumber(c);
-        EXPECT_NE(p.eph.SunRiseSetStatus, 0);
+        EXPECT_NE(p.eph.SunRiseSetStatus, RiseSet::kRisesAndSets);
     }
 }
 
@@ -215,10 +215,10 @@ TEST(CriteriaProtocol, YallopAtMinusFiveWhenTheSunStaysHigher) {
     // gets 5 degrees down (new moon 2025 June 25).
     Program p = EveningAt({63.43L, 10.4L, 1, 0}, 2025, 6, 26, Yallop, 1);
     p.settings.yallopTime = 5;
-    ASSERT_EQ(p.eph.SunRiseSetStatus, 0);
+    ASSERT_EQ(p.eph.SunRiseSetStatus, RiseSet::kRisesAndSets);
     EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0);
     EXPECT_EQ(static_cast<long double>(p.crescent.YallopQ), -999.0L);
-    EXPECT_NE(p.eph.DepressionStatus, 0);
+    EXPECT_NE(p.eph.DepressionStatus, RiseSet::kRisesAndSets);
 }
 
 TEST(CriteriaProtocol, YallopAtEachTimeOnAGoodEvening) {
@@ -239,9 +239,9 @@ TEST(CriteriaProtocol, NoMoonsetGivesNotVisibleForTheLagTests) {
     for (CriterionId c : {Babylonian, IbnTariq, IlyasB, Yallop}) {
         Program p = EveningAt(lapland, 2005, 6, 8, c, 1);
         p.settings.yallopTime = 1;  // the best time needs the lag
-        ASSERT_EQ(p.eph.SunRiseSetStatus, 0);
+        ASSERT_EQ(p.eph.SunRiseSetStatus, RiseSet::kRisesAndSets);
         EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0) << CriterionNumber(c);
-        EXPECT_NE(p.eph.MoonRiseSetStatus, 0) << CriterionNumber(c);
+        EXPECT_NE(p.eph.MoonRiseSetStatus, RiseSet::kRisesAndSets) << CriterionNumber(c);
         if (c == Yallop) {
             EXPECT_EQ(static_cast<long double>(p.crescent.YallopQ), -999.0L);
         }
@@ -259,7 +259,7 @@ TEST(CriteriaProtocol, YallopBestTimeLeavesNoLagOfAnEarlierEvening) {
     p.settings.yallopTime = 1;
     p.crescent.YallopLagHours = -0.5L;
     EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0);
-    ASSERT_NE(p.eph.MoonRiseSetStatus, 0);
+    ASSERT_NE(p.eph.MoonRiseSetStatus, RiseSet::kRisesAndSets);
     EXPECT_EQ(p.crescent.YallopLagHours, 0.0L);
 }
 
