@@ -6,6 +6,8 @@
 #include "cli/summary_json.hpp"
 #include "crescent/criteria.hpp"
 #include "crescent/criterion_comparison.hpp"
+#include "crescent/criterion_names.hpp"
+#include "crescent/unified_calendar.hpp"
 #include "lunar/close_up_page.hpp"
 #include "time/local_time.hpp"
 
@@ -44,6 +46,33 @@ Json QuantitiesJson(const CriterionComparisonRow& row) {
         list.push_back(std::move(j));
     }
     return list;
+}
+
+// The calendar rules as their users apply them: Umm al-Qura at Makkah
+// (whatever the place's sunset), the Istanbul 2016 rule for the whole Earth
+// unless asked for the place; the place's own test stays beside it.
+void ApplyCalendarRule(const Program& evening, const CriterionComparisonRow& row, bool turkeyAtPlace, Json& j) {
+    if (row.id == kUmmAlQura) {
+        j["judged_at"] = "Makkah";
+        j["verdict"] = row.verdict;
+        j["seen"] = row.seen;
+        j["text"] = VerdictText(row.id, row.verdict);
+        return;
+    }
+    if (row.id != kTurkey2016 || turkeyAtPlace) {
+        j["judged_at"] = "the place";
+        return;
+    }
+    const UnifiedCalendarResult whole = UnifiedCalendarMonthBegins(evening);
+    j["at_place"] = {{"verdict", j["verdict"]}, {"seen", j["seen"]}, {"text", j["text"]}};
+    j["judged_at"] = "whole Earth";
+    j["verdict"] = whole.begins ? 1 : 0;
+    j["seen"] = whole.begins;
+    j["text"] = whole.begins ? "Month begins" : "Month does not begin";
+    j["whole_earth"] = {
+        {"clause", whole.beforeMidnightUt ? Json("before 0h UT") : whole.americasProvision ? Json("Americas after 0h UT") : Json(nullptr)},
+        {"lat_deg", whole.begins ? Json(Rounded(whole.latitude)) : Json(nullptr)},
+        {"lon_deg", whole.begins ? Json(Rounded(whole.longitude)) : Json(nullptr)}};
 }
 
 }  // namespace
@@ -103,6 +132,7 @@ BatchDocument RunVisibilityCommand(BatchRun& run) {
         j["compared"] = shown;
         j["quantities"] = QuantitiesJson(row);
         j["note"] = row.note.empty() ? Json(nullptr) : Json(row.note);
+        ApplyCalendarRule(evening, row, run.o.turkeyAtPlace, j);
         rows.push_back(std::move(j));
     }
     d.data["criteria"] = std::move(rows);
