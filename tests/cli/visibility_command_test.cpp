@@ -44,7 +44,8 @@ TEST(VisibilityCommand, EveryCriterionAsPageTwoJudgesIt) {
         const int c = r["criterion_id"].get<int>();
         std::string expected = "(" + r["criterion"].get<std::string>();
         if (!r["q"].is_null()) expected += (c == kOdeh ? ",V" : ",q") + Fixed(r["q"].get<double>(), 3);
-        expected += ") " + r["text"].get<std::string>();
+        // Page 2 judges at the place; the row of a rule for the whole Earth keeps that test beside its own.
+        expected += ") " + (r.contains("at_place") ? r["at_place"]["text"] : r["text"]).get<std::string>();
         // A long label leaves no blank before the verdict.
         std::string shown = SunsetPageVerdict(c, "HONOLULU\r2024\r3\r10\r12\r0\r0\r");
         if (const auto close = shown.find(')'); close != std::string::npos && shown[close + 1] != ' ') shown.insert(close + 1, " ");

@@ -1,6 +1,7 @@
 #include "hijri/hijri_calendar.hpp"
 #include "hijri/ui/calendar_screen_parts.hpp"
 #include "hijri/ui/hijri_calendar_screens.hpp"
+#include "hijri/ui/rules_year_screen.hpp"
 #include "hijri/ui/trizonal_calendar_draw.hpp"
 #include "printing/ui/print_dialog.hpp"
 #include "state/program.hpp"
@@ -23,7 +24,12 @@ void ShowTrizonalCalendar(Program& p, int mode) {
             DrawTrizonalCalendarMap(p, page);
         else
             DrawTrizonalCalendarText(p, page);
-        char key = ReadCalendarKey(p, map ? "MP" : "M");
+        char key = ReadCalendarKey(p, map ? "MP" : "MR");
+        while (key == 'R') {  // the text table only: the year by every rule, then the table again
+            ShowRulesYear(p, page.rows.front().year);
+            DrawTrizonalCalendarText(p, page);
+            key = ReadCalendarKey(p, "MR");
+        }
         while (key == 'P') {
             PrintScreenDialog(p, true);
             DrawGraphicsKeyBar(*p.dev.graphics, TrizonalMapKeyBar());
