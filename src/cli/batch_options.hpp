@@ -15,9 +15,11 @@ struct Arg {
 struct BatchOptions {
     std::string command;
     // The place: from the atlas, or typed in.
-    Arg place, lat, lon, zone, height, summer;
+    Arg place, lat, lon, zone, height, summer;  // place: the first --place
+    std::vector<std::string> places;            // every --place, in order
+    Arg placesFile;                             // --places FILE
     // The instant or the dates.
-    Arg at, date, from, to, months, year;
+    Arg at, date, from, to, months, year, time;
     bool ut = false;
     // What to judge and how far.
     Arg criterion, start, resolution, latRange;
@@ -30,6 +32,8 @@ struct BatchOptions {
     Arg records;
     // Files to write.
     Arg scanFile, ics, png, svg, geojson, kml, html, size, mapType, globeRotation, globeTilt;
+    // Many maps: the criteria, the folder, the formats and the share of the work.
+    Arg criteria, out, formats, shard;
     // The run.
     Arg format, settings, atlas, threads, errors;
 };

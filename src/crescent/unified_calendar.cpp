@@ -157,7 +157,7 @@ UnifiedCalendarResult UnifiedCalendarMonthBegins(const Program& p, int stepDegre
             }
             q.time.MidnightDayNumber = d0;
             SunRiseSet(q, 2);
-            if (q.eph.SunRiseSetStatus != 0) continue;
+            if (q.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) continue;
             if (!(MoonAgeAt(q, q.eph.SunsetUT) > 0.0L)) continue;
             PrepareCriterionInputs(q, 0);
             if (EvaluateCriterion(q, kTurkey2016, latitude) != 1) continue;

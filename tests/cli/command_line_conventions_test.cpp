@@ -32,7 +32,7 @@ std::string Binary(const std::string& args) {
 
 TEST(CommandLine, TheHelpListsEveryCommandAndOnlyOptionsThatExist) {
     ScratchDirectory dir;
-    EXPECT_EQ(ListedCommands(), (std::vector<std::string>{"moon", "visibility", "hijri", "scan", "map", "eclipses",
+    EXPECT_EQ(ListedCommands(), (std::vector<std::string>{"moon", "visibility", "hijri", "scan", "map", "atlas", "eclipses",
                                                           "phases", "sky", "score", "calendar", "serve"}));
     // Every option of the usage text is one the interactive program accepts.
     const std::string usage = kUsageText;
