@@ -83,7 +83,9 @@ bool ScanShortcutsKnown(CriterionId c) noexcept { return c <= kSchaefer; }
 
 // Criteria whose verdict reads only the age and the evening's events, not
 // the inputs at sunset: those are then prepared for a visible point alone.
-bool VerdictWithoutInputs(CriterionId c) noexcept { return c == kBabylonian || c == kIlyasB || c == kYallop; }
+bool VerdictWithoutInputs(CriterionId c) noexcept {
+    return c == kBabylonian || c == kIlyasB || c == kYallop || c == kSchaefer;
+}
 
 }  // namespace
 

@@ -112,5 +112,53 @@ TEST(QuickVerdicts, CertainOnesAreTheFullComputationsVerdicts) {
     EXPECT_GT(static_cast<double>(certain), 0.95 * static_cast<double>(points));
 }
 
+// Schaefer's model: the quick verdicts are the full ones where certain, the
+// margins agree to far below the thousandth of a magnitude they are held
+// clear of, and nearly every point is certain.
+TEST(QuickVerdicts, SchaeferAsTheFullComputation) {
+    long long points = 0, certain = 0;
+    double worstMargin = 0;
+    for (int year = 1620; year <= 2090; year += 94) {
+        for (int month : {2, 8}) {
+            Program p;
+            p.settings.criterion = kSchaefer;
+            p.settings.sunsetKind = SunsetKindForCriterion(kSchaefer);
+            p.time.CurrentDateTime = {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month), 15, 12, 0, 0};
+            const long double day = PrepareScanConjunction(p) + 1 + year % 2;
+            SetScanDate(p, day);
+            const DateTime& d = p.time.CurrentDateTime;
+            p.time.DeltaTHours = DeltaT(d.year, d.month, d.day);
+            const QuickEvening evening(day, d.year);
+            for (int lon = -180; lon < 180; lon += 23) {
+                for (int lat = -60; lat <= 60; lat += 8) {
+                    SCOPED_TRACE(testing::Message() << d.year << "-" << d.month << "-" << d.day << " at " << lat << ","
+                                                    << lon);
+                    p.CurrentPlace.latitude = lat;
+                    p.CurrentPlace.longitude = lon;
+                    p.CurrentPlace.zone = ZoneMeridian(lon);
+                    QuickTrace trace;
+                    const QuickOutcome q = QuickJudgement(evening, QuickPlaceOf(p), QuickCriterionOf(p), &trace);
+                    const Exact x = FullComputation(p);
+                    ++points;
+                    if (!q.certain) continue;
+                    ++certain;
+                    ASSERT_EQ(q.verdict, x.verdict);
+                    if (!std::isnan(trace.schaeferEyeMargin)) {
+                        const SchaeferFigures& f = p.crescent.schaefer;
+                        ASSERT_TRUE(f.computed);
+                        const double apart = std::fmax(std::fabs(trace.schaeferEyeMargin - static_cast<double>(f.eyeMargin)),
+                                                       std::fabs(trace.schaeferAidMargin - static_cast<double>(f.aidMargin)));
+                        worstMargin = std::fmax(worstMargin, apart);
+                        EXPECT_LT(apart, 1e-5);
+                    }
+                }
+            }
+        }
+    }
+    RecordProperty("worst_margin_magnitudes", testing::PrintToString(worstMargin));
+    RecordProperty("certain_fraction", testing::PrintToString(static_cast<double>(certain) / static_cast<double>(points)));
+    EXPECT_GT(static_cast<double>(certain), 0.97 * static_cast<double>(points));
+}
+
 }  // namespace
 }  // namespace hilalix

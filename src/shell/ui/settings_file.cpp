@@ -62,7 +62,7 @@ void LoadSettings(Program& p) {
     const SettingsFileLoad& load = start.settings;
     if (load.status == SettingsLoadStatus::Missing) {
         ShowMissingFile(p, start.settingsCreated);
-    } else if (load.status == SettingsLoadStatus::Damaged) {
+    } else if (load.status == SettingsLoadStatus::Damaged || load.status == SettingsLoadStatus::Unreadable) {
         s.WriteLn(load.message);
         if (!load.detail.empty()) s.WriteLn(load.detail);
         PauseUnlessKey(ConsoleOf(p), 3000);

@@ -83,7 +83,7 @@ function keyValueTable(object) {
 // The first value any of these keys has, at the top of the answer or in a row.
 function pick(answer, keys) {
   for (const k of keys) if (answer[k] !== undefined && answer[k] !== null) return answer[k];
-  for (const row of answer.criteria || [])
+  for (const row of answer.records || [])
     for (const k of keys) if (row[k] !== undefined && row[k] !== null) return row[k];
   return null;
 }
@@ -109,7 +109,7 @@ function eveningSummary(answer) {
 
 function verdictTable(answer) {
   const table = element('table', {}, element('tr', {}, element('th', {}, 'Criterion'), element('th', {}, 'Verdict')));
-  for (const row of answer.criteria || [])
+  for (const row of answer.records || [])
     table.append(element('tr', {}, element('td', {}, row.criterion), element('td', {}, row.text || formatValue(row.verdict))));
   return table;
 }
@@ -142,9 +142,10 @@ async function loadCoastlines() {
 async function loadCriteria() {
   const answer = await api('/api/visibility', { lat: '21.4225', lon: '39.8262', date: mapDate.value, criterion: 'all' });
   mapCriterion.replaceChildren();
-  for (const row of answer.criteria) mapCriterion.append(element('option', { value: row.criterion_id }, row.criterion_id + ' ' + row.criterion));
-  const asked = answer.criteria.find((r) => String(r.criterion_id) === pageParams.get('criterion'));
-  const preferred = asked || answer.criteria.find((r) => /Yallop/.test(r.criterion)) || answer.criteria[0];
+  const rows = answer.records;
+  for (const row of rows) mapCriterion.append(element('option', { value: row.criterion_id }, row.criterion_id + ' ' + row.criterion));
+  const asked = rows.find((r) => String(r.criterion_id) === pageParams.get('criterion'));
+  const preferred = asked || rows.find((r) => /Yallop/.test(r.criterion)) || rows[0];
   mapCriterion.value = preferred.criterion_id;
 }
 
@@ -216,8 +217,8 @@ document.getElementById('place-form').addEventListener('submit', async (event) =
     ]);
     result.replaceChildren(
       element('h2', {}, 'The evening'), eveningSummary(evening),
-      element('h2', {}, 'The criteria compared'), objectTable(evening.criteria, ['criterion_id', 'criterion', 'text', 'compared']),
-      element('h2', {}, 'The Moon at 19:00 local time'), keyValueTable(moon));
+      element('h2', {}, 'The criteria compared'), objectTable(evening.records, ['criterion_id', 'criterion', 'text', 'compared']),
+      element('h2', {}, 'The Moon at 19:00 local time'), keyValueTable(moon.records[0]));
     setStatus('place-status', '');
   } catch (e) {
     setStatus('place-status', e.message, true);
