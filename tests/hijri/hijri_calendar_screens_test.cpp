@@ -278,7 +278,7 @@ TEST(TrizonalCalendarMap, MapZonesAndDates) {
     }
     EXPECT_TRUE(TextDrawnAt(g, 1, bottom - 145 + 10, "1 Muharram 1445 AH", Yellow));
     EXPECT_TRUE(TextDrawnAt(g, 180, bottom - 135, "     19 Jul 2023", LightCyan));
-    EXPECT_TRUE(TextDrawnAt(g, 0, bottom - 10, "[M]ore, [P]rint, SPACE:Menu", LightGray));
+    EXPECT_TRUE(TextDrawnAt(g, 0, bottom - 10, "[M]ore, [P]rint, [R]ules, SPACE:Menu", LightGray));
 
     // The headless backend keeps the screen as an indexed PNG.
     const std::string png = (s.dir.Path() / "trizonal.png").string();
@@ -295,6 +295,23 @@ TEST(TrizonalCalendarMap, MoreDrawsTheNextPageOverAClearedScreen) {
     const Graphics& g = s.h.graphics;
     EXPECT_TRUE(TextDrawnAt(g, 1, g.GetMaxY() - 135, "1 Muharram 1446 AH", Yellow));
     EXPECT_TRUE(TextDrawnAt(g, 180, g.GetMaxY() - 135, "     7  Jul 2024", LightCyan));
+    EXPECT_EQ(PixelAt(g, 66, 174), LightCyan);
+}
+
+// R on the map shows the year by every rule on the text screen; SPACE there
+// brings the map back in graphics.
+TEST(TrizonalCalendarMap, RulesLeaveTheMapForTheYearAndComeBack) {
+    MapScreen s;
+    s.h.keys.Type("r");
+    RunUntilKeysRunOut([&] { ShowTrizonalCalendar(s.p, 1); });
+    EXPECT_FALSE(s.h.graphics.Active());
+    EXPECT_TRUE(s.h.ScreenContains(" HIJRI YEAR 1445 AH: FIRST DAYS BY EACH RULE"));
+    MapScreen t;
+    t.h.keys.Type("r ");
+    RunUntilKeysRunOut([&] { ShowTrizonalCalendar(t.p, 1); });
+    const Graphics& g = t.h.graphics;
+    ASSERT_TRUE(g.Active());
+    EXPECT_TRUE(TextDrawnAt(g, 1, g.GetMaxY() - 135, "1 Muharram 1445 AH", Yellow));
     EXPECT_EQ(PixelAt(g, 66, 174), LightCyan);
 }
 
@@ -317,7 +334,7 @@ TEST(TrizonalCalendarMap, PrintGoesToAFileAndTheCalendarStays) {
     keys.Type("pep ");  // print, Epson, portrait; SPACE leaves the print prompt
     RunUntilKeysRunOut([&] { ShowTrizonalCalendar(s.p, 1); });
     const Graphics& g = s.h.graphics;
-    EXPECT_TRUE(TextDrawnAt(g, 0, g.GetMaxY() - 10, "[M]ore, [P]rint, SPACE:Menu", LightGray));
+    EXPECT_TRUE(TextDrawnAt(g, 0, g.GetMaxY() - 10, "[M]ore, [P]rint, [R]ules, SPACE:Menu", LightGray));
     EXPECT_EQ(PixelAt(g, 66, 174), LightCyan);
 
     keys.Type(" ");
