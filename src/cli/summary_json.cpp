@@ -58,9 +58,7 @@ const char* IntervalStatus(SummaryFrame::Interval kind) {
 
 Json EventInstantJson(long double jde) {
     const long double td = jde - kJulianDayOfDayNumberZero;
-    const CalendarDate c = CalendarDateFromDayNumber(td);
-    const long double deltaT = DeltaT(static_cast<std::int16_t>(c.year), static_cast<std::int16_t>(c.month), c.day);
-    return {{"jde", Rounded(jde)}, {"tt", IsoTt(td)}, {"ut", IsoUt(td - deltaT / 24.0L)}};
+    return {{"jde", Rounded(jde)}, {"tt", IsoTt(td)}, {"ut", IsoUtOfDynamical(td)}};
 }
 
 // Page 2's verdict as the same facts the visibility records are made of.

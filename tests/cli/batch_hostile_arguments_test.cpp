@@ -3,6 +3,8 @@
 // 2 and one line on standard error, never with an escaping exception or a crash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,7 +21,8 @@ const std::vector<std::string> kOptions = {
     "--place", "--lat", "--lon", "--zone", "--height", "--summer", "--at", "--date", "--from", "--to",
     "--months", "--year", "--criterion", "--start", "--resolution", "--lat-range", "--map-type", "--size",
     "--globe-rotation", "--globe-tilt", "--format", "--settings", "--atlas", "--threads", "--records",
-    "--svg", "--geojson", "--kml", "--html", "--png", "--scan-file", "--bogus", "-x", "--"};
+    "--svg", "--geojson", "--kml", "--html", "--png", "--scan-file", "--bogus", "-x", "--",
+    "--places", "--time", "--errors", "--version"};
 
 // Values that are wrong, extreme or odd, and a few good ones (none that makes
 // a long run: no fine map grid, no long Hijri table).
@@ -33,7 +36,8 @@ const std::vector<std::string> kValues = {
     "makkah", "MAKKAH", "london", "no such town", "json", "csv", "text", "xml", "auto", "flat", "split",
     "globe", "640x480", "800x600", "0x0", "10x", "x10", "100000x100000", "-1:1", "1:-1", "0:10", "10:0",
     "nan:1", "-90:90", ":", "a:b", "/nonexistent/dir/file", "/dev/null", "out.svg", "out.geojson",
-    "%s%s%n", std::string(300, 'A'), "\xff\xfe\x80", "caf\xc3\xa9", "--place", "-1e-9"};
+    "%s%s%n", std::string(300, 'A'), "\xff\xfe\x80", "caf\xc3\xa9", "--place", "-1e-9",
+    "places.txt", "bad-places.txt", "19:00", "24:00", "25:00", "19:00:60", "7:00", "json", "text"};
 
 // The options a command's --help lists.
 std::vector<std::string> OwnOptions(const std::string& command) {
@@ -49,6 +53,11 @@ std::vector<std::string> OwnOptions(const std::string& command) {
 
 TEST(BatchHostileArguments, AlwaysAnAnswerOrOneLineAndStatusTwo) {
     ScratchDirectory dir;
+    {
+        // A good and a damaged places list for --places.
+        std::ofstream("places.txt") << "Makkah\n-33.9,18.4,2\n";
+        std::ofstream("bad-places.txt") << "Makkah\n91,400\n\xff\n";
+    }
     int answered = 0;
     for (unsigned seed : {1u, 2u, 3u}) {
         std::mt19937 random(seed);
@@ -67,6 +76,10 @@ TEST(BatchHostileArguments, AlwaysAnAnswerOrOneLineAndStatusTwo) {
                 args.push_back(option);
                 if (std::uniform_int_distribution<int>(0, 9)(random) > 0) args.push_back(pick(kValues));
             }
+            // --from and --to over many days with many places is long, not hostile: one evening.
+            if (std::find(args.begin(), args.end(), "--to") != args.end())
+                for (std::size_t i = 1; i + 1 < args.size(); ++i)
+                    if (args[i] == "--to" || args[i] == "--from") args[i + 1] = "2024-03-10";
             // A map on the coarsest grid unless the resolution is among the values tried.
             if (args[0] == "map" && !resolution) {
                 args.push_back("--resolution");
@@ -80,6 +93,11 @@ TEST(BatchHostileArguments, AlwaysAnAnswerOrOneLineAndStatusTwo) {
             if (a.status == 0) {
                 ++answered;
                 EXPECT_FALSE(a.out.empty());
+            } else if (std::find(args.begin(), args.end(), "--errors") != args.end() && a.err.rfind("{", 0) == 0) {
+                ASSERT_EQ(a.status, 2) << a.err;
+                EXPECT_EQ(a.out, "");
+                EXPECT_EQ(a.err.find('\n'), a.err.size() - 1) << a.err;
+                EXPECT_NO_THROW(nlohmann::ordered_json::parse(a.err)) << a.err;
             } else {
                 ASSERT_EQ(a.status, 2) << a.err;
                 EXPECT_EQ(a.out, "");
