@@ -24,10 +24,16 @@ struct BatchOptions {
     // What to judge and how far.
     Arg criterion, start, resolution, latRange;
     bool zones = false;
+    bool turkeyAtPlace = false;  // the Istanbul 2016 rule at the place alone, not for the whole Earth
+    // The calendar: its span in Hijri years, its basis and the announced first days.
+    Arg yearAh, basis, adjust, overridesFile;
+    std::vector<std::string> monthOverrides;
     // Files to read.
     Arg records;
     // Files to write.
-    Arg scanFile, png, svg, geojson, kml, html, size, mapType, globeRotation, globeTilt;
+    Arg scanFile, ics, png, svg, geojson, kml, html, size, mapType, globeRotation, globeTilt;
+    // Many maps: the criteria, the folder, the formats and the share of the work.
+    Arg criteria, out, formats, shard;
     // The run.
     Arg format, settings, atlas, threads, errors;
 };

@@ -32,10 +32,12 @@ BatchDocument RunVisibilityCommand(BatchRun& run);
 BatchDocument RunHijriCommand(BatchRun& run);
 BatchDocument RunScanCommand(BatchRun& run);
 BatchDocument RunMapCommand(BatchRun& run);
+BatchDocument RunAtlasCommand(BatchRun& run);
 BatchDocument RunEclipsesCommand(BatchRun& run);
 BatchDocument RunPhasesCommand(BatchRun& run);
 BatchDocument RunSkyCommand(BatchRun& run);
 BatchDocument RunScoreCommand(BatchRun& run);
+BatchDocument RunCalendarCommand(BatchRun& run);
 
 // The instant of --at (local time, or UT with --ut) made current, as the
 // date entry and conversion of the screens leave it.

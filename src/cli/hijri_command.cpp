@@ -77,6 +77,7 @@ std::vector<Json> HijriRows(Program& p, bool zones, const DateTime& from, int mo
 BatchDocument RunHijriCommand(BatchRun& run) {
     Program& p = run.p;
     ApplyCriterionOption(run);
+    p.hijri.turkeyAtPlace = run.o.turkeyAtPlace;
     const bool zones = run.o.zones;
     const std::vector<Place> places = zones ? std::vector<Place>{p.CurrentPlace} : PlaceListOptions(run);
     const DateTime from = DateOption(run, run.o.from, "--from");
@@ -99,6 +100,7 @@ BatchDocument RunHijriCommand(BatchRun& run) {
     d.data["calendar"] = zones ? "trizonal" : "local";
     d.data["criterion_id"] = p.settings.criterion;
     d.data["criterion"] = CriterionName(p, p.settings.criterion) + (p.settings.criterion == kYallop ? " [A or B]" : "");
+    if (p.settings.criterion == kTurkey2016) d.data["turkey_2016"] = run.o.turkeyAtPlace ? "at the place" : "whole Earth";
     d.data["from"] = DateText(from.year, from.month, from.day);
     d.data["to"] = run.o.to.given ? Json(run.o.to.value) : Json(nullptr);
     d.data["places"] = zones ? 0 : places.size();

@@ -8,6 +8,7 @@
 #include "crescent/evening_moonset.hpp"
 #include "crescent/geometry.hpp"
 #include "crescent/recent_criteria.hpp"
+#include "crescent/schaefer_model.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/rise_set.hpp"
 #include "ephemeris/phases.hpp"
@@ -24,7 +25,7 @@ constexpr long double kYallopSeenQ = -0.014L;
 
 std::optional<long double> LagMinutes(Program q) {
     MoonRiseSet(q, 0);
-    if (q.eph.MoonRiseSetStatus != 0) return std::nullopt;
+    if (q.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets) return std::nullopt;
     return EveningMoonsetLag(q) * 60.0L;
 }
 
@@ -118,6 +119,16 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
             else
                 row.note = "Moon below the Sun, or no instant";
             break;
+        case kSchaefer: {
+            const SchaeferFigures& m = q.crescent.schaefer;
+            if (!m.computed) {
+                row.note = "Moon sets before the Sun";
+                break;
+            }
+            out.push_back({"dm", m.eyeMargin, ">=", static_cast<long double>(kSchaeferEyeSure), ""});
+            out.push_back({"dm aid", m.aidMargin, ">=", 0.0L, ""});
+            break;
+        }
         case kYallopPublished:
         case kOdeh:
             if (!f.computed) {
@@ -159,8 +170,10 @@ std::string VerdictShortText(CriterionId c, Verdict v) {
     static const char* const kYallopTexts[] = {"not visible", "A: easily", "B: perfect sky", "C: aid to find",
                                                "D: aid only"};
     static const char* const kOdehTexts[] = {"not visible", "A: naked eye", "B: aid or eye", "C: aid only"};
+    static const char* const kSchaeferTexts[] = {"not visible", "A: naked eye", "B: aid helps", "C: aid only"};
     if (c == kYallop || c == kYallopPublished) return v <= 4 ? kYallopTexts[v] : "not visible";
     if (c == kOdeh) return v <= 3 ? kOdehTexts[v] : "not visible";
+    if (c == kSchaefer) return v <= 3 ? kSchaeferTexts[v] : "not visible";
     if (c == kUmmAlQura) return v == 1 ? "month begins" : "not begun";
     if (v == 1) return "visible";
     if (v == 2) return "improbable";
@@ -189,10 +202,12 @@ EveningComparison CompareCriteria(const Program& p) {
         }
         Program q = p;
         q.settings.criterion = c;
+        // Umm al-Qura is Makkah's rule wherever the user stands.
+        if (c == kUmmAlQura) q.CurrentPlace = MakkahPlace();
         row.verdict = JudgeCrescent(q, kSummaryPageCall);
         row.seen = VerdictSeen(row.verdict);
         row.verdictText = VerdictText(c, row.verdict);
-        if (q.eph.SunRiseSetStatus != 0) {
+        if (q.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) {
             out.noSunset = true;
             row.note = "no sunset";
         } else {

@@ -48,9 +48,9 @@ SituationFigures FiguresOf(const MoonSunSituation& s) {
     return f;
 }
 
-EventText EventTextOf(std::int16_t status, bool nextDay) {
-    if (status == kNeverSets) return EventText::NeverSets;
-    if (status == kNeverRises) return EventText::NeverRises;
+EventText EventTextOf(RiseSet status, bool nextDay) {
+    if (status == RiseSet::kNeverSets) return EventText::NeverSets;
+    if (status == RiseSet::kNeverRises) return EventText::NeverRises;
     return nextDay ? EventText::NextDay : EventText::Time;
 }
 
@@ -127,7 +127,8 @@ void ComputeIntervals(Program& p, SummaryFrame& f, bool& lagComputed) {
     p.settings.sunsetKind = savedKind;
 
     const bool universal = p.settings.timeMode == 1;
-    const bool bothRiseAndSet = e.MoonRiseSetStatus == kRisesAndSets && e.SunRiseSetStatus == kRisesAndSets;
+    const bool bothRiseAndSet =
+        e.MoonRiseSetStatus == RiseSet::kRisesAndSets && e.SunRiseSetStatus == RiseSet::kRisesAndSets;
     lagComputed = bothRiseAndSet;
     f.sunriseMoonrise = SummaryFrame::Interval::Blank;
     f.sunsetMoonset = SummaryFrame::Interval::Blank;
@@ -239,7 +240,7 @@ SummaryPage RecomputeSummary(Program& p) {
     MoonRiseSet(p, 0);
     SunRiseSet(p, 2);
     const EphemerisState& e = p.eph;
-    const bool noSunset = e.SunRiseSetStatus != kRisesAndSets;
+    const bool noSunset = e.SunRiseSetStatus != RiseSet::kRisesAndSets;
     if (!noSunset) {
         ComputeSunsetSituation(p);
         ComputeMinus5Situation(p);

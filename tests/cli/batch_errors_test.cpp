@@ -33,7 +33,14 @@ TEST(BatchErrors, OneLineStatusTwoAndNothingWritten) {
         {{"moon", "--place", "Makkah", "--lat", "10", "--lon", "10"}, "--place Makkah"},
         {{"moon", "--zone", "3"}, "--zone 3"},
         {{"visibility", "--criterion", "Danjon"}, "--criterion Danjon"},
-        {{"scan", "--criterion", "13"}, "--criterion 13"},
+        // Numbers are digits alone: none of these may become another criterion.
+        {{"visibility", "--criterion", "-1"}, "--criterion -1: not a criterion number"},
+        {{"visibility", "--criterion", "1.5"}, "--criterion 1.5: not a criterion number"},
+        {{"visibility", "--criterion", "1-2"}, "--criterion 1-2: not a criterion number"},
+        {{"visibility", "--criterion", "1 8"}, "--criterion 1 8: not a criterion number"},
+        {{"visibility", "--criterion", "+3"}, "--criterion +3: not a criterion number"},
+        {{"visibility", "--criterion", "99999999999"}, "--criterion 99999999999: not a criterion number"},
+        {{"scan", "--criterion", "19"}, "--criterion 19"},
         {{"map", "--criterion", "all"}, "--criterion all"},
         {{"map", "--svg", "no/such/folder/map.svg"}, "--svg no/such/folder/map.svg"},
         {{"scan", "--scan-file", "no/such/folder/scan.dat"}, "--scan-file no/such/folder/scan.dat"},
@@ -119,7 +126,7 @@ TEST(BatchSession, ReadsTheSettingsAndTheAtlasAndNeverWritesThem) {
 
 TEST(BatchHelp, EveryCommandHasHelpAndTheProgramAVersion) {
     ScratchDirectory dir;
-    for (const char* command : {"moon", "visibility", "hijri", "scan", "map", "eclipses", "phases", "sky"}) {
+    for (const char* command : {"moon", "visibility", "hijri", "scan", "map", "atlas", "eclipses", "phases", "sky"}) {
         const BatchAnswer a = RunCli({command, "--help"});
         EXPECT_EQ(a.status, 0) << command;
         EXPECT_NE(a.out.find("--format"), std::string::npos) << command;

@@ -48,7 +48,7 @@ TEST(VisibilityCommand, EveryCriterionAsPageTwoJudgesIt) {
     const BatchAnswer a = RunCli({"visibility", "--place", "Honolulu", "--date", "2024-03-10", "--criterion", "all"});
     ASSERT_EQ(a.status, 0) << a.err;
     const Json& rows = a.json["records"];
-    ASSERT_EQ(rows.size(), 18u);  // every criterion with a test: 0..12 and 14..18
+    ASSERT_EQ(rows.size(), 19u);  // every criterion: 0..18
     int seen = 0;
     for (const Json& r : rows) {
         const int c = r["criterion_id"].get<int>();
@@ -168,6 +168,7 @@ TEST(VisibilityCommand, TheComparisonGivesTheRowsTheSummaryGives) {
                                                                                       : "Not visible";
             EXPECT_EQ(r["text"], words);
             EXPECT_EQ(r["q"], band.showQ ? Json(std::nearbyint(static_cast<double>(band.q) * 1000) / 1000) : Json(nullptr));
+            if (id == kUmmAlQura) continue;  // judged at Makkah: the comparison reports Makkah's evening
             EXPECT_DOUBLE_EQ(r["moon_alt_deg"].get<double>(), static_cast<double>(std::nearbyint(band.inputs.moonAltitude * 1e6L) / 1e6L));
             EXPECT_DOUBLE_EQ(r["daz_deg"].get<double>(), static_cast<double>(std::nearbyint(band.inputs.relativeAzimuth.Value() * 1e6L) / 1e6L));
             EXPECT_EQ(r["width_arcmin"].is_null(), !band.compared.hasWidth);
@@ -225,7 +226,7 @@ TEST(VisibilityCommand, EveryRowCompleteWhereItCanBe) {
         EXPECT_NEAR(minutes(r["best_time_ut"]) - minutes(r["sunset_ut"]), lag * 4 / 9, 1.0 / 60);
         EXPECT_NEAR(lag, r["sunset_kind"] == "apparent" ? 76.4 : 80.0, 0.5);
     }
-    const Json& published = a.json["records"][13];
+    const Json& published = a.json["records"][kYallopPublished];
     EXPECT_EQ(published["criterion_id"], kYallopPublished);
 }
 
@@ -241,13 +242,14 @@ TEST(VisibilityCommand, ManyPlacesAndEveningsOneRowEach) {
     std::istringstream in(a.out);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 1u + 4 * 4 * 18);  // places x evenings x criteria
+    const std::size_t criteria = RunCli({"visibility", "--criterion", "all"}).json["records"].size();
+    ASSERT_EQ(lines.size(), 1u + 4 * 4 * criteria);  // places x evenings x criteria
     EXPECT_EQ(lines[0].rfind("date,place.name,place.country,place.lat_deg,", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(",quantities.1.quantity,quantities.1.unit,quantities.1.value,"), std::string::npos);
     EXPECT_EQ(lines[1].rfind("2024-03-09,CAIRO,", 0), 0u) << lines[1];         // --place first, then the list
-    EXPECT_EQ(lines[1 + 18].rfind("2024-03-10,CAIRO,", 0), 0u) << lines[19];  // evening after evening
-    EXPECT_EQ(lines[1 + 4 * 18].rfind("2024-03-09,MAKKAH,", 0), 0u);
-    EXPECT_EQ(lines[1 + 3 * 4 * 18].rfind("2024-03-09,,,-33.92,18.42,2.0,10,", 0), 0u) << lines[1 + 3 * 4 * 18];
+    EXPECT_EQ(lines[1 + criteria].rfind("2024-03-10,CAIRO,", 0), 0u) << lines[1 + criteria];  // evening after evening
+    EXPECT_EQ(lines[1 + 4 * criteria].rfind("2024-03-09,MAKKAH,", 0), 0u);
+    EXPECT_EQ(lines[1 + 3 * 4 * criteria].rfind("2024-03-09,,,-33.92,18.42,2.0,10,", 0), 0u) << lines[1 + 3 * 4 * criteria];
     EXPECT_EQ(a.out.find('{'), std::string::npos);
     const std::size_t commas = std::count(lines[0].begin(), lines[0].end(), ',');
     for (const std::string& line : lines) {
@@ -309,7 +311,9 @@ TEST(VisibilityCommand, TenThousandRowsStreamOut) {
     const BatchAnswer a = RunCli({"visibility", "--places", "places.txt", "--from", "2024-03-01", "--to", "2024-03-28",
                                   "--criterion", "all", "--format", "csv"});
     ASSERT_EQ(a.status, 0) << a.err;
-    EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 1 + 20 * 28 * 18);
+    const long criteria = static_cast<long>(RunCli({"visibility", "--criterion", "all"}).json["records"].size());
+    EXPECT_GE(criteria, 18);
+    EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 1 + 20 * 28 * criteria);
 }
 
 }  // namespace

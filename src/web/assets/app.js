@@ -115,13 +115,13 @@ function verdictTable(answer) {
 }
 
 // ---- Views
-for (const button of document.querySelectorAll('nav button')) {
-  button.addEventListener('click', () => {
-    for (const b of document.querySelectorAll('nav button')) b.classList.toggle('active', b === button);
-    for (const v of document.querySelectorAll('.view')) v.classList.toggle('active', v.id === 'view-' + button.dataset.view);
-    if (button.dataset.view === 'map') map.invalidateSize();
-  });
+function showView(name) {
+  for (const b of document.querySelectorAll('nav button')) b.classList.toggle('active', b.dataset.view === name);
+  for (const v of document.querySelectorAll('.view')) v.classList.toggle('active', v.id === 'view-' + name);
+  if (name === 'map') map.invalidateSize();
 }
+for (const button of document.querySelectorAll('nav button'))
+  button.addEventListener('click', () => showView(button.dataset.view));
 
 // ---- The evening's zone map
 const map = L.map('map', { crs: L.CRS.EPSG4326, attributionControl: false, worldCopyJump: false, minZoom: 1, maxZoom: 7 });
@@ -247,7 +247,25 @@ document.getElementById('calendar-form').addEventListener('submit', async (event
   }
 });
 
-// ---- Start, and the self-test a browser test asks for with ?selftest=1
+// ---- Start: ?view=place or ?view=calendar opens that view with the
+// address's values (place, lat, lon, date; year_ah, basis), so that an
+// evening or a calendar can be kept as a link.
+function openViewFromAddress() {
+  const view = pageParams.get('view');
+  const set = (id, key) => { if (pageParams.get(key)) document.getElementById(id).value = pageParams.get(key); };
+  if (view === 'place') {
+    set('place-name', 'place'); set('place-lat', 'lat'); set('place-lon', 'lon'); set('place-date', 'date');
+    showView('place');
+    document.getElementById('place-form').requestSubmit();
+  } else if (view === 'calendar') {
+    set('calendar-year', 'year_ah'); set('calendar-place', 'place'); set('calendar-basis', 'basis');
+    showView('calendar');
+    document.getElementById('calendar-form').requestSubmit();
+  }
+}
+openViewFromAddress();
+
+// ---- The map, and the self-test a browser test asks for with ?selftest=1
 async function start() {
   await Promise.all([loadCoastlines(), loadCriteria()]);
   const zones = await loadZones();
