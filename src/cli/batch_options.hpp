@@ -21,6 +21,7 @@ struct BatchOptions {
     // What to judge and how far.
     Arg criterion, start, resolution, latRange;
     bool zones = false;
+    bool everyPoint = false;  // map: judge every grid point instead of refining
     // Files to read.
     Arg records;
     // Files to write.

@@ -18,6 +18,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "crescent/criteria.hpp"
 #include "scan/quick_sky.hpp"
@@ -50,6 +51,9 @@ struct QuickTrace {
     double testInstantUt = NAN; // Yallop's instant: two-pass sunset, the Sun 5 degrees down or best time
     double lagHours = NAN;      // the evening's moonset lag
     double yallopQ = NAN;
+    // Every decision of the judgement in order, where given (its capacity
+    // bounds the record: a judgement with more is not certain).
+    std::vector<quick_sky::QuickDecision>* decisions = nullptr;
 };
 
 // PrepareCriterionInputs(1) and EvaluateCriterion for Yallop (at each of
