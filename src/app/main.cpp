@@ -2,6 +2,7 @@
 // main loop and leaves the terminal as it found it.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -17,6 +18,7 @@
 #include "atlas/ui/atlas_screens.hpp"
 #include "cli/batch.hpp"
 #include "cli/ui/map_png.hpp"
+#include "common/files.hpp"
 #include "common/user_directory.hpp"
 #include "platform/clock.hpp"
 #include "platform/cp437.hpp"
@@ -29,6 +31,7 @@
 #include "shell/command_line.hpp"
 #include "shell/ui/main_menu.hpp"
 #include "state/program.hpp"
+#include "web/web_server.hpp"
 #ifdef HILALIX_HAVE_WINDOW
 #include "platform/window/window_backend.hpp"
 #endif
@@ -109,7 +112,7 @@ int RunHeadless(Program& p, OwnedDevices& d) {
         while (!line.empty() && line.back() == ' ') line.pop_back();
         std::cout << line << '\n';
     }
-    if (d.graphics.Active() && SaveGraphicsPng(d.graphics, "hilalix-screen.png"))
+    if (d.graphics.Active() && SaveScreenDumpPng(d.graphics, "hilalix-screen.png"))
         std::cout << "Graphics screen saved as hilalix-screen.png\n";
     return code;
 }
@@ -171,6 +174,21 @@ int Run(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
     using namespace hilalix;
+    // Past a file-size limit a write fails with EFBIG and the program says it
+    // could not write, instead of being killed half way through a save.
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (argc > 1 && std::string(argv[1]) == "serve") {
+        WebApiOptions api;
+        api.env.dataDirectory = DataDirectory();
+        api.env.now = LocalSystemDateTime();
+        api.now = LocalSystemDateTime;
+        try {
+            return RunServe(std::vector<std::string>(argv + 2, argv + argc), std::move(api), std::cout, std::cerr);
+        } catch (const std::exception& e) {
+            std::cerr << "hilalix serve: " << e.what() << '\n';
+            return 1;
+        }
+    }
     if (argc > 1 && IsBatchCommand(argv[1])) {
         BatchEnvironment env;
         env.dataDirectory = DataDirectory();
@@ -186,7 +204,8 @@ int main(int argc, char** argv) {
     }
     const CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::getenv("HILALIX_PRINTER"));
     if (cl.help) {
-        std::cout << kUsageText << "commands:\n" << BatchCommandList();
+        std::cout << kUsageText << "commands:\n" << BatchCommandList()
+                  << "  serve       The local web application: the map, a place's evening and the calendars\n";
         return 0;
     }
     if (!cl.error.empty()) {
@@ -194,6 +213,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     MoveToWritableDirectory();
+    RemoveStaleTemporaries(".");  // left by saves that a kill cut short
     try {
         return Run(cl);
     } catch (const AtlasHalt&) {
