@@ -10,6 +10,7 @@
 
 #include "cli/grid_refinement.hpp"
 #include "crescent/criteria.hpp"
+#include "support/failing_thread_starter.hpp"
 
 namespace hilalix {
 namespace {
@@ -25,13 +26,7 @@ struct RamadanGrid {
     }
 };
 
-ThreadStarter FailingAfter(int limit) {
-    auto count = std::make_shared<std::atomic<int>>(0);
-    return [count, limit](std::function<void()> f) {
-        if (count->fetch_add(1) >= limit) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-        return std::thread(std::move(f));
-    };
-}
+using test::FailingAfter;
 
 // Threads that cannot all be started: the grid is made on those that did,
 // or on the calling thread alone, and says how many ran; never a hang or an
