@@ -11,6 +11,7 @@
 #include "atlas/zone_names_file.hpp"
 #include "common/files.hpp"
 #include "cli_support.hpp"
+#include "support/criterion_numbers.hpp"
 #include "crescent/criteria.hpp"
 #include "summary/summary_page.hpp"
 #include "time/local_time.hpp"
@@ -22,12 +23,22 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The rows of `--criterion all`: one per criterion with a test.
-std::size_t CriteriaWithATest() {
-    std::size_t n = 0;
-    for (const CriterionInfo& c : Criteria()) n += c.HasTest() ? 1 : 0;
-    return n;
-}
+// The criteria by number, as the batch answers hold them.
+constexpr int kBabylonian = CriterionNumber(CriterionId::Babylonian);
+constexpr int kIbnTariq = CriterionNumber(CriterionId::IbnTariq);
+constexpr int kFotheringham = CriterionNumber(CriterionId::Fotheringham);
+constexpr int kMaunder = CriterionNumber(CriterionId::Maunder);
+constexpr int kIndianSchoch = CriterionNumber(CriterionId::IndianSchoch);
+constexpr int kBruin = CriterionNumber(CriterionId::Bruin);
+constexpr int kIlyasA = CriterionNumber(CriterionId::IlyasA);
+constexpr int kIlyasB = CriterionNumber(CriterionId::IlyasB);
+constexpr int kIlyasC = CriterionNumber(CriterionId::IlyasC);
+constexpr int kRgo67 = CriterionNumber(CriterionId::Rgo67);
+constexpr int kSaao = CriterionNumber(CriterionId::Saao);
+constexpr int kYallop = CriterionNumber(CriterionId::Yallop);
+constexpr int kYallopPublished = CriterionNumber(CriterionId::YallopPublished);
+constexpr int kOdeh = CriterionNumber(CriterionId::Odeh);
+constexpr int kUmmAlQura = CriterionNumber(CriterionId::UmmAlQura);
 
 // What page 2 writes after "New Moon Visibility ": the bracketed label and the verdict.
 std::string SunsetPageVerdict(int criterion, const std::string& entry) {
@@ -60,14 +71,14 @@ TEST(VisibilityCommand, EveryCriterionAsPageTwoJudgesIt) {
     for (const Json& r : rows) {
         const int c = r["criterion_id"].get<int>();
         std::string expected = "(" + r["criterion"].get<std::string>();
-        if (!r["q"].is_null())
-            expected += (CriterionIdOf(c) == CriterionId::Odeh ? ",V" : ",q") + Fixed(r["q"].get<double>(), 3);
-        expected += ") " + r["text"].get<std::string>();
+        if (!r["q"].is_null()) expected += (c == kOdeh ? ",V" : ",q") + Fixed(r["q"].get<double>(), 3);
+        // Page 2 judges at the place; the row of a rule for the whole Earth keeps that test beside its own.
+        expected += ") " + (r.contains("at_place") ? r["at_place"]["text"] : r["text"]).get<std::string>();
         // A long label leaves no blank before the verdict.
         std::string shown = SunsetPageVerdict(c, "HONOLULU\r2024\r3\r10\r12\r0\r0\r");
         if (const auto close = shown.find(')'); close != std::string::npos && shown[close + 1] != ' ') shown.insert(close + 1, " ");
         EXPECT_EQ(shown, expected) << c;
-        if (c > CriterionNumber(CriterionId::Yallop)) {
+        if (c > kYallop) {
             SCOPED_TRACE(c);
             EXPECT_TRUE(r.contains("quantities"));
         }
@@ -80,44 +91,38 @@ TEST(VisibilityCommand, EveryCriterionAsPageTwoJudgesIt) {
     const BatchAnswer one = RunCli({"visibility", "--place", "honolulu", "--date", "2024-03-10", "--criterion", "Ilyas C"});
     ASSERT_EQ(one.status, 0) << one.err;
     ASSERT_EQ(one.json["records"].size(), 1u);
-    EXPECT_EQ(one.json["records"][0], rows[CriterionNumber(CriterionId::IlyasC)]);
+    EXPECT_EQ(one.json["records"][0], rows[kIlyasC]);
 }
 
 TEST(VisibilityCommand, ReportsTheQuantitiesEachCriterionCompares) {
     // The criteria's tests applied again to the reported quantities give the
     // reported verdicts: the figures are the ones that were compared.
-    using enum CriterionId;
     ScratchDirectory dir;
     for (const char* place : {"HONOLULU", "MAKKAH", "LIMA"}) {
         const BatchAnswer a = RunCli({"visibility", "--place", place, "--date", "2024-03-11", "--criterion", "all"});
         ASSERT_EQ(a.status, 0) << a.err;
         const Json& in = a.json["records"];
-        auto row = [&](CriterionId c) -> const Json& { return in[CriterionNumber(c)]; };
-        auto d = [&](CriterionId c, const char* key) { return static_cast<long double>(row(c)[key].get<double>()); };
-        auto verdict = [&](CriterionId c) { return VerdictOf(row(c)["verdict"].get<int>()); };
+        auto d = [&](int c, const char* key) { return static_cast<long double>(in[c][key].get<double>()); };
+        auto verdict = [&](int c) { return in[c]["verdict"].get<int>(); };
         const long double latitude = in[0]["place"]["lat_deg"].get<double>();
         SCOPED_TRACE(place);
-        const long double babylonianLag = row(Babylonian)["lag_min"].is_null() ? 0 : d(Babylonian, "lag_min");
-        EXPECT_EQ(verdict(Babylonian), BabylonianVerdict(d(Babylonian, "age_days"), babylonianLag));
-        EXPECT_EQ(verdict(IbnTariq), IbnTariqVerdict(d(IbnTariq, "lag_min"), d(IbnTariq, "arcl_deg")));
-        EXPECT_EQ(verdict(Fotheringham),
-                  FotheringhamVerdict(d(Fotheringham, "moon_alt_deg"), d(Fotheringham, "daz_deg")));
-        EXPECT_EQ(verdict(Maunder), MaunderVerdict(d(Maunder, "moon_alt_deg"), d(Maunder, "daz_deg")));
-        EXPECT_EQ(verdict(IndianSchoch),
-                  IndianSchochVerdict(d(IndianSchoch, "moon_alt_deg"), d(IndianSchoch, "daz_deg")));
-        EXPECT_EQ(verdict(Bruin), BruinVerdict(d(Bruin, "moon_alt_deg"), d(Bruin, "width_arcmin")));
-        EXPECT_EQ(verdict(IlyasA), IlyasAVerdict(d(IlyasA, "moon_alt_deg"), d(IlyasA, "arcl_deg")));
-        EXPECT_EQ(verdict(IlyasB), IlyasBVerdict(d(IlyasB, "lag_min"), latitude));
-        EXPECT_EQ(verdict(IlyasC), IlyasCVerdict(d(IlyasC, "moon_alt_deg"), d(IlyasC, "daz_deg")));
-        EXPECT_EQ(verdict(Rgo67), RgoAltitudeOnlyVerdict(d(Rgo67, "moon_alt_deg"), 10.0L));
-        EXPECT_EQ(verdict(Saao), SaaoVerdict(d(Saao, "lower_limb_alt_deg"), d(Saao, "daz_deg")));
-        EXPECT_EQ(verdict(Yallop), YallopVerdict(d(Yallop, "yallop_arcv_deg"), d(Yallop, "width_arcmin")).verdict);
-        EXPECT_NEAR(d(Yallop, "yallop_arcv_deg"), d(Yallop, "yallop_moon_alt_deg") - d(Yallop, "yallop_sun_alt_deg"),
-                    1e-5L);
-        EXPECT_EQ(row(Yallop)["yallop_sun_alt_deg"], -5.0);
+        EXPECT_EQ(verdict(kBabylonian), BabylonianVerdict(d(kBabylonian, "age_days"), in[kBabylonian]["lag_min"].is_null() ? 0 : d(kBabylonian, "lag_min")));
+        EXPECT_EQ(verdict(kIbnTariq), IbnTariqVerdict(d(kIbnTariq, "lag_min"), d(kIbnTariq, "arcl_deg")));
+        EXPECT_EQ(verdict(kFotheringham), FotheringhamVerdict(d(kFotheringham, "moon_alt_deg"), d(kFotheringham, "daz_deg")));
+        EXPECT_EQ(verdict(kMaunder), MaunderVerdict(d(kMaunder, "moon_alt_deg"), d(kMaunder, "daz_deg")));
+        EXPECT_EQ(verdict(kIndianSchoch), IndianSchochVerdict(d(kIndianSchoch, "moon_alt_deg"), d(kIndianSchoch, "daz_deg")));
+        EXPECT_EQ(verdict(kBruin), BruinVerdict(d(kBruin, "moon_alt_deg"), d(kBruin, "width_arcmin")));
+        EXPECT_EQ(verdict(kIlyasA), IlyasAVerdict(d(kIlyasA, "moon_alt_deg"), d(kIlyasA, "arcl_deg")));
+        EXPECT_EQ(verdict(kIlyasB), IlyasBVerdict(d(kIlyasB, "lag_min"), latitude));
+        EXPECT_EQ(verdict(kIlyasC), IlyasCVerdict(d(kIlyasC, "moon_alt_deg"), d(kIlyasC, "daz_deg")));
+        EXPECT_EQ(verdict(kRgo67), RgoAltitudeOnlyVerdict(d(kRgo67, "moon_alt_deg"), 10.0L));
+        EXPECT_EQ(verdict(kSaao), SaaoVerdict(d(kSaao, "lower_limb_alt_deg"), d(kSaao, "daz_deg")));
+        EXPECT_EQ(verdict(kYallop), YallopVerdict(d(kYallop, "yallop_arcv_deg"), d(kYallop, "width_arcmin")).verdict);
+        EXPECT_NEAR(d(kYallop, "yallop_arcv_deg"), d(kYallop, "yallop_moon_alt_deg") - d(kYallop, "yallop_sun_alt_deg"), 1e-5L);
+        EXPECT_EQ(in[kYallop]["yallop_sun_alt_deg"], -5.0);
         // Each test at the sunset of its own kind.
-        EXPECT_EQ(row(IbnTariq)["sunset_kind"], "geometric");
-        EXPECT_EQ(row(Yallop)["sunset_kind"], "apparent");
+        EXPECT_EQ(in[kIbnTariq]["sunset_kind"], "geometric");
+        EXPECT_EQ(in[kYallop]["sunset_kind"], "apparent");
     }
 }
 
@@ -168,32 +173,27 @@ TEST(VisibilityCommand, TheComparisonGivesTheRowsTheSummaryGives) {
         for (const Json& r : a.json["records"]) {
             const int id = r["criterion_id"].get<int>();
             SCOPED_TRACE(std::string(c.place) + " " + date + " criterion " + std::to_string(id));
-            // A rule of Makkah is compared with the summary at Makkah.
-            const CriterionInfo* criterion = FindCriterion(id);
-            const SunsetBand band = SummaryBand(criterion && criterion->judgedAtMakkah ? "MAKKAH" : c.place, c.date, id);
+            // Umm al-Qura is Makkah's rule wherever one stands: its row gives
+            // Makkah's evening, not the place's summary.
+            if (id == kUmmAlQura) continue;
+            const SunsetBand band = SummaryBand(c.place, c.date, id);
+            // The rule for the whole Earth keeps the place's own test, page 2's, beside its verdict.
+            const Json& atPlace = r.contains("at_place") ? r["at_place"] : r;
             if (band.noSunset) {
-                EXPECT_EQ(r["text"], "No sunset today!");
+                EXPECT_EQ(atPlace["text"], "No sunset today!");
                 EXPECT_TRUE(r["sunset_ut"].is_null());
                 continue;
             }
             EXPECT_EQ(r["criterion"], band.criterionLabel);
-            EXPECT_EQ(r["verdict"], band.verdict);
+            EXPECT_EQ(atPlace["verdict"], band.verdict);
             const std::string words = band.text == SunsetBand::Text::OwnWords ? band.verdictText
                                       : band.text == SunsetBand::Text::MoonNotNew ? "Moon not new"
                                       : band.text == SunsetBand::Text::NotApplicable ? "Not applicable"
                                                                                       : "Not visible";
-            EXPECT_EQ(r["text"], words);
+            EXPECT_EQ(atPlace["text"], words);
             EXPECT_EQ(r["q"], band.showQ ? Json(std::nearbyint(static_cast<double>(band.q) * 1000) / 1000) : Json(nullptr));
-            const double altitude = static_cast<double>(std::nearbyint(band.inputs.moonAltitude * 1e6L) / 1e6L);
-            const double daz = static_cast<double>(std::nearbyint(band.inputs.relativeAzimuth.Value() * 1e6L) / 1e6L);
-            if (criterion && criterion->judgedAtMakkah) {
-                // The rule's Makkah (the Haram) and the atlas's differ by a few seconds of arc.
-                EXPECT_NEAR(r["moon_alt_deg"].get<double>(), altitude, 1e-3);
-                EXPECT_NEAR(r["daz_deg"].get<double>(), daz, 1e-3);
-            } else {
-                EXPECT_DOUBLE_EQ(r["moon_alt_deg"].get<double>(), altitude);
-                EXPECT_DOUBLE_EQ(r["daz_deg"].get<double>(), daz);
-            }
+            EXPECT_DOUBLE_EQ(r["moon_alt_deg"].get<double>(), static_cast<double>(std::nearbyint(band.inputs.moonAltitude * 1e6L) / 1e6L));
+            EXPECT_DOUBLE_EQ(r["daz_deg"].get<double>(), static_cast<double>(std::nearbyint(band.inputs.relativeAzimuth.Value() * 1e6L) / 1e6L));
             EXPECT_EQ(r["width_arcmin"].is_null(), !band.compared.hasWidth);
         }
     }
@@ -249,8 +249,8 @@ TEST(VisibilityCommand, EveryRowCompleteWhereItCanBe) {
         EXPECT_NEAR(minutes(r["best_time_ut"]) - minutes(r["sunset_ut"]), lag * 4 / 9, 1.0 / 60);
         EXPECT_NEAR(lag, r["sunset_kind"] == "apparent" ? 76.4 : 80.0, 0.5);
     }
-    const Json& published = a.json["records"][CriterionNumber(CriterionId::YallopPublished)];
-    EXPECT_EQ(published["criterion_id"], CriterionNumber(CriterionId::YallopPublished));
+    const Json& published = a.json["records"][14];
+    EXPECT_EQ(published["criterion_id"], kYallopPublished);
 }
 
 TEST(VisibilityCommand, ManyPlacesAndEveningsOneRowEach) {
@@ -265,14 +265,13 @@ TEST(VisibilityCommand, ManyPlacesAndEveningsOneRowEach) {
     std::istringstream in(a.out);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    const std::size_t criteria = CriteriaWithATest();
-    ASSERT_EQ(lines.size(), 1u + 4 * 4 * criteria);  // places x evenings x criteria
+    ASSERT_EQ(lines.size(), 1u + 4 * 4 * 19);  // places x evenings x criteria
     EXPECT_EQ(lines[0].rfind("date,place.name,place.country,place.lat_deg,", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(",quantities.1.quantity,quantities.1.unit,quantities.1.value,"), std::string::npos);
     EXPECT_EQ(lines[1].rfind("2024-03-09,CAIRO,", 0), 0u) << lines[1];         // --place first, then the list
-    EXPECT_EQ(lines[1 + criteria].rfind("2024-03-10,CAIRO,", 0), 0u) << lines[1 + criteria];  // evening after evening
-    EXPECT_EQ(lines[1 + 4 * criteria].rfind("2024-03-09,MAKKAH,", 0), 0u);
-    EXPECT_EQ(lines[1 + 3 * 4 * criteria].rfind("2024-03-09,,,-33.92,18.42,2.0,10,", 0), 0u) << lines[1 + 3 * 4 * criteria];
+    EXPECT_EQ(lines[1 + 19].rfind("2024-03-10,CAIRO,", 0), 0u) << lines[20];  // evening after evening
+    EXPECT_EQ(lines[1 + 4 * 19].rfind("2024-03-09,MAKKAH,", 0), 0u);
+    EXPECT_EQ(lines[1 + 3 * 4 * 19].rfind("2024-03-09,,,-33.92,18.42,2.0,10,", 0), 0u) << lines[1 + 3 * 4 * 19];
     EXPECT_EQ(a.out.find('{'), std::string::npos);
     const std::size_t commas = std::count(lines[0].begin(), lines[0].end(), ',');
     for (const std::string& line : lines) {
@@ -334,7 +333,7 @@ TEST(VisibilityCommand, TenThousandRowsStreamOut) {
     const BatchAnswer a = RunCli({"visibility", "--places", "places.txt", "--from", "2024-03-01", "--to", "2024-03-28",
                                   "--criterion", "all", "--format", "csv"});
     ASSERT_EQ(a.status, 0) << a.err;
-    EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), static_cast<long>(1 + 20 * 28 * CriteriaWithATest()));
+    EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 1 + 20 * 28 * 19);
 }
 
 }  // namespace
