@@ -22,6 +22,7 @@ BatchDocument RunVisibilityCommand(BatchRun& run) {
     d.data["to"] = DateText(dates.back().year, dates.back().month, dates.back().day);
     d.data["places"] = places.size();
     d.arrays = VisibilityArrays();
+    run.p.hijri.turkeyAtPlace = run.o.turkeyAtPlace;
     const Program base = run.p;
     const int threads = run.p.run.threads;
     std::ostream* progress = run.progress;

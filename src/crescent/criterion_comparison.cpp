@@ -216,7 +216,10 @@ EveningComparison CompareCriteria(const Program& p) {
             row.inputs = q.crescent.criterionInputs;
             row.tested = q.crescent.lastTest;
             const CriterionId page = c == kRgo67 ? CriterionId{RgoAltitudeOnly} : c;
-            row.sunset = DescribeSunsetVerdict(q, page, row.verdict, p.crescent.SituationAtSunset.moonAge);
+            // The Moon's age at the sunset judged: Makkah's for Umm al-Qura.
+            const long double age = c == kUmmAlQura ? q.crescent.recentFigures.ageHours / 24.0L
+                                                    : p.crescent.SituationAtSunset.moonAge;
+            row.sunset = DescribeSunsetVerdict(q, page, row.verdict, age);
             FillQuantities(q, row);
             FillEvening(q, row);
         }

@@ -57,6 +57,33 @@ std::vector<std::string> OwnOptions(const std::string& command) {
     return out;
 }
 
+// Runs one command line: status 0 with an answer (true), or status 2, no
+// answer and one line on standard error that names the command (false).
+bool RunsAndAnswersOrRefuses(const std::vector<std::string>& args) {
+    std::string line;
+    for (const std::string& a : args) line += "[" + a + "] ";
+    SCOPED_TRACE(line);
+    BatchAnswer a;
+    EXPECT_NO_THROW(a = RunCli(args));
+    if (a.status == 0) {
+        EXPECT_FALSE(a.out.empty());
+        return true;
+    }
+    if (std::find(args.begin(), args.end(), "--errors") != args.end() && a.err.rfind("{", 0) == 0) {
+        EXPECT_EQ(a.status, 2) << a.err;
+        EXPECT_EQ(a.out, "");
+        EXPECT_EQ(a.err.find('\n'), a.err.size() - 1) << a.err;
+        EXPECT_TRUE(nlohmann::ordered_json::accept(a.err)) << a.err;
+        return false;
+    }
+    EXPECT_EQ(a.status, 2) << a.err;
+    EXPECT_EQ(a.out, "");
+    EXPECT_FALSE(a.err.empty());
+    EXPECT_EQ(a.err.find('\n'), a.err.size() - 1) << a.err;
+    EXPECT_EQ(a.err.rfind("hilalix " + args[0] + ": ", 0), 0u) << a.err;
+    return false;
+}
+
 TEST(BatchHostileArguments, AlwaysAnAnswerOrOneLineAndStatusTwo) {
     ScratchDirectory dir;
     {
@@ -97,29 +124,38 @@ TEST(BatchHostileArguments, AlwaysAnAnswerOrOneLineAndStatusTwo) {
                 args.push_back("--out");
                 args.push_back("atlas-out");
             }
-            std::string line;
-            for (const std::string& a : args) line += "[" + a + "] ";
-            SCOPED_TRACE(line);
-            BatchAnswer a;
-            ASSERT_NO_THROW(a = RunCli(args));
-            if (a.status == 0) {
-                ++answered;
-                EXPECT_FALSE(a.out.empty());
-            } else if (std::find(args.begin(), args.end(), "--errors") != args.end() && a.err.rfind("{", 0) == 0) {
-                ASSERT_EQ(a.status, 2) << a.err;
-                EXPECT_EQ(a.out, "");
-                EXPECT_EQ(a.err.find('\n'), a.err.size() - 1) << a.err;
-                EXPECT_NO_THROW(nlohmann::ordered_json::parse(a.err)) << a.err;
-            } else {
-                ASSERT_EQ(a.status, 2) << a.err;
-                EXPECT_EQ(a.out, "");
-                ASSERT_FALSE(a.err.empty());
-                EXPECT_EQ(a.err.find('\n'), a.err.size() - 1) << a.err;
-                EXPECT_EQ(a.err.rfind("hilalix " + args[0] + ": ", 0), 0u) << a.err;
-            }
+            answered += RunsAndAnswersOrRefuses(args);
         }
     }
     EXPECT_GT(answered, 10);  // the good values did get through
+}
+
+// The calendar's own options with the same hostile values and some of its
+// own; the spans of dates stay short.
+TEST(BatchHostileArguments, CalendarAlwaysAnAnswerOrOneLineAndStatusTwo) {
+    ScratchDirectory dir;
+    std::vector<std::string> values = kValues;
+    values.insert(values.end(), {"1446", "1", "1522", "1523", "1446-09=2025-03-01", "1446-09=2025-03-09",
+                                 "1446-00=2025-03-01", "0001-01=0622-07-16", "predicted", "umm-al-qura", "turkey-2016",
+                                 "tabular", "out.ics", "-3", "+3", "4"});
+    const std::vector<std::string> own = OwnOptions("calendar");
+    int answered = 0;
+    std::mt19937 random(7);
+    auto pick = [&](const std::vector<std::string>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    };
+    for (int run = 0; run < 120; ++run) {
+        std::vector<std::string> args{"calendar"};
+        const int count = std::uniform_int_distribution<int>(0, 5)(random);
+        for (int i = 0; i < count; ++i) {
+            const std::string option = std::uniform_int_distribution<int>(0, 4)(random) ? pick(own) : pick(kOptions);
+            args.push_back(option);
+            const bool span = option == "--from" || option == "--to";
+            if (std::uniform_int_distribution<int>(0, 9)(random) > 0) args.push_back(pick(span ? kAtlasRangeValues : values));
+        }
+        answered += RunsAndAnswersOrRefuses(args);
+    }
+    EXPECT_GT(answered, 10);
 }
 
 }  // namespace
