@@ -87,8 +87,9 @@ void AddCommandOptions(const std::string& name, OptionBinder& b, BatchOptions& o
         AddCriterion(b, o, "Criterion of the sunset page (default: the settings')");
     } else if (name == "visibility") {
         AddPlace(b, o);
-        b.Add("--date", o.date, "YYYY-MM-DD", "The evening (default: today)");
+        b.Add("--date", o.date, "YYYY-MM-DD", "The evening, or with --morning the morning (default: today)");
         AddCriterion(b, o, "A criterion by number or name, or all (default: the settings')");
+        b.Flag("--morning", o.morning, "The old crescent before sunrise (last visibility before new moon)");
     } else if (name == "hijri") {
         AddPlace(b, o);
         b.Add("--from", o.from, "YYYY-MM-DD", "A date in the first month (default: today)");

@@ -21,6 +21,7 @@ struct BatchOptions {
     // What to judge and how far.
     Arg criterion, start, resolution, latRange;
     bool zones = false;
+    bool morning = false;  // visibility: the old crescent before sunrise
     // Files to read.
     Arg records;
     // Files to write.

@@ -6,6 +6,9 @@
 #include "cli/summary_json.hpp"
 #include "crescent/criteria.hpp"
 #include "crescent/criterion_comparison.hpp"
+#include "crescent/morning_crescent.hpp"
+#include "cli/iso_time.hpp"
+#include "state/program.hpp"
 #include "lunar/close_up_page.hpp"
 #include "time/local_time.hpp"
 
@@ -46,6 +49,48 @@ Json QuantitiesJson(const CriterionComparisonRow& row) {
     return list;
 }
 
+// The morning's events and every criterion with a morning form.
+void MorningJson(const Program& p, int which, Json& out) {
+    const MorningCrescent m = CompareMorningCriteria(p);
+    const PlaceClock clock = PlaceClockOf(p);
+    const long double d0 = p.time.MidnightDayNumber;
+    auto instant = [&](bool known, long double ut) -> Json {
+        if (!known) return Json(nullptr);
+        Json j;
+        j["ut"] = IsoUt(d0 + ut / 24.0L);
+        j["local"] = clock.Local(d0 + ut / 24.0L);
+        return j;
+    };
+    out["no_sunrise"] = m.noSunrise;
+    out["sunrise"] = instant(!m.noSunrise, m.sunriseUt);
+    out["moonrise"] = instant(m.moonrise, m.moonriseUt);
+    out["best_time"] = instant(m.moonrise, m.bestTimeUt);
+    out["lag_min"] = m.moonrise ? Json(Rounded(m.lagMinutes)) : Json(nullptr);
+    Json rows = Json::array();
+    for (const CriterionComparisonRow& row : m.rows) {
+        if (!row.hasTest || (which != kAllCriteria && row.id != which)) continue;
+        Json j;
+        j["criterion_id"] = row.id;
+        j["criterion"] = row.name;
+        j["verdict"] = row.verdict;
+        j["seen"] = row.seen;
+        j["text"] = row.verdictText;
+        std::string shown;
+        for (const ComparedQuantity& q : row.quantities) shown += (shown.empty() ? "" : "  ") + QuantityText(q);
+        j["compared"] = shown;
+        j["quantities"] = QuantitiesJson(row);
+        j["note"] = row.note.empty() ? Json(nullptr) : Json(row.note);
+        rows.push_back(std::move(j));
+    }
+    if (which != kAllCriteria && rows.empty()) {
+        Json j;
+        j["criterion_id"] = which;
+        j["note"] = "no morning form";
+        rows.push_back(std::move(j));
+    }
+    out["criteria"] = std::move(rows);
+}
+
 }  // namespace
 
 void EnterInstant(BatchRun& run, const DateTime& instant) {
@@ -84,6 +129,14 @@ BatchDocument RunVisibilityCommand(BatchRun& run) {
     d.data["command"] = "visibility";
     d.data["place"] = PlaceJson(run.p);
     d.data["date"] = DateText(date.year, date.month, date.day);
+    if (run.o.morning) {
+        // The date is the morning's; set up as the summary sets a date.
+        Program morning = run.p;
+        RecomputeSummary(morning);
+        d.data["morning"] = true;
+        MorningJson(morning, which, d.data);
+        return d;
+    }
     // The evening set up as the summary sets it, then every criterion compared at once.
     Program evening = run.p;
     const SummaryPage first = RecomputeSummary(evening);

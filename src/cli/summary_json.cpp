@@ -96,7 +96,8 @@ Json VerdictJson(const Program& p, const SunsetBand& band) {
     j["verdict"] = band.verdict;
     j["seen"] = VerdictSeen(band.verdict);
     j["text"] = band.text == SunsetBand::Text::Verdict ? band.verdictText : std::string(VerdictTextKey(band.text));
-    j["q"] = band.showQ ? Json(Rounded(band.q, 3)) : Json(nullptr);
+    const bool schaefer = criterion == kSchaefer;
+    j["q"] = band.showQ && !schaefer ? Json(Rounded(band.q, 3)) : Json(nullptr);
     j["sunset_kind"] = SunsetKindName(SunsetKindForCriterion(static_cast<CriterionId>(criterion)));
     j["sunset_ut"] = ClockText(q.sunsetUt);
     j["sunset_local"] = ClockText(q.sunsetLocal);
@@ -116,6 +117,14 @@ Json VerdictJson(const Program& p, const SunsetBand& band) {
     j["yallop_sun_alt_deg"] = Optional(q.hasYallopInstant, q.yallopSunAltitude);
     j["yallop_arcl_deg"] = Optional(q.hasYallopInstant, q.yallopElongation);
     j["yallop_arcv_deg"] = Optional(q.hasYallopInstant, q.yallopRelativeAltitude);
+    // Schaefer's model: its best time and margins, the sky and the extinction there.
+    const SchaeferFigures& m = p.crescent.schaefer;
+    const bool model = schaefer && m.computed;
+    j["schaefer_best_time_ut"] = model ? Json(ClockText(m.bestTimeUt)) : Json(nullptr);
+    j["schaefer_dm"] = Optional(model, m.eyeMargin);
+    j["schaefer_dm_aid"] = Optional(model, m.aidMargin);
+    j["schaefer_sky_nl"] = Optional(model, m.skyBrightness);
+    j["schaefer_extinction_mag"] = Optional(model, m.extinction);
     return j;
 }
 

@@ -155,7 +155,9 @@ void ComputeSunsetBand(Program& p, bool noSunset, SunsetBand& band) {
     const CriterionId criterion = st.criterion == kRgo67 ? CriterionId{RgoAltitudeOnly} : st.criterion;
     band.yallop = criterion == kYallop || criterion == kYallopPublished;
     const bool odeh = criterion == kOdeh;
+    const bool schaefer = criterion == kSchaefer;
     if (odeh) band.scoreName = "V";
+    if (schaefer) band.scoreName = "dm";  // the naked eye's margin at the best time
     if (criterion == RgoAltitudeOnly) {
         char text[40];
         std::snprintf(text, sizeof text, "RGO67:Alt>%.1Lf", static_cast<long double>(st.rgoMinMoonAltitude));
@@ -171,16 +173,19 @@ void ComputeSunsetBand(Program& p, bool noSunset, SunsetBand& band) {
 
     const long double age = p.crescent.SituationAtSunset.moonAge;
     const RecentCriterionFigures& recent = p.crescent.recentFigures;
-    const long double q = odeh ? recent.score : static_cast<long double>(p.crescent.YallopQ);
+    const long double q = odeh       ? recent.score
+                          : schaefer ? p.crescent.schaefer.eyeMargin
+                                     : static_cast<long double>(p.crescent.YallopQ);
     band.q = q;
     if (band.verdict > 0 && age > 0.0L && age <= 7.0L) {
         band.text = SunsetBand::Text::Verdict;
-        band.showQ = band.yallop || odeh;
+        band.showQ = band.yallop || odeh || schaefer;
         band.verdictText = VerdictText(criterion, band.verdict);
     } else if (age > 7.0L || age < 0.0L) {
         band.text = SunsetBand::Text::MoonNotNew;
     } else {
         band.text = SunsetBand::Text::NotVisible;
+        if (schaefer) band.showQ = p.crescent.schaefer.computed;
         if (band.yallop || odeh) {
             band.showQ = odeh ? recent.computed : q > -99.0L;
             if (criterion == kYallop && st.yallopTime == 1 && p.crescent.YallopLagHours < 0.0L)

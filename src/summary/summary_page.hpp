@@ -74,7 +74,7 @@ struct SunsetBand {
     bool yallop = false;             // Yallop's q beside the label (criteria 12 and 14)
     bool showQ = false;
     long double q = 0;
-    const char* scoreName = "q";     // "V" for Odeh
+    const char* scoreName = "q";     // "V" for Odeh, "dm" for Schaefer's model
     enum class Text : std::uint8_t { Verdict, MoonNotNew, NotVisible, NotApplicable } text = Text::NotVisible;
     std::string verdictText;         // for Text::Verdict
     CriterionInputs inputs;          // what the criterion compared at its sunset

@@ -44,6 +44,7 @@ TEST(VisibilityCommand, EveryCriterionAsPageTwoJudgesIt) {
         const int c = r["criterion_id"].get<int>();
         std::string expected = "(" + r["criterion"].get<std::string>();
         if (!r["q"].is_null()) expected += (c == kOdeh ? ",V" : ",q") + Fixed(r["q"].get<double>(), 3);
+        if (!r["schaefer_dm"].is_null()) expected += ",dm" + Fixed(r["schaefer_dm"].get<double>(), 3);
         expected += ") " + r["text"].get<std::string>();
         // A long label leaves no blank before the verdict.
         std::string shown = SunsetPageVerdict(c, "HONOLULU\r2024\r3\r10\r12\r0\r0\r");
@@ -95,6 +96,34 @@ TEST(VisibilityCommand, ReportsTheQuantitiesEachCriterionCompares) {
         EXPECT_EQ(in[kIbnTariq]["sunset_kind"], "geometric");
         EXPECT_EQ(in[kYallop]["sunset_kind"], "apparent");
     }
+}
+
+// The morning of Yallop's observation no. 44 (Athens, 1871 September 14,
+// seen by naked eye): the morning's events in ISO 8601, the best time 4/9 of
+// the lag before sunrise, the criteria with a morning form and his q.
+TEST(VisibilityCommand, MorningCrescent) {
+    ScratchDirectory dir;
+    const BatchAnswer a =
+        RunCli({"visibility", "--lat", "38", "--lon", "23.7", "--date", "1871-09-14", "--morning", "--criterion", "all"});
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.json["morning"], true);
+    EXPECT_EQ(a.json["sunrise"]["ut"].get<std::string>().substr(0, 11), "1871-09-14T");
+    EXPECT_EQ(a.json["best_time"]["local"].get<std::string>().substr(19), "+02:00");
+    const double lag = a.json["lag_min"].get<double>();
+    EXPECT_GT(lag, 30.0);
+    const Json& rows = a.json["criteria"];
+    std::vector<int> ids;
+    for (const Json& r : rows) ids.push_back(r["criterion_id"].get<int>());
+    EXPECT_EQ(ids, (std::vector<int>{12, 13, 14, 15, 16, 17}));
+    for (const Json& r : rows) {
+        if (r["criterion_id"] != 14) continue;
+        EXPECT_NEAR(r["quantities"][0]["value"].get<double>(), -0.163, 0.003);  // his table's q
+    }
+    // A criterion without a morning form says so.
+    const BatchAnswer b = RunCli({"visibility", "--lat", "38", "--lon", "23.7", "--date", "1871-09-14", "--morning",
+                                  "--criterion", "Maunder"});
+    ASSERT_EQ(b.status, 0) << b.err;
+    EXPECT_EQ(b.json["criteria"][0]["note"], "no morning form");
 }
 
 }  // namespace
