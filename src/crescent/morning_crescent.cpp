@@ -29,14 +29,14 @@ long double OnDisplayClock(const Program& p, long double utHours, long double lo
 bool MorningFigures(Program& q, MorningCrescent& m) {
     q.settings.sunsetKind = 'A';
     SunRiseSet(q, 2);
-    if (q.eph.SunRiseSetStatus != 0) {
+    if (q.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) {
         m.noSunrise = true;
         return false;
     }
     m.sunriseUt = q.eph.SunriseUT;
     m.sunriseLocal = q.eph.SunriseLocal;
     MoonRiseSet(q, 0);
-    if (q.eph.MoonRiseSetStatus != 0 || q.eph.MoonriseNextDay) return false;
+    if (q.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets || q.eph.MoonriseNextDay) return false;
     // EventRise is on the display clock, as the sunrise is taken here.
     const long double lagHours = OnDisplayClock(q, m.sunriseUt, m.sunriseLocal) - q.eph.EventRise;
     if (!(lagHours > 0.0L) || lagHours >= kLongestMorningLag) return false;

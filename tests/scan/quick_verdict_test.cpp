@@ -40,9 +40,9 @@ Exact FullComputation(Program& p) {
         case 1: x.testInstantUt = p.eph.SunsetUT + 4.0L / 9.0L * x.lagHours; break;
         default: x.testInstantUt = SunAtDepression(p, 1) - p.CurrentPlace.zone / 15.0L; break;
     }
-    if (p.settings.criterion != kYallop && p.eph.SunRiseSetStatus == 0) {
+    if (p.settings.criterion != kYallop && p.eph.SunRiseSetStatus == RiseSet::kRisesAndSets) {
         MoonRiseSet(p, 0);
-        if (p.eph.MoonRiseSetStatus == 0) x.lagHours = EveningMoonsetLag(p);
+        if (p.eph.MoonRiseSetStatus == RiseSet::kRisesAndSets) x.lagHours = EveningMoonsetLag(p);
     }
     return x;
 }
@@ -66,7 +66,7 @@ TEST(QuickVerdicts, CertainOnesAreTheFullComputationsVerdicts) {
                 SetScanDate(p, day);
                 const DateTime& d = p.time.CurrentDateTime;
                 p.time.DeltaTHours = DeltaT(d.year, d.month, d.day);
-                const QuickEvening evening(day, d.year);
+                const QuickEvening evening(day, d.year, p.time.DeltaTHours);
                 for (int lon = -180; lon < 180; lon += 23) {
                     for (int lat = -80; lat <= 80; lat += 7) {
                         SCOPED_TRACE(testing::Message() << d.year << "-" << d.month << "-" << d.day << " criterion "
@@ -128,7 +128,7 @@ TEST(QuickVerdicts, SchaeferAsTheFullComputation) {
             SetScanDate(p, day);
             const DateTime& d = p.time.CurrentDateTime;
             p.time.DeltaTHours = DeltaT(d.year, d.month, d.day);
-            const QuickEvening evening(day, d.year);
+            const QuickEvening evening(day, d.year, p.time.DeltaTHours);
             for (int lon = -180; lon < 180; lon += 23) {
                 for (int lat = -60; lat <= 60; lat += 8) {
                     SCOPED_TRACE(testing::Message() << d.year << "-" << d.month << "-" << d.day << " at " << lat << ","

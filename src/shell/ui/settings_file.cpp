@@ -58,7 +58,7 @@ void LoadSettings(Program& p) {
     const SettingsFileLoad load = LoadSettingsFile(p);
     if (load.status == SettingsLoadStatus::Missing) {
         CreateMissingFile(p);
-    } else if (load.status == SettingsLoadStatus::Damaged) {
+    } else if (load.status == SettingsLoadStatus::Damaged || load.status == SettingsLoadStatus::Unreadable) {
         s.WriteLn(load.message);
         if (!load.detail.empty()) s.WriteLn(load.detail);
         PauseUnlessKey(ConsoleOf(p), 3000);
