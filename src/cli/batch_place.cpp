@@ -4,6 +4,7 @@
 #include "atlas/atlas.hpp"
 #include "cli/argument_parsers.hpp"
 #include "cli/batch_run.hpp"
+#include "common/code_page_437.hpp"
 #include "common/numerics.hpp"
 #include "crescent/criterion_names.hpp"
 #include "state/scan_state.hpp"
@@ -69,8 +70,9 @@ void ApplyPlaceOptions(BatchRun& run) {
 Json PlaceJson(const Program& p) {
     const Place& place = p.CurrentPlace;
     Json j;
-    j["name"] = place.name.empty() ? Json(nullptr) : Json(place.name);
-    j["country"] = place.country.empty() ? Json(nullptr) : Json(place.country);
+    // The atlas keeps its names in CP437, the code page they were typed in.
+    j["name"] = place.name.empty() ? Json(nullptr) : Json(Utf8FromCp437Text(place.name));
+    j["country"] = place.country.empty() ? Json(nullptr) : Json(Utf8FromCp437Text(place.country));
     j["lat_deg"] = Rounded(place.latitude, 5);  // the atlas keeps single precision
     j["lon_deg"] = Rounded(place.longitude, 5);
     j["zone_hours"] = Rounded(PlaceOwnZone(p) / 15.0L);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli/visible_text.hpp"
+
 namespace hilalix {
 namespace {
 
@@ -21,9 +23,11 @@ void Flatten(const Json& j, const std::string& prefix, Pairs& out) {
     }
 }
 
+// Every text and CSV cell goes through here: strings from data are made
+// visible (see VisibleText).
 std::string ScalarText(const Json& v) {
     if (v.is_null()) return "";
-    if (v.is_string()) return v.get<std::string>();
+    if (v.is_string()) return VisibleText(v.get<std::string>());
     if (v.is_array()) {
         std::string s;
         for (const Json& e : v) s += (s.empty() ? "" : " ") + ScalarText(e);
@@ -102,7 +106,9 @@ void TextObject(const Json& j, const std::string& indent, std::string& out) {
 
 }  // namespace
 
-std::string RenderJson(const BatchDocument& d) { return d.data.dump(2) + "\n"; }
+// Strings are valid UTF-8 where they are made (names decoded from CP437);
+// should one not be, it is answered with U+FFFD instead of failing.
+std::string RenderJson(const BatchDocument& d) { return d.data.dump(2, ' ', false, Json::error_handler_t::replace) + "\n"; }
 
 std::string RenderCsv(const BatchDocument& d) {
     std::string out;
