@@ -31,6 +31,7 @@
 #include "shell/command_line.hpp"
 #include "shell/ui/main_menu.hpp"
 #include "state/program.hpp"
+#include "web/web_server.hpp"
 #ifdef HILALIX_HAVE_WINDOW
 #include "platform/window/window_backend.hpp"
 #endif
@@ -40,13 +41,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// share/hilalix beside the installed binary, else the source tree's data/.
+// share/NAME beside the installed binary (NAME the binary's own: hilalix, or
+// hilalix-cli, whose package has a copy of its own), then share/hilalix, else
+// the source tree's data/.
 std::string DataDirectory() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const fs::path installed = exe.parent_path().parent_path() / "share" / "hilalix";
-        if (fs::is_directory(installed, ec)) return installed.string();
+        const fs::path share = exe.parent_path().parent_path() / "share";
+        for (const fs::path& installed : {share / exe.filename(), share / "hilalix"})
+            if (fs::is_directory(installed, ec)) return installed.string();
     }
     return HILALIX_SOURCE_DATA_DIR;
 }
@@ -73,11 +77,13 @@ std::optional<TerminalGraphicsKind> GraphicsKindOf(TerminalGraphics choice) {
     }
 }
 
+#ifdef HILALIX_HAVE_WINDOW
 bool DisplayAvailable() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
 }
+#endif
 
 // The devices this run owns; Program::dev points at them.
 struct OwnedDevices {
@@ -171,6 +177,18 @@ int main(int argc, char** argv) {
     // Past a file-size limit a write fails with EFBIG and the program says it
     // could not write, instead of being killed half way through a save.
     std::signal(SIGXFSZ, SIG_IGN);
+    if (argc > 1 && std::string(argv[1]) == "serve") {
+        WebApiOptions api;
+        api.env.dataDirectory = DataDirectory();
+        api.env.now = LocalSystemDateTime();
+        api.now = LocalSystemDateTime;
+        try {
+            return RunServe(std::vector<std::string>(argv + 2, argv + argc), std::move(api), std::cout, std::cerr);
+        } catch (const std::exception& e) {
+            std::cerr << "hilalix serve: " << e.what() << '\n';
+            return 1;
+        }
+    }
     if (argc > 1 && IsBatchCommand(argv[1])) {
         BatchEnvironment env;
         env.dataDirectory = DataDirectory();
@@ -186,7 +204,8 @@ int main(int argc, char** argv) {
     }
     const CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::getenv("HILALIX_PRINTER"));
     if (cl.help) {
-        std::cout << kUsageText << "commands:\n" << BatchCommandList();
+        std::cout << kUsageText << "commands:\n" << BatchCommandList()
+                  << "  serve       The local web application: the map, a place's evening and the calendars\n";
         return 0;
     }
     if (!cl.error.empty()) {

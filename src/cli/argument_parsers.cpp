@@ -73,6 +73,15 @@ DateTime ParseInstant(const std::string& option, const std::string& text) {
     return dt;
 }
 
+DateTime ParseTimeOfDay(const std::string& option, const std::string& text) {
+    if (text.size() != 5 && text.size() != 8) Fail(option, text, "expected HH:MM or HH:MM:SS");
+    try {
+        return ParseInstant(option, "2000-01-01T" + text);
+    } catch (const ArgumentError&) {
+        Fail(option, text, "expected HH:MM or HH:MM:SS, 00:00 to 24:00");
+    }
+}
+
 double ParseNumber(const std::string& option, const std::string& text, double low, double high, const char* what) {
     double v = 0;
     const char* end = text.data() + text.size();
@@ -127,11 +136,9 @@ int ParseCriterion(const std::string& option, const std::string& text, bool allo
         if (text.find_first_not_of("0123456789") != std::string::npos || ec != std::errc() || ptr != end)
             Fail(option, text, "not a criterion number (a whole number 0-18)");
         if (CriterionHasTest(id) && id <= kLastCriterion) return id;
-        if (id == kSchaefer) Fail(option, text, "Schaefer (13) has no test");
     }
     for (int id = kBabylonian; id <= kLastCriterion; ++id)
         if (CriterionHasTest(id) && Folded(CriterionShortNameText(static_cast<std::uint8_t>(id), 0xFF)) == key) return id;
-    if (key == Folded(CriterionShortNameText(kSchaefer, 0xFF))) Fail(option, text, "Schaefer (13) has no test");
     Fail(option, text, allowAll ? "unknown criterion (a number 0-18, a name such as Yallop, or all)"
                                 : "unknown criterion (a number 0-18 or a name such as Yallop)");
 }

@@ -8,6 +8,7 @@
 #include "crescent/evening_moonset.hpp"
 #include "crescent/geometry.hpp"
 #include "crescent/recent_criteria.hpp"
+#include "crescent/schaefer_evening.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
 #include "ephemeris/rise_set.hpp"
@@ -45,7 +46,7 @@ Verdict YallopTest(Program& p, EveningEvents& events) {
         events.SunsetOfTwoPasses(p);
         // At the edge of polar day the two-pass search can lose the sunset
         // the one-pass search found; the sunset held would then be stale.
-        if (p.eph.SunRiseSetStatus != 0) return 0;
+        if (p.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) return 0;
     }
     long double t = 0, sunAltitude = 0;
     switch (when) {
@@ -55,7 +56,7 @@ Verdict YallopTest(Program& p, EveningEvents& events) {
             break;
         case 5: {
             const long double t5 = SunAtDepression(p, 1);
-            if (p.eph.DepressionStatus != 0) return 0;
+            if (p.eph.DepressionStatus != RiseSet::kRisesAndSets) return 0;
             t = t5 - zoneHours;
             sunAltitude = -5.0L;
             break;
@@ -103,11 +104,26 @@ Verdict YallopTest(Program& p, EveningEvents& events) {
     return r.verdict;
 }
 
+// Schaefer's model from sunset to moonset; without a moonset on the date
+// (the Moon up all night) through three hours.
+Verdict SchaeferTest(Program& p, EveningEvents& events) {
+    CrescentState& cs = p.crescent;
+    cs.schaefer = SchaeferFigures{};
+    long double lag = 0;
+    constexpr long double kLongestEveningMinutes = 180.0L;
+    if (!MoonsetLagMinutes(p, events, lag)) lag = kLongestEveningMinutes;
+    if (!(lag > 0.0L)) return 0;
+    const long double t0 = p.eph.SunsetUT;
+    const SchaeferEvening e = SchaeferThroughInterval(p, t0, t0 + lag / 60.0L);
+    cs.schaefer = FiguresOf(e);
+    return e.verdict;
+}
+
 }  // namespace
 
 void PrepareCriterionInputs(Program& p, std::uint8_t searchMode) {
     if (searchMode == 1) SunRiseSet(p, 1);
-    if (p.eph.SunRiseSetStatus != 0) return;
+    if (p.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) return;
     CriterionInputs& in = p.crescent.criterionInputs;
     const long double d0 = p.time.MidnightDayNumber;
     const long double t = p.eph.SunsetUT;
@@ -135,7 +151,7 @@ void EveningEvents::SunsetOfTwoPasses(Program& p) { SunRiseSet(p, 2); }
 
 bool EveningEvents::MoonsetLagHours(Program& p, long double& lagHours) {
     MoonRiseSet(p, 0);
-    if (p.eph.MoonRiseSetStatus != 0) return false;
+    if (p.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets) return false;
     lagHours = EveningMoonsetLag(p);
     return true;
 }
@@ -148,7 +164,7 @@ Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude) {
 Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude, EveningEvents& events) {
     CriterionQuantities& q = p.crescent.lastTest;
     q = CriterionQuantities{};
-    if (p.eph.SunRiseSetStatus != 0) return 0;  // no sunset today
+    if (p.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) return 0;  // no sunset today
     q.sunsetUt = p.eph.SunsetUT;
     q.sunsetLocal = p.eph.SunsetLocal;
     const CriterionInputs& in = p.crescent.criterionInputs;
@@ -195,7 +211,7 @@ Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude, EveningEven
         case kMabims:
         case kTurkey2016:
         case kUmmAlQura: return EvaluateRecentCriterion(p, c);
-        case kSchaefer:  // listed, but has no test
+        case kSchaefer: return SchaeferTest(p, events);
         default: return 0;
     }
 }

@@ -8,9 +8,14 @@
 #include "crescent/evening_moonset.hpp"
 #include "crescent/geometry.hpp"
 #include "crescent/recent_criteria.hpp"
+#include "crescent/schaefer_model.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/rise_set.hpp"
+#include "ephemeris/phases.hpp"
 #include "state/program.hpp"
+#include "time/calendar.hpp"
+#include "time/delta_t.hpp"
+#include "time/local_time.hpp"
 
 namespace hilalix {
 namespace {
@@ -20,8 +25,23 @@ constexpr long double kYallopSeenQ = -0.014L;
 
 std::optional<long double> LagMinutes(Program q) {
     MoonRiseSet(q, 0);
-    if (q.eph.MoonRiseSetStatus != 0) return std::nullopt;
+    if (q.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets) return std::nullopt;
     return EveningMoonsetLag(q) * 60.0L;
+}
+
+// The evening at the sunset the test was made at: age, lag and best time,
+// also for the criteria whose test does not ask for them.
+void FillEvening(const Program& q, CriterionComparisonRow& row) {
+    row.sunsetUt = q.crescent.lastTest.sunsetUt;
+    row.ageDays = MoonAgeAt(q, row.sunsetUt);
+    Program events = q;
+    events.eph.SunsetUT = row.sunsetUt;
+    events.eph.SunsetLocal = q.crescent.lastTest.sunsetLocal;
+    const auto lag = LagMinutes(events);
+    row.moonSets = lag && *lag > 0.0L;
+    if (!row.moonSets) return;
+    row.lagMinutes = *lag;
+    row.bestTimeUt = row.sunsetUt + 4.0L / 9.0L * *lag / 60.0L;
 }
 
 ComparedQuantity Context(const char* name, long double value, const char* unit) { return {name, value, "", 0, unit}; }
@@ -99,6 +119,16 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
             else
                 row.note = "Moon below the Sun, or no instant";
             break;
+        case kSchaefer: {
+            const SchaeferFigures& m = q.crescent.schaefer;
+            if (!m.computed) {
+                row.note = "Moon sets before the Sun";
+                break;
+            }
+            out.push_back({"dm", m.eyeMargin, ">=", static_cast<long double>(kSchaeferEyeSure), ""});
+            out.push_back({"dm aid", m.aidMargin, ">=", 0.0L, ""});
+            break;
+        }
         case kYallopPublished:
         case kOdeh:
             if (!f.computed) {
@@ -140,8 +170,10 @@ std::string VerdictShortText(CriterionId c, Verdict v) {
     static const char* const kYallopTexts[] = {"not visible", "A: easily", "B: perfect sky", "C: aid to find",
                                                "D: aid only"};
     static const char* const kOdehTexts[] = {"not visible", "A: naked eye", "B: aid or eye", "C: aid only"};
+    static const char* const kSchaeferTexts[] = {"not visible", "A: naked eye", "B: aid helps", "C: aid only"};
     if (c == kYallop || c == kYallopPublished) return v <= 4 ? kYallopTexts[v] : "not visible";
     if (c == kOdeh) return v <= 3 ? kOdehTexts[v] : "not visible";
+    if (c == kSchaefer) return v <= 3 ? kSchaeferTexts[v] : "not visible";
     if (c == kUmmAlQura) return v == 1 ? "month begins" : "not begun";
     if (v == 1) return "visible";
     if (v == 2) return "improbable";
@@ -170,18 +202,38 @@ EveningComparison CompareCriteria(const Program& p) {
         }
         Program q = p;
         q.settings.criterion = c;
+        // Umm al-Qura is Makkah's rule wherever the user stands.
+        if (c == kUmmAlQura) q.CurrentPlace = MakkahPlace();
         row.verdict = JudgeCrescent(q, kSummaryPageCall);
         row.seen = VerdictSeen(row.verdict);
         row.verdictText = VerdictText(c, row.verdict);
-        if (q.eph.SunRiseSetStatus != 0) {
+        if (q.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) {
             out.noSunset = true;
             row.note = "no sunset";
         } else {
+            row.inputs = q.crescent.criterionInputs;
+            row.tested = q.crescent.lastTest;
+            const CriterionId page = c == kRgo67 ? CriterionId{RgoAltitudeOnly} : c;
+            row.sunset = DescribeSunsetVerdict(q, page, row.verdict, p.crescent.SituationAtSunset.moonAge);
+            FillEvening(q, row);
             FillQuantities(q, row);
         }
         out.rows.push_back(std::move(row));
     }
     return out;
+}
+
+void SetUpEvening(Program& p) {
+    DateTime& dt = p.time.CurrentDateTime;
+    UpdateSummerTime(p, dt.month);
+    DeriveUniversalAndLocalHours(p);
+    p.time.MidnightDayNumber = DayNumberFromDate(dt.year, dt.month, dt.day);
+    const long double decimalYear =
+        dt.year + (DayNumberFromDate(dt.year, dt.month, dt.day) - DayNumberFromDate(dt.year, 1, 1.0L)) / 365.0L;
+    FindLunation(p, decimalYear, 0);
+    p.time.DeltaTHours = DeltaT(dt.year, dt.month, dt.day);
+    SunRiseSet(p, 2);
+    p.crescent.SituationAtSunset.moonAge = MoonAgeAt(p, p.eph.SunsetUT);
 }
 
 std::string QuantityText(const ComparedQuantity& q) {

@@ -291,7 +291,7 @@ long double MoonHorizonDepression(long double moonParallax) noexcept {
 }
 
 void MoonPosition(Program& p, long double dn, long double hours) noexcept {
-    const MoonPositionResult m = MoonPosition(dn, hours);
+    const MoonPositionResult m = MoonPosition(dn, hours + p.time.DeltaTHours);
     p.eph.MoonLongitude = m.MoonLongitude;
     p.eph.MoonLatitude = m.MoonLatitude;
     p.eph.MoonParallax = m.MoonParallax;

@@ -17,8 +17,8 @@ struct MoonPositionResult {
     long double SunMeanAnomaly = 0;   // corrected M, radians
     long double MoonMeanAnomaly = 0;  // corrected M', radians
 };
-// The Moon at the Universal instant dn + hours / 24 (dn in days from 1900
-// January 0.5).
+// The Moon at the Dynamical instant dn + hours / 24 (dn in days from 1900
+// January 0.5): a caller with a Universal instant adds Delta T to the hours.
 MoonPositionResult MoonPosition(long double dn, long double hours) noexcept;
 
 // Depression (radians below the horizon) of the Moon's centre when its upper
@@ -27,7 +27,8 @@ MoonPositionResult MoonPosition(long double dn, long double hours) noexcept;
 long double MoonHorizonDepression(long double moonParallax) noexcept;
 
 // Sets p.eph.MoonLongitude, MoonLatitude, MoonParallax, MoonDistanceKm,
-// SunMeanAnomaly and MoonMeanAnomaly.
+// SunMeanAnomaly and MoonMeanAnomaly for the Universal instant dn + hours /
+// 24: the theory taken at hours + p.time.DeltaTHours (Dynamical Time).
 void MoonPosition(Program& p, long double dn, long double hours) noexcept;
 
 }  // namespace hilalix

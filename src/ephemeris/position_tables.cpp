@@ -23,10 +23,12 @@ double Interpolate(const std::vector<double>& v, std::size_t first, const double
 
 }  // namespace
 
-PositionTables::PositionTables(long double firstDay, long double days, long double stepDays)
+PositionTables::PositionTables(long double firstDay, long double days, long double deltaTHours,
+                               long double stepDays)
     : firstDay_(firstDay), step_(stepDays), count_(static_cast<std::size_t>(std::ceil(days / stepDays)) + 1) {
     for (std::size_t i = 0; i < count_; ++i) {
-        const long double hours = 24.0L * step_ * static_cast<long double>(i);
+        // The node is a Universal instant; the theories take it plus Delta T.
+        const long double hours = 24.0L * step_ * static_cast<long double>(i) + deltaTHours;
         const SunPositionResult s = SunPosition(firstDay_, hours);
         const MoonPositionResult m = MoonPosition(firstDay_, hours);
         sunLongitude_.push_back(static_cast<double>(s.SunLongitude));

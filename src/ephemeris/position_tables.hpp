@@ -24,8 +24,10 @@ struct TabulatedMoon {
 
 class PositionTables {
 public:
-    // Nodes every stepDays from firstDay (a day number) for `days` days.
-    PositionTables(long double firstDay, long double days, long double stepDays = 1.0L / 48.0L);
+    // Nodes every stepDays from firstDay (a day number, Universal Time) for
+    // `days` days; the theories are taken at each node plus deltaTHours.
+    PositionTables(long double firstDay, long double days, long double deltaTHours,
+                   long double stepDays = 1.0L / 48.0L);
     // Both bodies at the Universal instant dn + hours / 24; false outside the
     // tabulated span (the caller then computes directly).
     bool Covers(long double dn, double hours) const noexcept;

@@ -73,7 +73,7 @@ void SolveKepler(Program& p, long double meanAnomaly, long double eccentricity) 
 }
 
 void SunPosition(Program& p, long double dn, long double hours, std::uint8_t skipEquatorial) {
-    const SunPositionResult s = SunPosition(dn, hours);
+    const SunPositionResult s = SunPosition(dn, hours + p.time.DeltaTHours);
     p.eph.SunLongitude = s.SunLongitude;
     p.eph.SunDistance = s.SunDistance;
     p.eph.SunTrueAnomaly = s.SunTrueAnomaly;

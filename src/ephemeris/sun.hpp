@@ -25,8 +25,8 @@ struct SunPositionResult {
     long double SunTrueAnomaly = 0;
     long double SunEccentricAnomaly = 0;
 };
-// The Sun at the Universal instant dn + hours / 24 (dn in days from 1900
-// January 0.5).
+// The Sun at the Dynamical instant dn + hours / 24 (dn in days from 1900
+// January 0.5): a caller with a Universal instant adds Delta T to the hours.
 SunPositionResult SunPosition(long double dn, long double hours) noexcept;
 
 // Apparent longitude (radians): geometric longitude plus the nutation in
@@ -36,9 +36,11 @@ long double SunApparentLongitude(long double sunLongitude, long double nutationL
 // Sets p.eph.SunEccentricAnomaly and SunTrueAnomaly.
 void SolveKepler(Program& p, long double meanAnomaly, long double eccentricity) noexcept;
 
-// Sets p.eph.SunLongitude, SunDistance and the anomalies; unless
-// skipEquatorial is 1 also the Sun's RightAscension and Declination (mode 's',
-// topocentric when the options ask for it). Nutation must have run for dn.
+// Sets p.eph.SunLongitude, SunDistance and the anomalies for the Universal
+// instant dn + hours / 24, the theory taken at hours + p.time.DeltaTHours
+// (Dynamical Time); unless skipEquatorial is 1 also the Sun's RightAscension
+// and Declination (mode 's', topocentric when the options ask for it, the
+// sidereal time at the Universal instant). Nutation must have run for dn.
 void SunPosition(Program& p, long double dn, long double hours, std::uint8_t skipEquatorial);
 
 }  // namespace hilalix

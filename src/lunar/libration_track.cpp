@@ -13,6 +13,7 @@
 #include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/local_time.hpp"
+#include "time/delta_t.hpp"
 #include "time/sidereal.hpp"
 
 namespace hilalix {
@@ -25,6 +26,7 @@ const long double kSunParallaxSine = Sin(0.00004263451511677259L);
 // The place and instant one day's samples share.
 struct DayContext {
     long double dn = 0;
+    long double deltaTHours = 0;  // of the day: the theories run on Dynamical Time
     long double nutationLongitude = 0, obliquity = 0;
     long double zoneHours = 0, longitudeHours = 0;
     const LibrationTrackRequest* request = nullptr;
@@ -62,7 +64,7 @@ PhaseFigureAngles PhaseAnglesAt(const DayContext& c, const MoonPositionResult& m
                                 long double localHours) noexcept {
     const EquatorialResult m = ApparentPlace(c, moon.MoonLongitude + c.nutationLongitude * kDegree,
                                              moon.MoonLatitude, ut, false, moon.MoonParallax);
-    const SunPositionResult sun = SunPosition(c.dn, ut);
+    const SunPositionResult sun = SunPosition(c.dn, ut + c.deltaTHours);
     const EquatorialResult s = ApparentPlace(c, SunApparentLongitude(sun.SunLongitude, c.nutationLongitude), 0.0L,
                                              ut, true, kSunParallaxSine / sun.SunDistance);
     PhaseFigureAngles a;
@@ -91,6 +93,7 @@ LibrationTrack ComputeLibrationTrack(const LibrationTrackRequest& request) noexc
         day.day = d;
         c.dn = DayNumberFromDate(request.year, request.month, d);
         day.midnightDayNumber = c.dn;
+        c.deltaTHours = DeltaT(request.year, request.month, static_cast<std::int16_t>(d));
         // Nutation and obliquity once a day, as the graph has always done.
         const NutationResult n = Nutation(c.dn);
         c.nutationLongitude = n.NutationLongitude;
@@ -99,7 +102,7 @@ LibrationTrack ComputeLibrationTrack(const LibrationTrackRequest& request) noexc
             // The clock hours are held as 6-byte reals, like the program's own.
             const Real6 ut = request.timeMode == 1 ? Real6(h) : Real6(h - c.zoneHours);
             const Real6 local = request.timeMode == 1 ? Real6(h + c.zoneHours) : Real6(h);
-            const MoonPositionResult moon = MoonPosition(c.dn, ut);
+            const MoonPositionResult moon = MoonPosition(c.dn, ut + c.deltaTHours);
             const LunarEphemerisInputs in = LunarEphemerisInputsFrom(
                 moon, c.dn, ut, local, c.nutationLongitude, c.obliquity, request.latitude, request.longitude,
                 request.zoneDegrees, request.year);

@@ -7,6 +7,7 @@
 #include "ephemeris/moon.hpp"
 #include "common/numerics.hpp"
 #include "ephemeris/sun.hpp"
+#include "time/delta_t.hpp"
 #include "time/sidereal.hpp"
 
 namespace hilalix {
@@ -266,11 +267,12 @@ LunarEphemerisInputs LunarEphemerisInputsAt(long double dayNumber, long double u
                                             long double longitudeDegrees, long double zoneDegrees,
                                             std::int16_t year) noexcept {
     const NutationResult nutation = Nutation(dayNumber);
+    const long double tt = universalHours + DeltaTOfDayNumber(dayNumber);
     LunarEphemerisInputs in = LunarEphemerisInputsFrom(
-        MoonPosition(dayNumber, universalHours), dayNumber, universalHours, localHours,
+        MoonPosition(dayNumber, tt), dayNumber, universalHours, localHours,
         nutation.NutationLongitude, MeanObliquity(dayNumber) + nutation.NutationObliquity, latitudeDegrees,
         longitudeDegrees, zoneDegrees, year);
-    const SunPositionResult sun = SunPosition(dayNumber, universalHours);
+    const SunPositionResult sun = SunPosition(dayNumber, tt);
     in.sunDistance = sun.SunDistance;
     in.sunLongitude = sun.SunLongitude;
     return in;

@@ -132,7 +132,8 @@ LunarEphemerisResult ComputeLunarPhysicalEphemeris(const LunarEphemerisInputs& i
 // The inputs at a Universal instant for a place, from the Sun, Moon and
 // nutation theories: localHours is the local standard time of the same
 // instant on the day of dayNumber (for the hour angle); the year only keeps
-// the sidereal time precise.
+// the sidereal time precise. The theories are taken at the Dynamical instant
+// (Delta T of the date added).
 LunarEphemerisInputs LunarEphemerisInputsAt(long double dayNumber, long double universalHours,
                                             long double localHours, long double latitudeDegrees,
                                             long double longitudeDegrees, long double zoneDegrees,

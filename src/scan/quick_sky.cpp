@@ -8,7 +8,8 @@
 
 namespace hilalix {
 
-QuickEvening::QuickEvening(long double d, std::int16_t year) : day(d), tables(d - 1.5L, 4.0L) {
+QuickEvening::QuickEvening(long double d, std::int16_t year, long double deltaT)
+    : day(d), tables(d - 1.5L, 4.0L, deltaT), deltaTHours(deltaT) {
     greenwichSidereal0 = static_cast<double>(GreenwichSiderealAtMidnight(d, year));
     for (int i = 0; i < 3; ++i) {
         const long double dn = d - 1.0L + i;

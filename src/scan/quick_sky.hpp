@@ -21,7 +21,8 @@ struct QuickEvening {
     double nutationLongitude[3]{}; // degrees, UT days day - 1, day, day + 1
     double sinObliquity[3]{}, cosObliquity[3]{};
     PositionTables tables;
-    QuickEvening(long double day, std::int16_t year);
+    long double deltaTHours = 0;   // the scan's Delta T, as the full computation takes it
+    QuickEvening(long double day, std::int16_t year, long double deltaTHours);
 };
 
 // The grid point and the settings the verdicts read.

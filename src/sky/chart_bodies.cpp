@@ -12,6 +12,7 @@
 #include "sky/chart_projection.hpp"
 #include "sky/planets.hpp"
 #include "state/program.hpp"
+#include "time/delta_t.hpp"
 #include "time/sidereal.hpp"
 
 namespace hilalix {
@@ -72,10 +73,10 @@ SkyBodyPosition FromRadians(const EquatorialResult& e) noexcept {
     return b;
 }
 
-// The Sun's geocentric apparent place at hours UT of the date dn, with the
+// The Sun's geocentric apparent place at hours TT of the date dn, with the
 // nutation of that date.
-SkyBodyPosition GeocentricSun(long double dn, long double hours, const NutationResult& nut) noexcept {
-    const SunPositionResult sun = SunPosition(dn, hours);
+SkyBodyPosition GeocentricSun(long double dn, long double ttHours, const NutationResult& nut) noexcept {
+    const SunPositionResult sun = SunPosition(dn, ttHours);
     EquatorialResult e = EclipticToEquatorial(SunApparentLongitude(sun.SunLongitude, nut.NutationLongitude), 0.0L,
                                               MeanObliquity(dn) + nut.NutationObliquity);
     e.RightAscension = ReduceAngle(e.RightAscension, 0.0L, kTwoPi);
@@ -110,10 +111,12 @@ ChartBodies ComputeChartBodies(const ChartInstant& in) noexcept {
     const long double obliquity = MeanObliquity(d0) + nut.NutationObliquity;
     ChartBodies out;
 
-    const SunPositionResult sun = SunPosition(d0, t);
+    // The theories run on Dynamical Time, the sky turns with Universal Time.
+    const long double tt = t + DeltaT(in.year, in.month, in.day);
+    const SunPositionResult sun = SunPosition(d0, tt);
     const EquatorialResult se = sky.Equatorial(SunApparentLongitude(sun.SunLongitude, nut.NutationLongitude),
                                                0.0L, obliquity, 's', Sin(kSunParallax) / sun.SunDistance);
-    const MoonPositionResult moon = MoonPosition(d0, t);
+    const MoonPositionResult moon = MoonPosition(d0, tt);
     const EquatorialResult me = sky.Equatorial(moon.MoonLongitude + nut.NutationLongitude * kDegree,
                                                moon.MoonLatitude, obliquity, 'm', moon.MoonParallax);
     out.sun = FromRadians(se);
@@ -143,11 +146,12 @@ ChartBodies ComputeChartBodies(const ChartInstant& in) noexcept {
 SunTrack ComputeSunTrack(const ChartInstant& in) noexcept {
     const InstantSky sky(in);
     const NutationResult nut = Nutation(in.midnightDayNumber);
+    const long double deltaT = DeltaT(in.year, in.month, in.day);
     SunTrack track{};
     for (int i = 0; i < kSunTrackPoints; ++i) {
         const long double ut = i / 10.0L;
         SkyBodyPosition& b = track[i];
-        b = GeocentricSun(in.midnightDayNumber, ut, nut);
+        b = GeocentricSun(in.midnightDayNumber, ut + deltaT, nut);
         sky.Horizon(b, 15.0L * b.rightAscension, in.refraction, ut + in.zoneDegrees / 15.0L);
     }
     return track;
@@ -158,7 +162,7 @@ EclipticTrace ComputeEclipticTrace(long double dayNumber) noexcept {
     EclipticTrace trace{};
     for (int k = 0; k < kEclipticTracePoints; ++k) {
         const long double d = first + 2.0L * k;
-        trace[k] = GeocentricSun(d, 12.0L, Nutation(d));
+        trace[k] = GeocentricSun(d, 12.0L + DeltaTOfDayNumber(d), Nutation(d));
     }
     return trace;
 }

@@ -6,6 +6,7 @@
 #include "ephemeris/fast_math.hpp"
 #include "sky/planet_series.hpp"
 #include "state/program.hpp"
+#include "time/delta_t.hpp"
 
 namespace hilalix {
 namespace {
@@ -159,7 +160,9 @@ PolarCoordinates CartesianToPolar(const Vector3& v) noexcept {
 
 PlanetPositionResult ComputePlanetPosition(std::int16_t year, std::int16_t month, std::int16_t day,
                                            long double hours, int planet) noexcept {
-    const long double T = (ModifiedJulianDate(day, month, year, hours) - 51544.5L) / 36525.0L;
+    // The series run on Dynamical Time: Delta T of the date added to the UT hours.
+    const long double tt = hours + DeltaT(year, month, day);
+    const long double T = (ModifiedJulianDate(day, month, year, tt) - 51544.5L) / 36525.0L;
     const EclipticPosition sun = SunSeries(T);
     EclipticPosition helio;
     if (planet == 3 || planet > 9 || planet < 0) {

@@ -1,6 +1,7 @@
 // Geocentric apparent right ascension and declination of the Sun and the
 // planets from the series of planet_series.hpp, with their own time
-// argument (Universal Time used as it is), obliquity and nutation: the
+// argument (Dynamical Time: Delta T added to the Universal hours), obliquity
+// and nutation: the
 // series positions are combined into a geocentric vector, corrected for
 // light time and aberration with approximate velocities, rotated to the
 // equator of date and corrected for nutation.
@@ -64,7 +65,7 @@ struct PlanetPositionResult {
 };
 
 // The planet (0 the Sun, 1 Mercury .. 9 Pluto) at hours UT of the civil
-// date. The Earth, like any number above 9, gives right ascension 0 and
+// date (the series taken at hours + DeltaT of the date). The Earth, like any number above 9, gives right ascension 0 and
 // declination 0. No failure result.
 PlanetPositionResult ComputePlanetPosition(std::int16_t year, std::int16_t month, std::int16_t day,
                                            long double hours, int planet) noexcept;

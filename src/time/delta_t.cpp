@@ -66,4 +66,9 @@ Real6 DeltaT(std::int16_t year, std::int16_t month, std::int16_t day) noexcept {
     return 75.0L / 3600.0L;
 }
 
+Real6 DeltaTOfDayNumber(long double dn) noexcept {
+    const CalendarDate d = CalendarDateFromDayNumber(dn);
+    return DeltaT(static_cast<std::int16_t>(d.year), static_cast<std::int16_t>(d.month), d.day);
+}
+
 }  // namespace hilalix

@@ -10,4 +10,7 @@ namespace hilalix {
 // Delta T in hours for a date, the formula chosen by the year alone.
 Real6 DeltaT(std::int16_t year, std::int16_t month, std::int16_t day) noexcept;
 
+// The same for the civil date of a day number (days from 1900 January 0.5).
+Real6 DeltaTOfDayNumber(long double dn) noexcept;
+
 }  // namespace hilalix

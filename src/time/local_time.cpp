@@ -4,6 +4,7 @@
 
 #include "state/program.hpp"
 #include "time/calendar.hpp"
+#include "time/delta_t.hpp"
 #include "time/place_zone.hpp"
 
 namespace hilalix {
@@ -131,6 +132,12 @@ void UpdateUniversalAndLocalHours(Program& p) {
 void ConvertEnteredTime(Program& p) {
     SetEnteredHoursAndMidnight(p);
     UpdateUniversalAndLocalHours(p);
+    UpdateDeltaT(p);
+}
+
+void UpdateDeltaT(Program& p) noexcept {
+    const DateTime& c = p.time.CurrentDateTime;
+    p.time.DeltaTHours = DeltaT(c.year, c.month, c.day);
 }
 
 namespace {
@@ -140,8 +147,8 @@ bool StepWithoutLimit(Program& p, char key) {
     switch (key) {
         case '+': MoveMidnight(p, 29); t.EnteredHours = t.EnteredHours + kLunationExtraHours; break;
         case '-': MoveMidnight(p, -29); t.EnteredHours = t.EnteredHours - kLunationExtraHours; break;
-        case 'S': MoveMidnight(p, 1); t.LastKey = 'C'; return true;
-        case 'R': MoveMidnight(p, -1); t.LastKey = 'C'; return true;
+        case 'S': MoveMidnight(p, 1); UpdateDeltaT(p); t.LastKey = 'C'; return true;
+        case 'R': MoveMidnight(p, -1); UpdateDeltaT(p); t.LastKey = 'C'; return true;
         case 'O': t.EnteredHours = t.EnteredHours + 1.0L; break;
         case 'G': t.EnteredHours = t.EnteredHours - 1.0L; break;
         case 'Q': t.EnteredHours = t.EnteredHours + 1.0L / 60.0L; break;
@@ -165,6 +172,7 @@ bool StepWithoutLimit(Program& p, char key) {
     }
     UpdateSummerTime(p, t.CurrentDateTime.month);
     DeriveUniversalAndLocalHours(p);
+    UpdateDeltaT(p);
     t.LastKey = 'C';
     return true;
 }

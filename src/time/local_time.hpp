@@ -31,7 +31,12 @@ void UpdateSummerTime(Program& p, std::int16_t month);
 // EnteredHours, MidnightDayNumber, UniversalHours and LocalHours. A typed
 // clock time at a named place that the clocks skip becomes the end of the
 // jump; one they show twice is taken the first time (p.time.Clock.note).
+// Also sets DeltaTHours for the entered date (UpdateDeltaT), as the steps do.
 void ConvertEnteredTime(Program& p);
+
+// DeltaTHours for the date of CurrentDateTime: the Sun, Moon and planet
+// positions are taken at the Universal instant plus this.
+void UpdateDeltaT(Program& p) noexcept;
 
 // The two halves of ConvertEnteredTime, for screens that do other work in
 // between: summer time, the hour taken back, EnteredHours and

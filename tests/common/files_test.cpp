@@ -36,6 +36,15 @@ unsigned Mode(const std::string& path) {
     return st.st_mode & 07777;
 }
 
+// A directory opens as a stream but fails at the first read: no file, never an exception.
+TEST(ReadWholeFile, ADirectoryOrAMissingFileIsNoFile) {
+    test::ScratchDirectory dir;
+    fs::create_directory("DEFAULTS.HX");
+    EXPECT_EQ(ReadWholeFile("DEFAULTS.HX"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile("/"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile("MISSING.DAT"), std::nullopt);
+}
+
 TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
     test::ScratchDirectory dir;
     ASSERT_TRUE(WriteFileAtomically("OUT.DAT", Bytes("first")));
@@ -117,17 +126,27 @@ TEST(WriteFileAtomically, FailureLeavesTheOldFileUntouched) {
     }
 }
 
+// Root may write into any directory, so as root the refusal is checked by a
+// child process that has become an ordinary user (nobody).
 TEST(WriteFileAtomically, ReadOnlyDirectoryRefusesTheWrite) {
     test::ScratchDirectory dir;
     fs::create_directory("ro");
     ASSERT_TRUE(WriteFileAtomically("ro/OUT.DAT", Bytes("old")));
+    chmod(".", 0755);
     chmod("ro", 0555);
-    if (WriteFileAtomically("ro/PROBE", {})) {
-        chmod("ro", 0755);
-        GTEST_SKIP() << "this user may write into a read-only directory";
+    chmod("ro/OUT.DAT", 0644);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        if (::access("ro/OUT.DAT", R_OK) != 0) ::_exit(5);  // the user must reach the file to be refused
+        if (WriteFileAtomically("ro/PROBE", {})) ::_exit(4);
+        ::_exit(WriteFileAtomically("ro/OUT.DAT", Bytes("new")) ? 1 : 0);
     }
-    EXPECT_FALSE(WriteFileAtomically("ro/OUT.DAT", Bytes("new")));
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
     chmod("ro", 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write went through, 3: no ordinary user, 4: the probe went through, 5: the file is out of reach";
     EXPECT_EQ(ReadWholeFile("ro/OUT.DAT"), Bytes("old"));
     EXPECT_EQ(Entries("ro"), std::vector<std::string>{"OUT.DAT"});
 }

@@ -3,9 +3,10 @@
 // 0.01 degree for the Sun and the Moon and a minute or so for the phases;
 // any larger error would be a transcription fault in a term.
 //
-// The theories are evaluated at the Universal instant with Delta T left out
-// (that is how the program uses them); here ERFA is given the same numerical
-// instant as Terrestrial Time, so that only the theories are compared.
+// The theories take Terrestrial Time (the program adds Delta T to the
+// Universal hours); most checks here leave Delta T at zero and give ERFA the
+// same numerical instant, so that only the theories are compared. The last
+// ones give Universal instants with the program's Delta T, as a screen does.
 #include <erfa.h>
 #include <erfam.h>
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "ephemeris/sun.hpp"
 #include "ephemeris_fixture.hpp"
 #include "time/calendar.hpp"
+#include "time/delta_t.hpp"
 
 namespace hilalix {
 namespace {
@@ -159,6 +161,43 @@ TEST(ErfaCheck, MoonPosition) {
     EXPECT_LT(dist.value, 50.0L);  // the 30 parallax terms: a few tens of km
     EXPECT_LT(ra.value, 0.02L);
     EXPECT_LT(dec.value, 0.01L);
+}
+
+// A Universal instant with the program's Delta T against ERFA at TT = UT +
+// Delta T: the Moon moves half a degree an hour, so leaving Delta T out
+// would put it 38' off in 622 (0.95 h) and 0.6' off today. The 7th-century
+// evenings are where the first Hijri months were seen. Far from 2000 the two
+// Moon theories part quadratically in time (their secular accelerations
+// differ by some 2" a century squared): 0.1 degree in 622, so the Moon's
+// tolerance grows as T squared.
+TEST(ErfaCheck, UniversalInstantsWithDeltaT) {
+    struct Case { int year, month, day; long double hours; } cases[] = {
+        {622, 7, 16, 15.0L}, {623, 1, 5, 14.5L}, {700, 3, 1, 17.0L}, {1000, 6, 10, 18.0L},
+        {1650, 9, 1, 16.0L}, {1900, 1, 1, 0.0L}, {2026, 3, 19, 15.5L}, {2090, 11, 30, 16.0L},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
+        const long double dn = DayNumberFromDate(static_cast<std::int16_t>(c.year), static_cast<std::int16_t>(c.month), c.day);
+        Program p;
+        p.time.DeltaTHours = DeltaT(static_cast<std::int16_t>(c.year), static_cast<std::int16_t>(c.month),
+                                    static_cast<std::int16_t>(c.day));
+        const double jdTt = static_cast<double>(dn + kJulianDayOffset + (c.hours + p.time.DeltaTHours) / 24.0L);
+        double pv[2][3];
+        eraMoon98(jdTt, 0.0, pv);
+        const Ecliptic moon = ToEclipticOfDate(jdTt, pv[0]);
+        double geometric[3], apparent[3];
+        ErfaSun(jdTt, geometric, apparent);
+        const Ecliptic sun = ToEclipticOfDate(jdTt, geometric);
+
+        Nutation(p, dn);
+        MoonPosition(p, dn, c.hours);
+        SunPosition(p, dn, c.hours, 1);
+        const long double centuries = (dn - DayNumberFromDate(2000, 1, 1.5L)) / 36525.0L;
+        const long double moonTolerance = 0.03L + 6e-4L * centuries * centuries;
+        EXPECT_LT(std::fabs(AngleDifference(p.eph.MoonLongitude * kRadToDeg, moon.longitude)), moonTolerance);
+        EXPECT_LT(std::fabs(p.eph.MoonLatitude * kRadToDeg - moon.latitude), 0.01L);
+        EXPECT_LT(std::fabs(AngleDifference(p.eph.SunLongitude * kRadToDeg, sun.longitude)), 0.01L);
+    }
 }
 
 // Apparent elongation in longitude (degrees) of the Moon from the Sun at a

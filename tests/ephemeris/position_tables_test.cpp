@@ -18,15 +18,22 @@ double AngleApart(double a, long double b) {
     return std::fabs(d);
 }
 
+// The nodes are Universal instants; the theories are taken at each plus
+// Delta T (0.95 h in 622, about a minute today).
 TEST(PositionTables, InterpolateTheTheories) {
-    for (long double day : {-109575.5L, 0.5L, 36890.5L, 45360.5L, 69400.5L}) {
+    struct Case { long double day, deltaTHours; } cases[] = {
+        {-109575.5L, 0.0L}, {-466264.5L, 0.95L}, {0.5L, -0.0008L}, {36890.5L, 64.0L / 3600}, {45360.5L, 75.0L / 3600},
+        {69400.5L, 0.0L},
+    };
+    for (const Case& c : cases) {
+        const long double day = c.day;
         SCOPED_TRACE(static_cast<double>(day));
-        const PositionTables t(day - 1.5L, 4.0L);
+        const PositionTables t(day - 1.5L, 4.0L, c.deltaTHours);
         double sun = 0, distance = 0, moon = 0, latitude = 0, parallax = 0;
         for (long double hours = -35.0L; hours < 59.0L; hours += 0.3719L) {
             ASSERT_TRUE(t.Covers(day, hours));
-            const SunPositionResult s = SunPosition(day, hours);
-            const MoonPositionResult m = MoonPosition(day, hours);
+            const SunPositionResult s = SunPosition(day, hours + c.deltaTHours);
+            const MoonPositionResult m = MoonPosition(day, hours + c.deltaTHours);
             const TabulatedSun ts = t.Sun(day, hours);
             const TabulatedMoon tm = t.Moon(day, hours);
             sun = std::fmax(sun, AngleApart(ts.longitude, s.SunLongitude));
@@ -47,7 +54,7 @@ TEST(PositionTables, InterpolateTheTheories) {
 }
 
 TEST(PositionTables, CoverTheirSpanOnly) {
-    const PositionTables t(100.0L, 4.0L);
+    const PositionTables t(100.0L, 4.0L, 0.02L);
     EXPECT_FALSE(t.Covers(100.0L, 0.0L));   // the first interval has no node before it
     EXPECT_TRUE(t.Covers(100.0L, 0.5L));
     EXPECT_TRUE(t.Covers(101.0L, 60.0L));

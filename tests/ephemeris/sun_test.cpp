@@ -65,12 +65,14 @@ TEST(SunPositionOperation, EquatorialOnlyWhenAsked) {
     p.eph.RightAscension = 123.0L;
     p.eph.Declination = 456.0L;
     Nutation(p, p.time.MidnightDayNumber);
-    SunPosition(p, p.time.MidnightDayNumber, 12.0L, 1);
+    // J2000 is 12 h TT: the operation adds p.time.DeltaTHours to the UT given.
+    const long double ut = 12.0L - p.time.DeltaTHours;
+    SunPosition(p, p.time.MidnightDayNumber, ut, 1);
     EXPECT_EQ(p.eph.RightAscension, 123.0L);
     EXPECT_EQ(p.eph.Declination, 456.0L);
     EXPECT_NEAR(p.eph.SunLongitude * kRadToDeg, 280.377L, 0.001L);
 
-    SunPosition(p, p.time.MidnightDayNumber, 12.0L, 0);
+    SunPosition(p, p.time.MidnightDayNumber, ut, 0);
     // Apparent place at J2000: RA 18h45m10s, Dec -23.03 degrees (geocentric).
     EXPECT_NEAR(p.eph.RightAscension * kRadToDeg / 15.0L, 18.7528L, 0.0015L);
     EXPECT_NEAR(p.eph.Declination * kRadToDeg, -23.033L, 0.01L);

@@ -13,6 +13,7 @@
 #include "lunar/physical_ephemeris.hpp"
 #include "state/program.hpp"
 #include "time/calendar.hpp"
+#include "time/delta_t.hpp"
 #include "time/local_time.hpp"
 #include "time/sidereal.hpp"
 
@@ -67,6 +68,7 @@ LoopSample SampleByOperations(Program& p, int d, int h) {
     const DateTime& c = p.time.CurrentDateTime;
     const long double dn = DayNumberFromDate(c.year, c.month, d);
     p.time.MidnightDayNumber = dn;
+    p.time.DeltaTHours = DeltaT(c.year, c.month, static_cast<std::int16_t>(d));  // the graph's Delta T of each day
     Nutation(p, dn);
     Obliquity(p, dn);
     p.time.EnteredHours = h;

@@ -9,6 +9,7 @@
 #include <libnova/libnova.h>
 
 #include "state/program.hpp"
+#include "time/delta_t.hpp"
 
 namespace hilalix {
 namespace {
@@ -80,10 +81,12 @@ TEST(ComputePlanetPosition, TheEarthAndTheSun) {
 TEST(ComputePlanetPosition, ValuesOfTheSameSeriesAtJ2000) {
     // The series evaluated independently when the tables were checked:
     // Mars 22h02m03.92s -13 10' 57.3", Jupiter 01h35m28.37s +08 35' 39.4".
-    const PlanetPositionResult mars = ComputePlanetPosition(2000, 1, 1, 12.0L, 4);
+    // J2000 is 12 h TT: the Universal hours given are that less Delta T.
+    const long double ut = 12.0L - DeltaT(2000, 1, 1);
+    const PlanetPositionResult mars = ComputePlanetPosition(2000, 1, 1, ut, 4);
     EXPECT_NEAR(mars.PlanetRightAscension, 22.0L + 2.0L / 60 + 3.92L / 3600, 0.01L / 3600);
     EXPECT_NEAR(mars.PlanetDeclination, -(13.0L + 10.0L / 60 + 57.3L / 3600), 0.1L / 3600);
-    const PlanetPositionResult jupiter = ComputePlanetPosition(2000, 1, 1, 12.0L, 5);
+    const PlanetPositionResult jupiter = ComputePlanetPosition(2000, 1, 1, ut, 5);
     EXPECT_NEAR(jupiter.PlanetRightAscension, 1.0L + 35.0L / 60 + 28.37L / 3600, 0.01L / 3600);
     EXPECT_NEAR(jupiter.PlanetDeclination, 8.0L + 35.0L / 60 + 39.4L / 3600, 0.1L / 3600);
 }
@@ -117,15 +120,16 @@ void LibnovaJ2000(int planet, double jd, ln_equ_posn& e) {
 TEST(ComputePlanetPosition, AgainstVsop87AndErfa1900To2100) {
     // libnova gives the light-time corrected J2000 direction by VSOP87 (Meeus's
     // theory for Pluto); ERFA adds aberration and the precession and nutation
-    // of date. The same Julian Day goes to both sides: the chart feeds UT into
-    // the series, which here only shifts both alike. The series are good to a
+    // of date. The chart gives Universal Time, the series run on it plus Delta
+    // T, so both references get the Terrestrial Time. The series are good to a
     // few arc seconds (Neptune and Pluto to some 20"); a chart pixel is over 30'.
     constexpr double kPlanetToleranceArcsec = 60.0;
     constexpr double kPlutoToleranceArcsec = 180.0;
     for (int year = 1900; year <= 2100; year += 7) {
         for (int month = 1; month <= 12; month += 3) {
             ln_date date{year, month, 15, 6, 0, 0.0};
-            const double jd = ln_get_julian_day(&date);
+            const double jd = ln_get_julian_day(&date) +
+                              static_cast<double>(DeltaT(static_cast<std::int16_t>(year), static_cast<std::int16_t>(month), 15)) / 24.0;
             for (int planet : {1, 2, 4, 5, 6, 7, 8, 9}) {
                 SCOPED_TRACE(testing::Message() << "planet " << planet << " on " << year << "-" << month << "-15");
                 const PlanetPositionResult r = ComputePlanetPosition(static_cast<std::int16_t>(year),

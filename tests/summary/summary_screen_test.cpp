@@ -313,11 +313,11 @@ TEST(SummaryPages, SunsetVerdicts) {
         const char* verdict;  // from screen column 42
         int color;
     } cases[] = {
-        {"Yallop B", 3, 22, 12, 5, "(Yallop/-5,q0.180)", "B: Visible if conditions perfect", 12},
+        {"Yallop B", 3, 22, 12, 5, "(Yallop/-5,q0.181)", "B: Visible if conditions perfect", 12},
         {"RGO 67 on altitude", 3, 22, 9, 5, "(RGO67:Alt>10.0)", "Should be visible", 12},
         {"old moon", 3, 30, 12, 5, "(Yallop/-5)", "Moon not new", 3},
         {"before the conjunction", 3, 21, 12, 5, "(Yallop/-5)", "Moon not new", 3},
-        {"too young, q shown", 4, 20, 12, 5, "(Yallop/-5,q-0.614)", "Not visible", 3},
+        {"too young, q shown", 4, 20, 12, 5, "(Yallop/-5,q-0.613)", "Not visible", 3},
         {"below the Sun, no q", 5, 19, 12, 5, "(Yallop/-5)", "Not visible", 3},
         {"best time, Moon sets first", 5, 19, 12, 1, "(Yallop/BT)", "Not applicable", 3},
     };

@@ -116,7 +116,7 @@ void ShowSunsetPage(Program& p, const SunsetBand& band) {
     }
     s.GotoXY(41, 2);
     switch (band.text) {
-        case SunsetBand::Text::Verdict: WriteIn(p, LightRed, band.verdictText); break;
+        case SunsetBand::Text::OwnWords: WriteIn(p, LightRed, band.verdictText); break;
         case SunsetBand::Text::MoonNotNew: WriteIn(p, Cyan, "Moon not new"); break;
         case SunsetBand::Text::NotVisible: WriteIn(p, Cyan, "Not visible"); break;
         case SunsetBand::Text::NotApplicable: WriteIn(p, Cyan, "Not applicable"); break;

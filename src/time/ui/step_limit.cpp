@@ -17,11 +17,12 @@ bool StepOrShowLimit(Program& p, char key, StepScreen screen) {
 
 void ShowStepLimitIfStopped(Program& p, StepScreen screen) {
     if (!p.time.StepStopped) return;
+    const Console con = ConsoleOf(p);
     if (screen == StepScreen::Text)
-        ShowEntryWarning(ConsoleOf(p), "                     WARNING !", " " + StepLimitText());
+        ShowEntryWarning(con, "                     WARNING !", " " + StepLimitText());
     else
         DrawGraphicsKeyBar(*p.dev.graphics, StepLimitText(), LightRed);
-    PauseUnlessKey(ConsoleOf(p), 2000);
+    PauseUnlessKey(con, 2000);
 }
 
 }  // namespace hilalix
