@@ -5,15 +5,18 @@
 #include <utility>
 
 #include "cli/output_format.hpp"
+#include "cli/visible_text.hpp"
 
 namespace hilalix {
 namespace {
 
 using Cells = std::vector<std::pair<std::string, std::string>>;
 
+// Every text and CSV cell of a record: strings from data are made visible
+// (see VisibleText), as in output_format.cpp.
 std::string Cell(const Json& v) {
     if (v.is_null()) return "";
-    if (v.is_string()) return v.get<std::string>();
+    if (v.is_string()) return VisibleText(v.get<std::string>());
     if (v.is_array()) {
         std::string s;
         for (const Json& e : v) s += (s.empty() ? "" : " ") + Cell(e);

@@ -270,6 +270,31 @@ bool WriteOwnFileAtomically(const std::string& path, const std::vector<std::uint
     return set.StageOwn(path, bytes) && set.Commit();
 }
 
+DirectoryLock::DirectoryLock(const std::string& fileInDirectory, int timeoutMs) {
+    const std::filesystem::path parent = std::filesystem::path(fileInDirectory).parent_path();
+    const std::string dir = parent.empty() ? "." : parent.string();
+    fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    for (int waited = 0;; waited += 10) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            held_ = true;
+            return;
+        }
+        if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= timeoutMs) return;
+        ::usleep(10 * 1000);
+    }
+}
+
+DirectoryLock::~DirectoryLock() {
+    if (fd_ >= 0) ::close(fd_);  // releases the lock
+}
+
+std::uint64_t ContentFingerprint(const std::vector<std::uint8_t>& bytes) noexcept {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const std::uint8_t b : bytes) h = (h ^ b) * 0x100000001b3ull;
+    return h;
+}
+
 std::string FreeBackupName(const std::string& path) {
     std::error_code ec;
     for (int n = 1;; ++n) {

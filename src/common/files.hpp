@@ -97,6 +97,27 @@ private:
     std::string failed_;
 };
 
+// An exclusive lock (flock) on the directory that holds a file, held for
+// as long as the object lives: two programs that read, change and write the
+// same file in turn take it around the whole of it, so that neither writes
+// over what the other has just saved unseen. Waits up to timeoutMs for a
+// program holding it; Held() tells whether it was taken.
+class DirectoryLock {
+public:
+    explicit DirectoryLock(const std::string& fileInDirectory, int timeoutMs = 5000);
+    ~DirectoryLock();
+    DirectoryLock(const DirectoryLock&) = delete;
+    DirectoryLock& operator=(const DirectoryLock&) = delete;
+    bool Held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};
+
+// A 64-bit FNV-1a hash of the bytes: tells two versions of a file apart.
+std::uint64_t ContentFingerprint(const std::vector<std::uint8_t>& bytes) noexcept;
+
 // A name for keeping a damaged file aside that no file has yet: path.bad,
 // then path.bad2, path.bad3, ... so an earlier copy is never overwritten
 // (a dangling link counts as taken).

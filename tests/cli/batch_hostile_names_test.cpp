@@ -71,8 +71,9 @@ TEST(BatchHostileNames, EscapesInAtlasNamesNeverReachTheTerminal) {
     }
     const BatchAnswer json = RunCli({"moon", "--atlas", "hostile.dat", "--place", name, "--at", "2024-03-11T19:00"});
     ASSERT_EQ(json.status, 0) << json.err;
-    EXPECT_EQ(json.json["place"]["name"], name);  // JSON escapes it as \u001b
-    EXPECT_EQ(json.json["place"]["country"], "C\xc3\xa9TE");
+    const auto& place = json.json["records"][0]["place"];
+    EXPECT_EQ(place["name"], name);  // JSON escapes it as \u001b
+    EXPECT_EQ(place["country"], "C\xc3\xa9TE");
     EXPECT_FALSE(HasControlCharacter(json.out));
 }
 
@@ -95,7 +96,7 @@ TEST(BatchHostileNames, EveryByteOfTheCodePageGivesValidJson) {
         WriteOnePlaceAtlas(name, "X");
         const BatchAnswer a = RunCli({"moon", "--atlas", "hostile.dat", "--place", name, "--at", "2024-03-11T19:00"});
         ASSERT_EQ(a.status, 0) << a.err;
-        EXPECT_TRUE(a.json["place"]["name"].is_string());
+        EXPECT_TRUE(a.json["records"][0]["place"]["name"].is_string());
     }
 }
 
