@@ -41,7 +41,7 @@ TEST(CommandLineProgram, SameAnswersAndFilesAsTheFullProgram) {
         ASSERT_EQ(std::system(run.c_str()), 0) << name;
     }
     EXPECT_EQ(Output("diff -r full cli && echo same"), "same\n");
-    EXPECT_NE(Output("cat cli/m.json").find("\"visible_points\": 242"), std::string::npos);
+    EXPECT_NE(Output("cat cli/m.json").find("\"visible_points\": 243"), std::string::npos);
     EXPECT_NE(Output("'" HILALIX_CLI_BINARY "' --help").find("atlas"), std::string::npos);
     // The terminal front end is there, the window display is not.
     EXPECT_NE(Output("'" HILALIX_CLI_BINARY "' --ui window 2>&1").find("no window display"), std::string::npos);

@@ -154,6 +154,9 @@ TEST(VisibilityCommand, TheComparisonGivesTheRowsTheSummaryGives) {
         for (const Json& r : a.json["records"]) {
             const int id = r["criterion_id"].get<int>();
             SCOPED_TRACE(std::string(c.place) + " " + date + " criterion " + std::to_string(id));
+            // Umm al-Qura is Makkah's rule wherever one stands: its row gives
+            // Makkah's evening, not the place's summary.
+            if (id == kUmmAlQura) continue;
             const SunsetBand band = SummaryBand(c.place, c.date, id);
             if (band.noSunset) {
                 EXPECT_EQ(r["text"], "No sunset today!");
@@ -225,7 +228,7 @@ TEST(VisibilityCommand, EveryRowCompleteWhereItCanBe) {
         EXPECT_NEAR(minutes(r["best_time_ut"]) - minutes(r["sunset_ut"]), lag * 4 / 9, 1.0 / 60);
         EXPECT_NEAR(lag, r["sunset_kind"] == "apparent" ? 76.4 : 80.0, 0.5);
     }
-    const Json& published = a.json["records"][13];
+    const Json& published = a.json["records"][14];
     EXPECT_EQ(published["criterion_id"], kYallopPublished);
 }
 
@@ -241,13 +244,13 @@ TEST(VisibilityCommand, ManyPlacesAndEveningsOneRowEach) {
     std::istringstream in(a.out);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 1u + 4 * 4 * 18);  // places x evenings x criteria
+    ASSERT_EQ(lines.size(), 1u + 4 * 4 * 19);  // places x evenings x criteria
     EXPECT_EQ(lines[0].rfind("date,place.name,place.country,place.lat_deg,", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(",quantities.1.quantity,quantities.1.unit,quantities.1.value,"), std::string::npos);
     EXPECT_EQ(lines[1].rfind("2024-03-09,CAIRO,", 0), 0u) << lines[1];         // --place first, then the list
-    EXPECT_EQ(lines[1 + 18].rfind("2024-03-10,CAIRO,", 0), 0u) << lines[19];  // evening after evening
-    EXPECT_EQ(lines[1 + 4 * 18].rfind("2024-03-09,MAKKAH,", 0), 0u);
-    EXPECT_EQ(lines[1 + 3 * 4 * 18].rfind("2024-03-09,,,-33.92,18.42,2.0,10,", 0), 0u) << lines[1 + 3 * 4 * 18];
+    EXPECT_EQ(lines[1 + 19].rfind("2024-03-10,CAIRO,", 0), 0u) << lines[20];  // evening after evening
+    EXPECT_EQ(lines[1 + 4 * 19].rfind("2024-03-09,MAKKAH,", 0), 0u);
+    EXPECT_EQ(lines[1 + 3 * 4 * 19].rfind("2024-03-09,,,-33.92,18.42,2.0,10,", 0), 0u) << lines[1 + 3 * 4 * 19];
     EXPECT_EQ(a.out.find('{'), std::string::npos);
     const std::size_t commas = std::count(lines[0].begin(), lines[0].end(), ',');
     for (const std::string& line : lines) {
@@ -309,7 +312,7 @@ TEST(VisibilityCommand, TenThousandRowsStreamOut) {
     const BatchAnswer a = RunCli({"visibility", "--places", "places.txt", "--from", "2024-03-01", "--to", "2024-03-28",
                                   "--criterion", "all", "--format", "csv"});
     ASSERT_EQ(a.status, 0) << a.err;
-    EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 1 + 20 * 28 * 18);
+    EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 1 + 20 * 28 * 19);
 }
 
 }  // namespace

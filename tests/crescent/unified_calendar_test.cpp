@@ -54,7 +54,7 @@ UnifiedCalendarResult EveryPoint(const Program& p) {
             q.CurrentPlace.height = 0;
             q.time.MidnightDayNumber = p.time.MidnightDayNumber;
             SunRiseSet(q, 2);
-            if (q.eph.SunRiseSetStatus != 0 || !(MoonAgeAt(q, q.eph.SunsetUT) > 0.0L)) continue;
+            if (q.eph.SunRiseSetStatus != RiseSet::kRisesAndSets || !(MoonAgeAt(q, q.eph.SunsetUT) > 0.0L)) continue;
             PrepareCriterionInputs(q, 0);
             if (EvaluateCriterion(q, kTurkey2016, lat) != 1) continue;
             if (q.eph.SunsetLocal - q.CurrentPlace.zone / 15.0L < 24.0L) {

@@ -128,7 +128,7 @@ TEST(QuickVerdicts, SchaeferAsTheFullComputation) {
             SetScanDate(p, day);
             const DateTime& d = p.time.CurrentDateTime;
             p.time.DeltaTHours = DeltaT(d.year, d.month, d.day);
-            const QuickEvening evening(day, d.year);
+            const QuickEvening evening(day, d.year, p.time.DeltaTHours);
             for (int lon = -180; lon < 180; lon += 23) {
                 for (int lat = -60; lat <= 60; lat += 8) {
                     SCOPED_TRACE(testing::Message() << d.year << "-" << d.month << "-" << d.day << " at " << lat << ","
