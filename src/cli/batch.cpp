@@ -343,10 +343,10 @@ int RunBatch(const std::vector<std::string>& args, const BatchEnvironment& env, 
         BatchRun run{p, o, env, env.progressToTerminal ? &err : nullptr, {}, {}};
         BatchDocument document = info->run(run);
         bool answerToOutput = true;
-        for (const OutputFile& f : run.files) {
+        for (const OutputFile& f : run.files)
             if (f.path == kStandardOutput) answerToOutput = false;
-            if (!WriteOutputFile(f, out)) throw ArgumentError(f.option + " " + f.path + ": cannot be written");
-        }
+        if (const OutputFile* f = WriteOutputFiles(run.files, out))
+            throw ArgumentError(f->option + " " + f->path + ": cannot be written");
         StampVersions(document);
         if (answerToOutput) RenderTo(document, format, out);
         for (const std::string& w : run.warnings) report.Warn(w);
