@@ -102,6 +102,8 @@ struct CriterionInfo {
     // crescent/unified_calendar.hpp), which the Hijri search uses unless
     // asked to test the place.
     bool wholeEarthRule = false;
+    // Judged also for the old crescent before sunrise (crescent/morning_crescent.hpp).
+    bool hasMorningForm = false;
 
     bool HasTest() const noexcept { return test != nullptr; }
 };
