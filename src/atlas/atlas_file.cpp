@@ -121,13 +121,16 @@ bool CreateAtlasFile(Program& p, bool* fromShipped) {
     bool copied = false;
     Atlas atlas = NewAtlas(p, copied);
     if (fromShipped) *fromShipped = copied;
-    if (!WriteFileAtomically(path, AtlasFileBytes(atlas))) return false;
+    const bool written = WriteFileAtomically(path, AtlasFileBytes(atlas));
     // Without its zone-name file the atlas still works; the next load says so.
-    WriteFileAtomically(LocalPath(p, kZoneNamesFileName), ZoneNamesFileBytes(atlas));
+    if (written) WriteFileAtomically(LocalPath(p, kZoneNamesFileName), ZoneNamesFileBytes(atlas));
+    // Unwritten, it is used all the same: only the saves are refused.
     atlas.filePath = path;
     Install(p, std::move(atlas));
-    return true;
+    return written;
 }
+
+bool ShippedAtlasAvailable(const Program& p) { return ShippedAtlas(p).has_value(); }
 
 AtlasFileSave SaveAtlasFile(Program& p) {
     Atlas atlas = LoadedAtlas(p);

@@ -31,9 +31,13 @@ AtlasFileLoad LoadAtlasFile(Program& p);
 // Writes a new TOWNS.DAT (a copy of the atlas shipped with the program when
 // one can be read whole, with its zone names, else the single place
 // GREENWICH) and its zone-name file, and loads them. False when TOWNS.DAT
-// cannot be written; nothing is loaded then. *fromShipped, when given, tells
-// whether the shipped atlas was copied.
+// cannot be written (a read-only directory, a full disk): the same atlas is
+// loaded all the same, unsaved, and every later save tries the file again.
+// *fromShipped, when given, tells whether the shipped atlas was taken.
 bool CreateAtlasFile(Program& p, bool* fromShipped = nullptr);
+
+// Whether a new TOWNS.DAT would be a copy of the shipped atlas.
+bool ShippedAtlasAvailable(const Program& p);
 
 struct AtlasFileSave {
     bool ok = false;
