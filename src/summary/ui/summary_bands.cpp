@@ -1,5 +1,6 @@
 // The middle bands of the summary: the entered instant (page 1), sunset with
 // the verdict (page 2) and the Sun 5 degrees down with the best time (page 3).
+#include <algorithm>
 #include <string>
 
 #include "hijri/ui/hijri_page_screen.hpp"
@@ -108,13 +109,17 @@ void ShowSunsetPage(Program& p, const SunsetBand& band) {
     WriteIn(p, LightGray, "(" + band.criterionLabel);
     const int afterLabel = s.WhereX();
     s.Write(")");
+    int labelEnd = s.WhereX();
     WriteSituationLines(p, 3, band.at);
 
     if (band.showQ) {
         s.GotoXY(afterLabel, 2);
         WriteIn(p, LightGray, std::string(",") + band.scoreName + FixedText(band.q, 0, 3) + ")");
+        labelEnd = s.WhereX();
     }
-    s.GotoXY(41, 2);
+    // A long label with a negative score reaches column 41: a blank still
+    // stands between it and the verdict.
+    s.GotoXY(std::max(41, labelEnd + 1), 2);
     switch (band.text) {
         case SunsetBand::Text::Verdict: WriteIn(p, LightRed, band.verdictText); break;
         case SunsetBand::Text::MoonNotNew: WriteIn(p, Cyan, "Moon not new"); break;
