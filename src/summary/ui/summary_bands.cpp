@@ -104,28 +104,34 @@ void ShowSunsetPage(Program& p, const SunsetBand& band) {
         DrawSummaryKeyBar(p);
         return;
     }
+    std::string verdict;
+    int verdictColour = Cyan;
+    switch (band.text) {
+        case SunsetBand::Text::Verdict: verdict = band.verdictText; verdictColour = LightRed; break;
+        case SunsetBand::Text::MoonNotNew: verdict = "Moon not new"; break;
+        case SunsetBand::Text::NotVisible: verdict = "Not visible"; break;
+        case SunsetBand::Text::NotApplicable: verdict = "Not applicable"; break;
+    }
+    const std::string score =
+        band.showQ ? std::string(",") + band.scoreName + FixedText(band.q, 0, 3) + ")" : std::string(")");
+    // The verdict goes to column 41, or one blank after a label that reaches
+    // it (a long name with a negative score); when the line would then pass
+    // the frame, it starts in the first column instead of the second.
+    constexpr int kVerdictColumn = 41, kLastColumn = 77;
+    const std::string title = " New Moon Visibility ";
+    const int labelLength = static_cast<int>(title.size() + 1 + band.criterionLabel.size() + score.size());
+    const bool shift = std::max(kVerdictColumn, labelLength + 2) + static_cast<int>(verdict.size()) - 1 > kLastColumn;
     s.GotoXY(1, 2);
-    WriteIn(p, White, " New Moon Visibility ");
+    WriteIn(p, White, shift ? title.substr(1) : title);
     WriteIn(p, LightGray, "(" + band.criterionLabel);
     const int afterLabel = s.WhereX();
     s.Write(")");
-    int labelEnd = s.WhereX();
     WriteSituationLines(p, 3, band.at);
 
-    if (band.showQ) {
-        s.GotoXY(afterLabel, 2);
-        WriteIn(p, LightGray, std::string(",") + band.scoreName + FixedText(band.q, 0, 3) + ")");
-        labelEnd = s.WhereX();
-    }
-    // A long label with a negative score reaches column 41: a blank still
-    // stands between it and the verdict.
-    s.GotoXY(std::max(41, labelEnd + 1), 2);
-    switch (band.text) {
-        case SunsetBand::Text::Verdict: WriteIn(p, LightRed, band.verdictText); break;
-        case SunsetBand::Text::MoonNotNew: WriteIn(p, Cyan, "Moon not new"); break;
-        case SunsetBand::Text::NotVisible: WriteIn(p, Cyan, "Not visible"); break;
-        case SunsetBand::Text::NotApplicable: WriteIn(p, Cyan, "Not applicable"); break;
-    }
+    s.GotoXY(afterLabel, 2);
+    if (band.showQ) WriteIn(p, LightGray, score);
+    s.GotoXY(std::max(kVerdictColumn, s.WhereX() + 1), 2);
+    WriteIn(p, verdictColour, verdict);
     DrawSummaryKeyBar(p, true);
 }
 
