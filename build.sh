@@ -11,7 +11,11 @@ cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config libpng-dev libsdl2-dev libchafa-dev libcctz-dev tzdata
           libgtest-dev libbenchmark-dev liberfa-dev libnova-dev libicu-dev libsixel-dev xvfb xauth tmux
-          libcli11-dev nlohmann-json3-dev libgeos-dev gdal-bin librsvg2-bin dpkg-dev)
+          libcli11-dev nlohmann-json3-dev libgeos-dev gdal-bin librsvg2-bin dpkg-dev
+          libcpp-httplib-dev libjs-leaflet)
+if [ "${1:-run}" = test ]; then
+  packages+=(chromium)  # the web page and the HTML map page in a real browser
+fi
 if [ "${1:-run}" = test ] && [ -z "${HILALIX_QUICK:-}" ]; then
   packages+=(clang libclang-rt-14-dev)  # the fuzzers
 fi

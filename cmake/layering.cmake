@@ -11,7 +11,7 @@
 # through others.
 
 set(HX_CORE_FOLDERS common state time ephemeris magnetic atlas printing shell crescent hijri scan
-    summary sky lunar eclipses program cli)
+    summary sky lunar eclipses program cli web)
 set(HX_CORE_INCLUDE ${CMAKE_BINARY_DIR}/core_include)
 
 # The header roots, rebuilt at every configuration (a new header is picked up

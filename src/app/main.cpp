@@ -28,6 +28,7 @@
 #include "shell/command_line.hpp"
 #include "shell/ui/main_menu.hpp"
 #include "state/program.hpp"
+#include "web/web_server.hpp"
 #ifdef HILALIX_HAVE_WINDOW
 #include "platform/window/window_backend.hpp"
 #endif
@@ -165,6 +166,18 @@ int Run(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
     using namespace hilalix;
+    if (argc > 1 && std::string(argv[1]) == "serve") {
+        WebApiOptions api;
+        api.env.dataDirectory = DataDirectory();
+        api.env.now = LocalSystemDateTime();
+        api.now = LocalSystemDateTime;
+        try {
+            return RunServe(std::vector<std::string>(argv + 2, argv + argc), std::move(api), std::cout, std::cerr);
+        } catch (const std::exception& e) {
+            std::cerr << "hilalix serve: " << e.what() << '\n';
+            return 1;
+        }
+    }
     if (argc > 1 && IsBatchCommand(argv[1])) {
         BatchEnvironment env;
         env.dataDirectory = DataDirectory();
@@ -180,7 +193,8 @@ int main(int argc, char** argv) {
     }
     const CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::getenv("HILALIX_PRINTER"));
     if (cl.help) {
-        std::cout << kUsageText << "commands:\n" << BatchCommandList();
+        std::cout << kUsageText << "commands:\n" << BatchCommandList()
+                  << "  serve       The local web application: the map, a place's evening and the calendars\n";
         return 0;
     }
     if (!cl.error.empty()) {

@@ -123,11 +123,9 @@ int ParseCriterion(const std::string& option, const std::string& text, bool allo
         key.find_first_not_of("0123456789") == std::string::npos) {
         const int id = std::atoi(key.c_str());
         if (CriterionHasTest(id) && id <= kLastCriterion) return id;
-        if (id == kSchaefer) Fail(option, text, "Schaefer (13) has no test");
     }
     for (int id = kBabylonian; id <= kLastCriterion; ++id)
         if (CriterionHasTest(id) && Folded(CriterionShortNameText(static_cast<std::uint8_t>(id), 0xFF)) == key) return id;
-    if (key == Folded(CriterionShortNameText(kSchaefer, 0xFF))) Fail(option, text, "Schaefer (13) has no test");
     Fail(option, text, allowAll ? "unknown criterion (a number 0-18, a name such as Yallop, or all)"
                                 : "unknown criterion (a number 0-18 or a name such as Yallop)");
 }

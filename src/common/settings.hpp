@@ -38,6 +38,11 @@ struct Settings {
     std::int16_t temperatureC = 25;
     std::int16_t pressureMb = 1010;
     std::uint8_t yallopTime = 5;           // 0 sunset, 1 best time, 5 Sun at -5 degrees
+    // After the 80 bytes of the first record: Schaefer's model (criterion 13).
+    std::uint8_t relativeHumidity = 40;    // percent
+    std::uint8_t aidApertureMm = 50;       // the binoculars of the model: 7 x 50
+    std::uint8_t aidMagnification = 7;
+    std::uint8_t aidTransmission = 80;     // percent of the light through the optics
 
     // Set by the reset operations, not stored in the file.
     char skyViewDirection = 'N';           // local sky: 'N', 'E', 'S' or 'W'

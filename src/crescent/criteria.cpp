@@ -8,6 +8,7 @@
 #include "crescent/evening_moonset.hpp"
 #include "crescent/geometry.hpp"
 #include "crescent/recent_criteria.hpp"
+#include "crescent/schaefer_evening.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
 #include "ephemeris/rise_set.hpp"
@@ -103,6 +104,21 @@ Verdict YallopTest(Program& p, EveningEvents& events) {
     return r.verdict;
 }
 
+// Schaefer's model from sunset to moonset; without a moonset on the date
+// (the Moon up all night) through three hours.
+Verdict SchaeferTest(Program& p, EveningEvents& events) {
+    CrescentState& cs = p.crescent;
+    cs.schaefer = SchaeferFigures{};
+    long double lag = 0;
+    constexpr long double kLongestEveningMinutes = 180.0L;
+    if (!MoonsetLagMinutes(p, events, lag)) lag = kLongestEveningMinutes;
+    if (!(lag > 0.0L)) return 0;
+    const long double t0 = p.eph.SunsetUT;
+    const SchaeferEvening e = SchaeferThroughInterval(p, t0, t0 + lag / 60.0L);
+    cs.schaefer = FiguresOf(e);
+    return e.verdict;
+}
+
 }  // namespace
 
 void PrepareCriterionInputs(Program& p, std::uint8_t searchMode) {
@@ -195,7 +211,7 @@ Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude, EveningEven
         case kMabims:
         case kTurkey2016:
         case kUmmAlQura: return EvaluateRecentCriterion(p, c);
-        case kSchaefer:  // listed, but has no test
+        case kSchaefer: return SchaeferTest(p, events);
         default: return 0;
     }
 }

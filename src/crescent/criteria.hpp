@@ -48,16 +48,16 @@ enum : CriterionId {
 
 inline constexpr long double kYallopQNotComputed = -999.0L;
 
-// False for the numbers whose verdict is always 0: Schaefer (listed, no test)
-// and every number outside the table.
+// False for every number outside the table.
 constexpr bool CriterionHasTest(int c) noexcept {
-    return (c >= kBabylonian && c <= kYallop) || (c >= kYallopPublished && c <= kLastCriterion) ||
-           c == RgoAltitudeOnly;
+    return (c >= kBabylonian && c <= kLastCriterion) || c == RgoAltitudeOnly;
 }
 
 // The criteria whose verdicts are graded categories of which the first two
 // count as seen (Yallop's A and B, Odeh's A and B): "[A or B]".
-constexpr bool CriterionHasCategories(int c) noexcept { return c == kYallop || c == kYallopPublished || c == kOdeh; }
+constexpr bool CriterionHasCategories(int c) noexcept {
+    return c == kYallop || c == kSchaefer || c == kYallopPublished || c == kOdeh;
+}
 
 // True when the verdict counts as a sighting (1 or 2: "[A or B]").
 constexpr bool VerdictSeen(Verdict v) noexcept { return v == 1 || v == 2; }

@@ -8,6 +8,7 @@
 #include "crescent/evening_moonset.hpp"
 #include "crescent/geometry.hpp"
 #include "crescent/recent_criteria.hpp"
+#include "crescent/schaefer_model.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/rise_set.hpp"
 #include "state/program.hpp"
@@ -99,6 +100,16 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
             else
                 row.note = "Moon below the Sun, or no instant";
             break;
+        case kSchaefer: {
+            const SchaeferFigures& m = q.crescent.schaefer;
+            if (!m.computed) {
+                row.note = "Moon sets before the Sun";
+                break;
+            }
+            out.push_back({"dm", m.eyeMargin, ">=", static_cast<long double>(kSchaeferEyeSure), ""});
+            out.push_back({"dm aid", m.aidMargin, ">=", 0.0L, ""});
+            break;
+        }
         case kYallopPublished:
         case kOdeh:
             if (!f.computed) {
@@ -140,8 +151,10 @@ std::string VerdictShortText(CriterionId c, Verdict v) {
     static const char* const kYallopTexts[] = {"not visible", "A: easily", "B: perfect sky", "C: aid to find",
                                                "D: aid only"};
     static const char* const kOdehTexts[] = {"not visible", "A: naked eye", "B: aid or eye", "C: aid only"};
+    static const char* const kSchaeferTexts[] = {"not visible", "A: naked eye", "B: aid helps", "C: aid only"};
     if (c == kYallop || c == kYallopPublished) return v <= 4 ? kYallopTexts[v] : "not visible";
     if (c == kOdeh) return v <= 3 ? kOdehTexts[v] : "not visible";
+    if (c == kSchaefer) return v <= 3 ? kSchaeferTexts[v] : "not visible";
     if (c == kUmmAlQura) return v == 1 ? "month begins" : "not begun";
     if (v == 1) return "visible";
     if (v == 2) return "improbable";

@@ -26,7 +26,7 @@ constexpr std::string_view kMenuLines[] = {
     " 10 (SAAO.............[Alt, Rel Azi])",
     " 11 (Shaukat..........[Alt, Crescent width])",
     " 12 (Yallop...........[Alt, Crescent width])",
-    " 13 (Schaefer 1988....NYI ",
+    " 13 (Schaefer 1988....[Contrast model])",
     " 14 (Yallop published.[Rel Alt, Width])",
     " 15 (Odeh 2004........[Rel Alt, Width])",
     " 16 (MABIMS 2021......[Alt>=3, Elong>=6.4])",
@@ -35,6 +35,7 @@ constexpr std::string_view kMenuLines[] = {
 };
 
 constexpr std::uint8_t kYallop = 12;
+constexpr std::uint8_t kSchaefer = 13;
 constexpr std::uint8_t kYallopPublished = 14;
 constexpr std::uint8_t kOdeh = 15;
 constexpr std::uint8_t kNamed = 19;
@@ -65,6 +66,7 @@ std::string_view CriterionLongNameText(std::uint8_t criterion, std::uint8_t yall
     }
     if (criterion == kYallopPublished) return "Yallop published [A or B]";
     if (criterion == kOdeh) return "Odeh 2004 [A or B]";
+    if (criterion == kSchaefer) return "Schaefer 1988 [A or B]";
     return criterion < kNamed ? kShortNames[criterion] : std::string_view{};
 }
 
@@ -80,9 +82,12 @@ std::string_view VerdictText(std::uint8_t criterion, std::uint8_t verdict) noexc
     static constexpr std::string_view kOdehTexts[] = {"Not visible", "A: Visible by naked eye",
                                                       "B: Optical aid, may be seen by eye",
                                                       "C: Visible by optical aid only"};
+    static constexpr std::string_view kSchaeferTexts[] = {"Not visible", "A: Seen by naked eye",
+                                                          "B: Optical aid helps", "C: Optical aid only"};
     constexpr std::uint8_t kUmmAlQura = 18;
     if (criterion == kYallop || criterion == kYallopPublished) return verdict <= 4 ? kYallopTexts[verdict] : "Not visible";
     if (criterion == kOdeh) return verdict <= 3 ? kOdehTexts[verdict] : "Not visible";
+    if (criterion == kSchaefer) return verdict <= 3 ? kSchaeferTexts[verdict] : "Not visible";
     if (criterion == kUmmAlQura) return verdict == 1 ? "Month begins" : "Month does not begin";
     return verdict == 1 ? "Should be visible" : verdict == 2 ? "Improbable" : "Not visible";
 }

@@ -15,7 +15,7 @@ namespace hilalix {
 Prediction PredictionOf(CriterionId c, Verdict v) noexcept {
     if (v == 0) return Prediction::NotSeen;
     if ((c == kYallop || c == kYallopPublished) && v == 4) return Prediction::OpticalAid;
-    if (c == kOdeh && v == 3) return Prediction::OpticalAid;
+    if ((c == kOdeh || c == kSchaefer) && v == 3) return Prediction::OpticalAid;
     return Prediction::NakedEye;
 }
 

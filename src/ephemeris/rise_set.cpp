@@ -262,8 +262,6 @@ void StoreSunset(Program& p, long double setLST, long double near) {
 
 }  // namespace
 
-void SunRiseSetSearch(Program& p, long double x, int n) { SearchSun(p, x, n); }
-
 void SunRiseSet(Program& p, int n) {
     // Restored on every path, also when the search ends early, so that a
     // moonrise computed before stays intact.

@@ -41,10 +41,6 @@ RiseSetResult RiseSetLSTAt(long double ra, long double dec, long double x,
 // x when the topocentric setting is 1.
 void RiseSetLST(Program& p, long double ra, long double dec, long double x, std::uint8_t statusOnly);
 
-// The Sun's rising and setting sidereal times in p.eph.EventRise / EventSet
-// after n refining passes (status in p.eph.RiseSetStatus).
-void SunRiseSetSearch(Program& p, long double x, int n);
-
 // Sunrise and sunset of the entered date (kind by the sunsetKind setting) in
 // p.eph.SunriseLocal, SunriseUT, SunsetLocal, SunsetUT, SunsetInTimeMode and
 // SunRiseSetStatus; EventRise, EventSet and the azimuths are left as they

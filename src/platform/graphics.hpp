@@ -115,21 +115,14 @@ public:
     void SetLineStyle(int style, std::uint16_t pattern, int thickness);
     void SetFillStyle(int pattern, int colour);
     void SetFillPattern(const std::array<std::uint8_t, 8>& pattern, int colour);
-    int GetFillPattern() const { return fillStyle_; }
-    int GetFillColor() const { return fillColour_; }
 
     // --- Drawing (viewport-relative coordinates) ------------------------------------------
     void PutPixel(int x, int y, int colour);
     int GetPixel(int x, int y) const;  // 0 outside the screen
     void MoveTo(int x, int y) { cpX_ = x; cpY_ = y; }
-    void MoveRel(int dx, int dy) { cpX_ += dx; cpY_ += dy; }
     int GetX() const { return cpX_; }
-    int GetY() const { return cpY_; }
     void Line(int x1, int y1, int x2, int y2);
-    void LineTo(int x, int y);
-    void LineRel(int dx, int dy) { LineTo(cpX_ + dx, cpY_ + dy); }
     void Rectangle(int x1, int y1, int x2, int y2);
-    void DrawPoly(const std::vector<PointXY>& points);  // open unless the last point repeats the first
     void Circle(int x, int y, int radius);              // round on screen: vertical radius scaled by the aspect
     void Arc(int x, int y, int startAngle, int endAngle, int radius);  // degrees, counter-clockwise from 3 o'clock
     void Ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius);
@@ -171,9 +164,6 @@ private:
     void StyledLine(int x1, int y1, int x2, int y2);                // absolute, style and thickness
     void FillSpan(int y, int xa, int xb);                           // absolute, fill pattern, clipped
     void EllipseOutline(int cx, int cy, int rx, int ry, int start, int end, bool thick);
-    bool FillBit(int ax, int ay) const {
-        return (fillPattern_[ay & 7] & (0x80 >> (ax & 7))) != 0;
-    }
     void DrawGlyph(int ax, int ay, std::uint8_t ch);
     // Text kept for VisibleText: every character box drawn whole inside the clip box.
     struct DrawnGlyph {

@@ -91,23 +91,11 @@ void Graphics::Line(int x1, int y1, int x2, int y2) {
     StyledLine(x1 + view_.x1, y1 + view_.y1, x2 + view_.x1, y2 + view_.y1);
 }
 
-void Graphics::LineTo(int x, int y) {
-    Line(cpX_, cpY_, x, y);
-    cpX_ = x;
-    cpY_ = y;
-}
-
 void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
     Line(x1, y1, x2, y1);
     Line(x2, y1, x2, y2);
     Line(x2, y2, x1, y2);
     Line(x1, y2, x1, y1);
-}
-
-void Graphics::DrawPoly(const std::vector<PointXY>& points) {
-    for (std::size_t i = 1; i < points.size(); ++i)
-        Line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
-    if (points.size() == 1) Line(points[0].x, points[0].y, points[0].x, points[0].y);
 }
 
 }  // namespace hilalix

@@ -1,7 +1,9 @@
 // The graphics screen as an indexed PNG (palette entries are the screen's
 // colours, pixel values its colour indices), and a reader for such files.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,8 +22,15 @@ struct IndexedImage {
     std::vector<std::uint32_t> palette;   // 0xRRGGBB
 };
 
-// The bytes of a palette PNG; compressionLevel 0-9 (-1: libpng's default).
-// Empty when the image is malformed.
+// Takes the encoded bytes as they come; false when they could not be written.
+using PngByteSink = std::function<bool(const std::uint8_t* data, std::size_t length)>;
+
+// Encodes a palette PNG into `sink`; compressionLevel 0-9 (-1: libpng's
+// default). False when the image is malformed, libpng refuses it or the sink
+// fails; the sink may then have taken part of the file.
+bool WriteIndexedPng(const IndexedImage& image, int compressionLevel, const PngByteSink& sink);
+
+// The bytes of a palette PNG. Empty when the image is malformed.
 std::vector<std::uint8_t> EncodeIndexedPng(const IndexedImage& image, int compressionLevel = -1);
 
 // nullopt unless the file is an 8-bit (or packed) palette PNG.

@@ -38,31 +38,39 @@ std::size_t NumberLength(std::string_view t) {
     return i;
 }
 
-}  // namespace
+// 10^0 to 10^19, each exact in a long double.
+constexpr long double kPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                        1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
 
-namespace {
-
-// Digits and point alone, at most 19 digits: the whole digits as an exact
-// integer over an exact power of ten, whose one correctly rounded division
-// is the value from_chars gives, at a fraction of its cost (the map file
-// holds some 37,000 numbers, all of this form).
-bool ParseShortDecimal(std::string_view t, long double& value) noexcept {
+// The digits of a plain decimal read where they stand: at most 19 digits,
+// with an optional point after the first; advances i past them, false for
+// anything else. The whole digits as an exact integer over an exact power of
+// ten: their one correctly rounded division is the value from_chars gives,
+// at a fraction of its cost (the map file holds some 37,000 numbers, all of
+// this form).
+bool ReadPlainDecimal(std::string_view t, std::size_t& i, long double& value) noexcept {
     std::uint64_t digits = 0;
     int count = 0, fraction = -1;
-    for (char c : t) {
-        if (c == '.' && fraction < 0) {
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '.' && fraction < 0 && count > 0) {
             fraction = 0;
             continue;
         }
-        if (!IsDigit(c) || ++count > 19) return false;
+        if (!IsDigit(c)) break;
+        if (++count > 19) return false;
         digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
         if (fraction >= 0) ++fraction;
     }
     if (count == 0) return false;
-    long double scale = 1.0L;
-    for (int i = 0; i < fraction; ++i) scale *= 10.0L;
-    value = static_cast<long double>(digits) / scale;
+    value = static_cast<long double>(digits) / kPowersOfTen[fraction < 0 ? 0 : fraction];
     return true;
+}
+
+// The whole text a plain decimal without a sign.
+bool ParseShortDecimal(std::string_view t, long double& value) noexcept {
+    std::size_t i = 0;
+    return ReadPlainDecimal(t, i, value) && i == t.size();
 }
 
 }  // namespace
@@ -86,32 +94,14 @@ bool ParseMapNumber(std::string_view text, long double& value) noexcept {
 
 namespace {
 
-// 10^0 to 10^18, each exact in a long double.
-constexpr long double kPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L,
-                                        1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
-
 // A number of the plain form the map file is made of, read where it stands:
-// an optional sign, at most 18 digits with an optional point after the
-// first. Advances i past it; false for anything else.
+// an optional sign and a plain decimal. Advances i past it; false for
+// anything else.
 bool ReadPlainNumber(std::string_view line, std::size_t& i, long double& value) noexcept {
     bool negative = false;
     if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
-    std::int64_t digits = 0;  // 18 digits at most here, so no overflow
-    int count = 0, fraction = -1;
-    for (; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '.' && fraction < 0 && count > 0) {
-            fraction = 0;
-            continue;
-        }
-        if (!IsDigit(c)) break;
-        if (++count > 18) return false;
-        digits = digits * 10 + (c - '0');
-        if (fraction >= 0) ++fraction;
-    }
-    if (count == 0) return false;
-    // As ParseShortDecimal: the exact integer over the exact power of ten.
-    const long double v = static_cast<long double>(digits) / kPowersOfTen[fraction < 0 ? 0 : fraction];
+    long double v = 0.0L;
+    if (!ReadPlainDecimal(line, i, v)) return false;
     value = negative ? -v : v;
     return true;
 }
@@ -257,10 +247,6 @@ const WorldMap& LoadedWorldMap(Program& p) {
 bool WorldMapFound(Program& p) {
     LoadedWorldMap(p);
     return !p.data.worldMapMissing;
-}
-
-void VisitWorldMap(const WorldMap& map, const WorldMapVisitor& visit) {
-    for (const WorldMapPoint& pt : map.points) visit(pt);
 }
 
 }  // namespace hilalix

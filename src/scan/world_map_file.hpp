@@ -60,8 +60,6 @@ const WorldMap& LoadedWorldMap(Program& p);
 // False when worldmap.dat could not be read.
 bool WorldMapFound(Program& p);
 
-void VisitWorldMap(const WorldMap& map, const WorldMapVisitor& visit);
-
 // Feeds every point of a whole file's text to the visitor.
 void ParseWorldMapText(std::string_view text, const WorldMapVisitor& visit);
 

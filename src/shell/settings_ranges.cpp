@@ -45,6 +45,10 @@ constexpr std::array<SettingRange, kSettingFieldCount> kRanges = {{
     {F::temperatureC, "temperatureC", 0, 50},
     {F::pressureMb, "pressureMb", 500, 2000},
     {F::yallopTime, "yallopTime", 0, 5, kYallopTimes},
+    {F::relativeHumidity, "relativeHumidity", 0, 100},
+    {F::aidApertureMm, "aidApertureMm", 10, 150},
+    {F::aidMagnification, "aidMagnification", 1, 30},
+    {F::aidTransmission, "aidTransmission", 10, 100},
 }};
 
 constexpr bool RowsInFieldOrder() {
@@ -141,6 +145,10 @@ long double SettingValue(const Settings& s, SettingField field) noexcept {
         case F::temperatureC: return s.temperatureC;
         case F::pressureMb: return s.pressureMb;
         case F::yallopTime: return s.yallopTime;
+        case F::relativeHumidity: return s.relativeHumidity;
+        case F::aidApertureMm: return s.aidApertureMm;
+        case F::aidMagnification: return s.aidMagnification;
+        case F::aidTransmission: return s.aidTransmission;
     }
     return 0;
 }

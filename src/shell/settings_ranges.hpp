@@ -19,8 +19,10 @@ enum class SettingField : std::uint8_t {
     summerStartWeekday, summerEndWeekday, timeMode, monitorType, criterionParameter, rgoMinMoonAltitude,
     reservedInteger, rgoMaxRelativeAzimuth, criterion, scanLongitudeStep, scanLatitudeStep, scanLatitudeMin,
     scanLatitudeMax, topocentric, refraction, mapType, sunsetKind, temperatureC, pressureMb, yallopTime,
+    // After the first 80 bytes: Schaefer's model.
+    relativeHumidity, aidApertureMm, aidMagnification, aidTransmission,
 };
-inline constexpr std::size_t kSettingFieldCount = 26;
+inline constexpr std::size_t kSettingFieldCount = 30;
 
 // The weekday texts of a summer-time rule, by their number in the editor:
 // 0 "Day" (a specific date), 1..7 the weekdays.
@@ -30,10 +32,10 @@ inline constexpr std::array<std::string_view, 8> kWeekdayTexts = {
 // The Yallop times the editor offers as its answers 1, 2, 3.
 inline constexpr std::array<int, 3> kYallopTimes = {0, 1, 5};
 inline constexpr std::array<int, 2> kMonitorTypes = {'C', 'B'};
-// The criteria the settings may hold: the twelve classical tests and the five
-// after them; 13 (Schaefer) is listed in the menus but has no test. A record
-// written before 14..18 existed holds 0..12 and reads unchanged.
-inline constexpr std::array<int, 18> kCriterionIds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18};
+// The criteria the settings may hold: the thirteen classical tests
+// (13 Schaefer's model) and the five after them. A record written before
+// 14..18 existed holds 0..13 and reads unchanged.
+inline constexpr std::array<int, 19> kCriterionIds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
 inline constexpr std::array<int, 2> kSunsetKinds = {'A', 'T'};
 
 // The which of a rule by weekday: 0 last, 1 first .. 4 fourth occurrence.

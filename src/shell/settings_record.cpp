@@ -18,7 +18,7 @@ enum Offset : std::size_t {
     kReservedInteger = 56, kRgoMaxRelativeAzimuth = 58, kCriterion = 64, kScanLongitudeStep = 65,
     kScanLatitudeStep = 66, kScanLatitudeMin = 67, kScanLatitudeMax = 69, kTopocentric = 71,
     kRefraction = 72, kMapType = 73, kSunsetKind = 74, kTemperatureC = 75, kPressureMb = 77,
-    kYallopTime = 79,
+    kYallopTime = 79, kRelativeHumidity = 80, kAidApertureMm = 81, kAidMagnification = 82, kAidTransmission = 83,
 };
 
 constexpr std::size_t kPlaceNameCapacity = 15, kWeekdayCapacity = 9;
@@ -87,6 +87,10 @@ SettingsRecord EncodeSettingsRecord(const Settings& s) {
     PutInt16(r, kTemperatureC, s.temperatureC);
     PutInt16(r, kPressureMb, s.pressureMb);
     r[kYallopTime] = s.yallopTime;
+    r[kRelativeHumidity] = s.relativeHumidity;
+    r[kAidApertureMm] = s.aidApertureMm;
+    r[kAidMagnification] = s.aidMagnification;
+    r[kAidTransmission] = s.aidTransmission;
     return r;
 }
 
@@ -97,8 +101,8 @@ SettingsDecodeStatus DecodeSettingsRecord(std::span<const std::uint8_t> b, Setti
 
 SettingsDecodeStatus DecodeSettingsRecord(std::span<const std::uint8_t> b, Settings& out, std::string& problem) {
     problem.clear();
-    if (b.size() < kSettingsRecordSize) {
-        problem = "shorter than " + std::to_string(kSettingsRecordSize) + " bytes";
+    if (b.size() < kFirstRecordSize) {
+        problem = "shorter than " + std::to_string(kFirstRecordSize) + " bytes";
         return SettingsDecodeStatus::TooShort;
     }
     Settings s = out;
@@ -130,6 +134,12 @@ SettingsDecodeStatus DecodeSettingsRecord(std::span<const std::uint8_t> b, Setti
     s.temperatureC = GetInt16(b, kTemperatureC);
     s.pressureMb = GetInt16(b, kPressureMb);
     s.yallopTime = b[kYallopTime];
+    const Settings defaults;
+    const bool model = b.size() >= kSettingsRecordSize;
+    s.relativeHumidity = model ? b[kRelativeHumidity] : defaults.relativeHumidity;
+    s.aidApertureMm = model ? b[kAidApertureMm] : defaults.aidApertureMm;
+    s.aidMagnification = model ? b[kAidMagnification] : defaults.aidMagnification;
+    s.aidTransmission = model ? b[kAidTransmission] : defaults.aidTransmission;
     if (SettingsCheck check = ValidateSettings(s); !check.ok) {
         problem = std::move(check.message);
         return SettingsDecodeStatus::OutOfRange;

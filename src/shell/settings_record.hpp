@@ -1,6 +1,9 @@
-// DEFAULTS.HX: one 80-byte record of the settings. 16-bit integers are
-// little-endian, reals are 6-byte reals, strings are a length byte and a
-// fixed number of character bytes (zeros beyond the length).
+// DEFAULTS.HX: one 80-byte record of the settings, then the four bytes of
+// Schaefer's model (relative humidity, binocular aperture, magnification and
+// transmission). 16-bit integers are little-endian, reals are 6-byte reals,
+// strings are a length byte and a fixed number of character bytes (zeros
+// beyond the length). A file of the first 80 bytes alone, as written before
+// the model, reads with the model's defaults.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -11,7 +14,8 @@
 
 namespace hilalix {
 
-inline constexpr std::size_t kSettingsRecordSize = 80;
+inline constexpr std::size_t kFirstRecordSize = 80;
+inline constexpr std::size_t kSettingsRecordSize = 84;
 inline constexpr const char* kSettingsFileName = "DEFAULTS.HX";
 
 using SettingsRecord = std::array<std::uint8_t, kSettingsRecordSize>;
@@ -21,8 +25,9 @@ SettingsRecord EncodeSettingsRecord(const Settings& s);
 // OutOfRange: a field holds a value outside the settings range table.
 enum class SettingsDecodeStatus { Ok, TooShort, BadString, OutOfRange };
 
-// Copies every stored field except yearWritten into `s`. On any status but
-// Ok, `s` is left unchanged.
+// Copies every stored field except yearWritten into `s` (the model's fields
+// get their defaults from a record of 80 bytes). On any status but Ok, `s`
+// is left unchanged.
 SettingsDecodeStatus DecodeSettingsRecord(std::span<const std::uint8_t> bytes, Settings& s);
 // The same, with one line saying what is wrong (empty when Ok), e.g.
 // "scanLatitudeMin is 32767, allowed -90 to -30".

@@ -67,6 +67,19 @@ struct CriterionQuantities {
     long double yallopElongation = 0, yallopRelativeAltitude = 0;  // ARCL, ARCV, degrees
 };
 
+// What the last test of Schaefer's model found through the evening (or the
+// morning); `computed` is false when the Moon was never up with the Sun down.
+struct SchaeferFigures {
+    bool computed = false;
+    long double bestTimeUt = 0;          // hours UT: the naked eye's best instant
+    long double eyeMargin = -99;         // magnitudes: limit - crescent, at the best time
+    long double aidMargin = -99;         // the optical aid's, at its own best instant
+    long double aidBestTimeUt = 0;
+    long double skyBrightness = 0;       // nL at the Moon's place, at the best time
+    long double extinction = 0;          // magnitudes toward the Moon, at the best time
+    long double crescentMagnitude = 0;   // above the atmosphere
+};
+
 struct CrescentState {
     MoonSunSituation SituationAtTime;     // the entered instant
     MoonSunSituation SituationAtSunset;
@@ -85,6 +98,7 @@ struct CrescentState {
     long double YallopLagHours = 0;       // moonset - sunset of the last best-time Yallop test, 0 without a moonset
     RecentCriterionFigures recentFigures; // of the last test of criteria 14..18
     CriterionQuantities lastTest;         // written by EvaluateCriterion
+    SchaeferFigures schaefer;             // of the last test of Schaefer's model
 };
 
 }  // namespace hilalix

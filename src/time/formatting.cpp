@@ -17,6 +17,15 @@ constexpr std::array<const char*, 12> kAbbreviations = {"Jan", "Feb", "Mar", "Ap
 
 std::int32_t Rounded(long double x) noexcept { return TruncInt(std::nearbyint(x)); }
 
+// A rounded lower unit that reached a whole higher one (plus or minus
+// `base`) moves into it; true when it did.
+bool CarryWhole(std::int32_t& lower, std::int32_t& higher, std::int32_t base) noexcept {
+    if (std::abs(lower) != base) return false;
+    higher += lower / base;
+    lower = 0;
+    return true;
+}
+
 std::string TwoDigits(std::int32_t n) {
     n = std::abs(n);
     return (n < 10 ? "0" : "") + std::to_string(n);
@@ -37,14 +46,7 @@ SexagesimalParts SplitSexagesimal(long double v) noexcept {
     r.whole = TruncInt(v);
     r.minutes = TruncInt((v - r.whole) * 60.0L);
     r.seconds = Rounded((v - r.whole - r.minutes / 60.0L) * 3600.0L);
-    if (std::abs(r.seconds) == 60) {
-        r.minutes += r.seconds / 60;
-        r.seconds = 0;
-        if (std::abs(r.minutes) == 60) {
-            r.whole += r.minutes / 60;
-            r.minutes = 0;
-        }
-    }
+    if (CarryWhole(r.seconds, r.minutes, 60)) CarryWhole(r.minutes, r.whole, 60);
     return r;
 }
 
@@ -53,14 +55,7 @@ DaysHoursMinutesParts SplitDaysHoursMinutes(long double days) noexcept {
     r.days = TruncInt(days);
     r.hours = TruncInt((days - r.days) * 24.0L);
     r.minutes = Rounded((days - r.days - r.hours / 24.0L) * 1440.0L);
-    if (std::abs(r.minutes) == 60) {
-        r.hours += r.minutes / 60;
-        r.minutes = 0;
-        if (std::abs(r.hours) == 24) {
-            r.days += r.hours / 24;
-            r.hours = 0;
-        }
-    }
+    if (CarryWhole(r.minutes, r.hours, 60)) CarryWhole(r.hours, r.days, 24);
     return r;
 }
 
@@ -68,10 +63,7 @@ DegreesMinutesParts SplitDegreesMinutes(long double v) noexcept {
     DegreesMinutesParts r;
     r.degrees = TruncInt(v);
     r.minutes = Rounded((v - r.degrees) * 60.0L);
-    if (std::abs(r.minutes) == 60) {
-        r.degrees += r.minutes / 60;
-        r.minutes = 0;
-    }
+    CarryWhole(r.minutes, r.degrees, 60);
     return r;
 }
 

@@ -47,12 +47,6 @@ inline std::string CloseUpKeyBar() {
            "Hr,PG DN/UP:" + kPlusMinus + "Min,SP:Menu";
 }
 
-inline std::string GlobalScanKeyBar(bool sphericalMap) {
-    std::string s = "[P]rint, [M]ap:Full/Split/Sphere, [G]rid, ";
-    if (sphericalMap) s += key_bar_chars::FourArrows() + ", [C]entre, [N]o Tilt, *";
-    return s + "SPACE:Menu";
-}
-
 // Eclipses: a rule of 77 characters 196 on row 23, then these parts on row 24.
 inline std::string EclipsesKeyBarRule() { return std::string(77, static_cast<char>(196)); }
 inline std::vector<KeyBarPart> EclipsesKeyBar() { return {{"ENTER:Another year ", Green}, {" SPACE:Main Menu", Red}}; }

@@ -31,7 +31,7 @@ TEST(BatchErrors, OneLineStatusTwoAndNothingWritten) {
         {{"moon", "--place", "Makkah", "--lat", "10", "--lon", "10"}, "--place Makkah"},
         {{"moon", "--zone", "3"}, "--zone 3"},
         {{"visibility", "--criterion", "Danjon"}, "--criterion Danjon"},
-        {{"scan", "--criterion", "13"}, "--criterion 13"},
+        {{"scan", "--criterion", "19"}, "--criterion 19"},
         {{"map", "--criterion", "all"}, "--criterion all"},
         {{"map", "--svg", "no/such/folder/map.svg"}, "--svg no/such/folder/map.svg"},
         {{"scan", "--scan-file", "no/such/folder/scan.dat"}, "--scan-file no/such/folder/scan.dat"},

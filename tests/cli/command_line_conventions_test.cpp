@@ -33,7 +33,7 @@ std::string Binary(const std::string& args) {
 TEST(CommandLine, TheHelpListsEveryCommandAndOnlyOptionsThatExist) {
     ScratchDirectory dir;
     EXPECT_EQ(ListedCommands(), (std::vector<std::string>{"moon", "visibility", "hijri", "scan", "map", "eclipses",
-                                                          "phases", "sky", "score"}));
+                                                          "phases", "sky", "score", "serve"}));
     // Every option of the usage text is one the interactive program accepts.
     const std::string usage = kUsageText;
     for (std::size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
@@ -70,6 +70,17 @@ TEST(CommandLine, AnUnknownCommandIsRefusedAtOnceByItsName) {
 TEST(CommandLine, EveryCommandAnswersVersionAndHelp) {
     ScratchDirectory dir;
     for (const std::string& command : ListedCommands()) {
+        if (command == "serve") {  // not a batch answer: the program itself
+            std::string out;
+            EXPECT_EQ(RunTool(Binary("serve --version"), out), 0);
+            EXPECT_EQ(out, "hilalix 6.0\n");
+            EXPECT_EQ(RunTool(Binary("serve --help"), out), 0);
+            for (const char* option : {"--version", "--errors", "--port", "--bind"})
+                EXPECT_NE(out.find(option), std::string::npos) << "serve " << option;
+            EXPECT_EQ(RunTool(Binary("serve --port 99999 --errors json"), out), 2);
+            EXPECT_EQ(out.rfind("{", 0), 0u) << out;
+            continue;
+        }
         const BatchAnswer v = RunCli({command, "--version"});
         EXPECT_EQ(v.status, 0) << command;
         EXPECT_EQ(v.out, "hilalix 6.0\n") << command;

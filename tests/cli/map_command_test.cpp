@@ -1,6 +1,8 @@
 // `map` against the scan screen's points, and its files read by standard
 // tools: ogrinfo (GDAL) for GeoJSON and KML, rsvg-convert for SVG, headless
 // Chromium for the HTML page, and GEOS for the validity of the rings.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <geos_c.h>
@@ -182,14 +184,16 @@ TEST(MapCommand, PageRendersInHeadlessChromium) {
     std::string browser;
     for (const char* name : {"chromium", "chromium-browser", "google-chrome"})
         if (browser.empty() && ToolAvailable(name)) browser = name;
-    if (browser.empty()) GTEST_SKIP() << "no headless Chromium here (apt-get install chromium)";
+    ASSERT_FALSE(browser.empty()) << "Chromium is needed (bash build.sh test installs it)";
     ScratchDirectory dir;
     const BatchAnswer a = RunCli(With(kRamadanEvening, {"--resolution", "1", "--html", "m.html"}));
     ASSERT_EQ(a.status, 0) << a.err;
     std::string out;
     // A phone's width: the map scales to it.
-    ASSERT_EQ(RunTool(browser + " --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=412,900 "
-                                "--screenshot=" + (dir.Path() / "page.png").string() + " file://" +
+    // The sandbox cannot start as root; users' runs keep it.
+    const std::string sandbox = ::geteuid() == 0 ? " --no-sandbox" : "";
+    ASSERT_EQ(RunTool(browser + " --headless" + sandbox + " --disable-gpu --disable-background-networking --no-first-run"
+                                " --hide-scrollbars --window-size=412,900 --screenshot=" + (dir.Path() / "page.png").string() + " file://" +
                           (dir.Path() / "m.html").string(),
                       out),
               0)

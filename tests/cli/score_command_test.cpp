@@ -39,7 +39,8 @@ TEST(ScoreCommand, ShippedRecordsAsTheCoreScoresThem) {
         EXPECT_EQ(rows[i]["correct_rejections"], s.correctRejections);
         EXPECT_NEAR(rows[i]["accuracy"].get<double>(), s.Accuracy(), 5e-5);
     }
-    EXPECT_EQ(rows[13]["name"], "Yallop/pub");
+    EXPECT_EQ(rows[13]["name"], "Schaefer");
+    EXPECT_EQ(rows[14]["name"], "Yallop/pub");
 
     const BatchAnswer csv = RunCli({"score", "--records", kShipped, "--format", "csv"});
     ASSERT_EQ(csv.status, 0) << csv.err;

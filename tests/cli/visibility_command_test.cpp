@@ -38,7 +38,7 @@ TEST(VisibilityCommand, EveryCriterionAsPageTwoJudgesIt) {
     const BatchAnswer a = RunCli({"visibility", "--place", "Honolulu", "--date", "2024-03-10", "--criterion", "all"});
     ASSERT_EQ(a.status, 0) << a.err;
     const Json& rows = a.json["criteria"];
-    ASSERT_EQ(rows.size(), 18u);  // every criterion with a test: 0..12 and 14..18
+    ASSERT_EQ(rows.size(), 19u);  // every criterion: 0..18
     int seen = 0;
     for (const Json& r : rows) {
         const int c = r["criterion_id"].get<int>();

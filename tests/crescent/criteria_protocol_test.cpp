@@ -193,9 +193,9 @@ TEST(CriteriaProtocol, NoSunsetGivesNotVisibleForEveryCriterion) {
     }
 }
 
-TEST(CriteriaProtocol, SchaeferAndUnknownNumbersAreNeverVisible) {
+TEST(CriteriaProtocol, UnknownNumbersAreNeverVisible) {
     Program p = EveningAt(kMelaka, 2003, 12, 26, kSchaefer, 1);  // a three-day Moon
-    EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0);
+    EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 1) << "Schaefer's model sees it by eye";
     EXPECT_EQ(EvaluateCriterion(p, 19, p.CurrentPlace.latitude), 0);
     EXPECT_EQ(EvaluateCriterion(p, 255, p.CurrentPlace.latitude), 0);
     p.settings.criterion = kMaunder;

@@ -84,7 +84,7 @@ TEST(CriterionScoring, CountsAndReports) {
     const ScoreReport r = ScoreCriteria(Program{}, {seen, before});
     EXPECT_EQ(r.records, 2);
     EXPECT_EQ(r.seen, 1);
-    ASSERT_EQ(r.criteria.size(), 18u);  // every criterion with a test
+    ASSERT_EQ(r.criteria.size(), 19u);  // every criterion with a test
     for (const CriterionScore& s : r.criteria) {
         EXPECT_EQ(s.hits + s.misses, 1) << s.name;
         EXPECT_EQ(s.falseAlarms + s.correctRejections, 1) << s.name;
@@ -92,7 +92,7 @@ TEST(CriterionScoring, CountsAndReports) {
     const std::string table = ScoreTable(r);
     EXPECT_NE(table.find("2 records, 1 seen"), std::string::npos) << table;
     EXPECT_NE(table.find("Yallop/pub"), std::string::npos);
-    const CriterionScore& odeh = r.criteria[14];  // 0..12, then 14, 15
+    const CriterionScore& odeh = r.criteria[15];
     EXPECT_EQ(odeh.name, "Odeh");
     EXPECT_EQ(odeh.hits, 1);
     EXPECT_EQ(odeh.misses, 0);

@@ -20,7 +20,7 @@ TEST(CriterionNames, ShortAndLongNames) {
         {12, 1, "Yallop/BT", "Yallop /BT [A or B]"},
         {12, 5, "Yallop/-5", "Yallop /-5 [A or B]"},
         {12, 3, "Yallop", "Yallop"},
-        {13, 5, "Schaefer", "Schaefer"},
+        {13, 5, "Schaefer", "Schaefer 1988 [A or B]"},
         {14, 0, "Yallop/pub", "Yallop published [A or B]"},
         {15, 5, "Odeh", "Odeh 2004 [A or B]"},
         {16, 5, "MABIMS", "MABIMS"},
@@ -42,7 +42,7 @@ TEST(CriterionNames, MenuLinesKeepTheirBlanks) {
         {5, " 5 (Bruin.............[Alt, Crescent width]"},
         {9, " 9 (RGO 67............[Alt, (Rel Azi)])"},
         {10, " 10 (SAAO.............[Alt, Rel Azi])"},
-        {13, " 13 (Schaefer 1988....NYI "},
+        {13, " 13 (Schaefer 1988....[Contrast model])"},
         {14, " 14 (Yallop published.[Rel Alt, Width])"},
         {18, " 18 (Umm al-Qura......[Makkah: conj, moonset])"},
         {19, ""},
@@ -59,7 +59,7 @@ TEST(CriterionNames, WritersUseTheScreens) {
     EXPECT_EQ(h.screen.WhereX(), 12);  // no line end
     h.screen.GotoXY(1, 4);
     CriterionMenuLine(h.p, kSchaefer);
-    EXPECT_EQ(h.Row(4), " 13 (Schaefer 1988....NYI");
+    EXPECT_EQ(h.Row(4), " 13 (Schaefer 1988....[Contrast model])");
     EXPECT_EQ(h.screen.WhereY(), 5);
     CriterionShortName(h.p, 90);  // no name: nothing written
     EXPECT_EQ(h.Row(5), "");

@@ -98,7 +98,7 @@ TEST(GlobalScan, GlobeOpensOnTheMostEasterlySighting) {
     EXPECT_GT(pointsAtCentre, 10);
 
     ScanRunner none(2);
-    none.p.settings.criterion = 13;  // no test, nothing seen
+    none.p.settings.criterion = 200;  // no test, nothing seen
     none.p.settings.scanLatitudeMin = -20;
     none.p.settings.scanLatitudeMax = 20;
     none.p.scan.globeRotation = 30.0L;
@@ -202,8 +202,7 @@ TEST(GlobalScan, SearchesThatCannotSeeTheCrescentEndByThemselves) {
         int criterion, latitudeMin, latitudeMax, passes;
     };
     const Case cases[] = {
-        {"Schaefer, which has no test", 13, -20, 20, 3},
-        {"a number outside the table", 200, -20, 20, 3},
+                {"a number outside the table", 200, -20, 20, 3},
         {"an empty latitude band", 12, 10, -10, 61},
     };
     for (const auto& c : cases) {

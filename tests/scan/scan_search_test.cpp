@@ -196,7 +196,7 @@ TEST(ScanSearch, CoarseStepsWalkOnUntilTheCrescentIsSeen) {
 
 TEST(ScanSearch, CriterionWithoutATestKeepsToThreeEvenings) {
     const Zone nothing = kNothing;
-    for (int criterion : {13, 19, 90 + 1, 255, -1}) {
+    for (int criterion : {19, 90 + 1, 255, -1}) {
         SCOPED_TRACE(criterion);
         ScanRun r = Scan(nothing, Steps(2, 2, criterion));
         EXPECT_EQ(r.seen.passDays, (std::vector<long double>{0, 1, 2}));

@@ -432,7 +432,9 @@ TEST(AdvancedSettingsEditor, CriterionDecidesTheFollowingQuestions) {
         {"Yallop answer 3 stores 5", 3, 0, "12\r3\r", longitudes, 12, 5, 10.0L, 0.2L},
         {"Yallop time kept", 12, 1, "\r\r", longitudes, 12, 1, 10.0L, 0.2L},
         {"a criterion after the thirteen asks nothing more", 3, 5, "17\r", longitudes, 17, 5, 10.0L, 0.2L},
-        {"13 has no test and is asked again", 3, 5, "13\r15\r", longitudes, 15, 5, 10.0L, 0.2L},
+        {"Schaefer asks the humidity", 3, 5, "13\r", "Relative humidity of the air", 13, 5, 10.0L, 0.2L},
+        {"Schaefer's four questions", 3, 5, "13\r60\r\r10\r\r", longitudes, 13, 5, 10.0L, 0.2L},
+        {"a number beyond the table is asked again", 3, 5, "19\r15\r", longitudes, 15, 5, 10.0L, 0.2L},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -458,7 +460,8 @@ TEST(AdvancedSettingsEditor, CriterionQuestionScreen) {
     EXPECT_EQ(r.h.Row(22), "The current choice is 12");
     EXPECT_EQ(r.h.Row(15), " 6. Ilyas_A.......................[Alt, Elong]      14. Yallop as published");
     EXPECT_EQ(r.h.Row(19), "10. SAAO..........................[Alt, Rel Azi]    18. Umm al-Qura");
-    EXPECT_EQ(r.h.Row(24), "Press ENTER to accept or type in new default (0-12, 14-18):");
+    EXPECT_EQ(r.h.Row(13), " 4. Indian/Schoch.................[Alt, Rel Azi]    13. Schaefer 1988 (model)");
+    EXPECT_EQ(r.h.Row(24), "Press ENTER to accept or type in new default (0-18):");
     EXPECT_EQ(r.h.screen.At(23, 22).attr & 0x0F, Yellow);
 }
 

@@ -43,7 +43,7 @@ TEST(LoadSettings, MissingFileIsCreatedWithDefaults) {
     LoadSettings(h.p);
     const auto bytes = ReadWholeFile("DEFAULTS.HX");
     ASSERT_TRUE(bytes);
-    ASSERT_EQ(bytes->size(), 80u);
+    ASSERT_EQ(bytes->size(), 84u);
     EXPECT_EQ((*bytes)[16] | ((*bytes)[17] << 8), 2026);
     EXPECT_EQ(std::vector<std::uint8_t>(bytes->begin() + 44, bytes->begin() + 50),
               (std::vector<std::uint8_t>{0x84, 0, 0, 0, 0, 0x20}));
@@ -150,7 +150,7 @@ TEST(LoadSettings, FieldOutsideItsRangeIsDamage) {
         {"criterionParameter", 44, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},  // the largest 6-byte real
         {"rgoMinMoonAltitude", 50, {0, 0, 0, 0, 0, 0}},
         {"rgoMaxRelativeAzimuth", 58, {0x81, 0, 0, 0, 0, 0x80}},            // -1
-        {"criterion", 64, {13}},
+        {"criterion", 64, {19}},
         {"criterion", 64, {19}},
         {"criterion", 64, {200}},
         {"scanLongitudeStep", 65, {0}},

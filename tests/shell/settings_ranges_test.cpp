@@ -117,7 +117,7 @@ TEST(SettingsRanges, TheFirstBadFieldIsNamed) {
     const Case cases[] = {
         {[](Settings& s) { s.scanLatitudeMin = 32767; }, SettingField::scanLatitudeMin,
          "scanLatitudeMin is 32767, allowed -90 to -30"},
-        {[](Settings& s) { s.criterion = 200; }, SettingField::criterion, "criterion is 200, allowed 0 to 12 or 14 to 18"},
+        {[](Settings& s) { s.criterion = 200; }, SettingField::criterion, "criterion is 200, allowed 0 to 18"},
         {[](Settings& s) { s.yallopTime = 2; }, SettingField::yallopTime, "yallopTime is 2, allowed 0, 1 or 5"},
         {[](Settings& s) { s.monitorType = 'X'; }, SettingField::monitorType, "monitorType is 'X', allowed C or B"},
         {[](Settings& s) { s.sunsetKind = 0; }, SettingField::sunsetKind, "sunsetKind is 0, allowed A or T"},
@@ -133,7 +133,7 @@ TEST(SettingsRanges, TheFirstBadFieldIsNamed) {
         {[](Settings& s) { s.criterionParameter = 1e30L; }, SettingField::criterionParameter,
          "criterionParameter is 1e+30, allowed -90 to 90"},
         {[](Settings& s) { s.pressureMb = 0; s.criterion = 99; }, SettingField::criterion,
-         "criterion is 99, allowed 0 to 12 or 14 to 18"},  // record order decides
+         "criterion is 99, allowed 0 to 18"},  // record order decides
     };
     for (const auto& c : cases) {
         Settings s = WithPlace();

@@ -122,7 +122,7 @@ TEST(SettingsRecord, DamagedRecordsLeaveSettingsAlone) {
     badWeekday[32] = 200;
     const Case cases[] = {
         {"empty", {}, SettingsDecodeStatus::TooShort},
-        {"79 bytes", std::vector<std::uint8_t>(good.begin(), good.end() - 1), SettingsDecodeStatus::TooShort},
+        {"79 bytes", std::vector<std::uint8_t>(good.begin(), good.begin() + 79), SettingsDecodeStatus::TooShort},
         {"name length", badName, SettingsDecodeStatus::BadString},
         {"weekday length", badWeekday, SettingsDecodeStatus::BadString},
     };
@@ -133,9 +133,52 @@ TEST(SettingsRecord, DamagedRecordsLeaveSettingsAlone) {
         EXPECT_EQ(s.criterion, 7) << c.name;
     }
     std::vector<std::uint8_t> longer(good.begin(), good.end());
-    longer.resize(100, 0xFF);  // only the first record counts
+    longer.resize(100, 0xFF);  // nothing after the model's bytes counts
     Settings s;
     EXPECT_EQ(DecodeSettingsRecord(longer, s), SettingsDecodeStatus::Ok);
+}
+
+// A record written before Schaefer's model (80 bytes) reads, with criterion
+// 13 now the model and the model's settings at their defaults; a record with
+// them round-trips them, and one holding a value out of range is damaged.
+TEST(SettingsRecord, SchaeferSettingsAfterTheFirstRecord) {
+    Settings written;
+    written.criterion = 13;
+    written.relativeHumidity = 75;
+    written.aidApertureMm = 80;
+    written.aidMagnification = 11;
+    written.aidTransmission = 90;
+    const SettingsRecord full = EncodeSettingsRecord(written);
+    ASSERT_EQ(full.size(), 84u);
+    Settings s;
+    ASSERT_EQ(DecodeSettingsRecord(full, s), SettingsDecodeStatus::Ok);
+    EXPECT_EQ(s.criterion, 13);
+    EXPECT_EQ(s.relativeHumidity, 75);
+    EXPECT_EQ(s.aidApertureMm, 80);
+    EXPECT_EQ(s.aidMagnification, 11);
+    EXPECT_EQ(s.aidTransmission, 90);
+
+    const std::vector<std::uint8_t> old(full.begin(), full.begin() + 80);
+    Settings fromOld = s;
+    ASSERT_EQ(DecodeSettingsRecord(old, fromOld), SettingsDecodeStatus::Ok);
+    EXPECT_EQ(fromOld.criterion, 13);
+    const Settings defaults;
+    EXPECT_EQ(fromOld.relativeHumidity, defaults.relativeHumidity);
+    EXPECT_EQ(fromOld.aidApertureMm, defaults.aidApertureMm);
+    EXPECT_EQ(fromOld.aidMagnification, defaults.aidMagnification);
+    EXPECT_EQ(fromOld.aidTransmission, defaults.aidTransmission);
+
+    struct Bad {
+        std::size_t at;
+        std::uint8_t value;
+    };
+    for (const Bad b : {Bad{80, 101}, Bad{81, 9}, Bad{82, 0}, Bad{83, 101}}) {
+        std::vector<std::uint8_t> bytes(full.begin(), full.end());
+        bytes[b.at] = b.value;
+        Settings kept;
+        EXPECT_EQ(DecodeSettingsRecord(bytes, kept), SettingsDecodeStatus::OutOfRange) << b.at;
+        EXPECT_EQ(kept.relativeHumidity, defaults.relativeHumidity) << b.at;
+    }
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ TEST(CriteriaComparisonScreen, EveryCriterionOnOneScreen) {
         EXPECT_LE(row.size(), 80u);
     }
     EXPECT_EQ(h.Row(4 + 9).substr(3, 14), "RGO67:Alt>10.0");
-    EXPECT_EQ(h.Row(4 + 13).substr(18, 7), "no test");
+    EXPECT_EQ(h.Row(4 + 13).substr(3, 8), "Schaefer");
+    EXPECT_NE(h.Row(4 + 13).find("dm "), std::string::npos) << h.Row(4 + 13);
     EXPECT_EQ(h.Row(4 + 16).substr(3, 6), "MABIMS");
     EXPECT_NE(h.Row(4 + 16).find("Alt "), std::string::npos);
     EXPECT_NE(h.Row(4 + 16).find("Elong "), std::string::npos);

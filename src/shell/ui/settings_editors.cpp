@@ -25,6 +25,7 @@ namespace {
 
 constexpr std::uint8_t kRgo67 = 9;
 constexpr std::uint8_t kYallop = 12;
+constexpr std::uint8_t kSchaefer = 13;
 
 // ---- Writing helpers ---------------------------------------------------------
 
@@ -215,6 +216,13 @@ void DrawAdvancedSummary(Program& p) {
         PutLine(s, Fixed(st.rgoMinMoonAltitude, 1) + " deg", Yellow);
         Put(s, " Max relative azimuth for earliest moon sighting: ", LightGray);
         PutLine(s, Fixed(st.rgoMaxRelativeAzimuth, 3) + " deg", Yellow);
+    }
+    if (st.criterion == kSchaefer) {
+        Put(s, " Relative humidity of the air: ", LightGray);
+        PutLine(s, Number(st.relativeHumidity) + " %", Yellow);
+        Put(s, " Optical aid: ", LightGray);
+        PutLine(s, Number(st.aidMagnification) + " x " + Number(st.aidApertureMm) + " binoculars, " +
+                       Number(st.aidTransmission) + " % transmission", Yellow);
     }
     PutEntry(s, " During scan, interval between longitudes:  ", Number(st.scanLongitudeStep) + " deg");
     PutEntry(s, " During scan, interval between latitudes:   ", Number(st.scanLatitudeStep) + " deg");
@@ -439,9 +447,9 @@ bool AskCriterion(Program& p) {
                    {" 1. Ibn Tariq.....................[Alt, Lag]"},
                    {" 2. Fotheringham..................[Alt, Rel Azi]"},
                    {" 3. Maunder.......................[Alt, Rel Azi]"},
-                   {" 4. Indian/Schoch.................[Alt, Rel Azi]"},
+                   // The criteria after the twelve first stand in a second column.
+                   {" 4. Indian/Schoch.................[Alt, Rel Azi]    13. Schaefer 1988 (model)"},
                    {" 5. Bruin.........................[Alt, Crescent width]"},
-                   // The criteria after the thirteen stand in a second column.
                    {" 6. Ilyas_A.......................[Alt, Elong]      14. Yallop as published"},
                    {" 7. Ilyas_B.......................[Lag, Latitude]   15. Odeh 2004"},
                    {" 8. Ilyas_C.......................[Alt, Rel Azi]    16. MABIMS 2021"},
@@ -450,11 +458,11 @@ bool AskCriterion(Program& p) {
                    {"11. Shaukat.......................[Alt, Crescent Width]"},
                    {"12. Yallop 1997-8.................[Alt, Crescent Width]"}},
                   false, "The current choice is ", Number(p.settings.criterion), {},
-                  "Press ENTER to accept or type in new default (0-12, 14-18): ");
+                  "Press ENTER to accept or type in new default (0-18): ");
     const int answerX = s.WhereX(), answerY = s.WhereY();
     const SettingRange& criteria = RangeOf(SettingField::criterion);
     int criterion = 0;
-    do {  // a number between the limits that names no test (13) is asked again
+    do {  // a number between the limits that names no criterion is asked again
         s.GotoXY(answerX, answerY);
         s.Write("  ");
         s.GotoXY(answerX, answerY);
@@ -538,6 +546,24 @@ bool AskAdvancedQuestions(Program& p) {
             return false;
     }
     if (st.criterion == kYallop && !AskYallopTime(p)) return false;
+    if (st.criterion == kSchaefer) {
+        if (!AskIntegerSetting(p, {{"Relative humidity of the air, for the extinction of Schaefer's model: "}}, " %",
+                               {}, "Press ENTER to accept or type in new default (0 to 100): ", st.relativeHumidity,
+                               SettingField::relativeHumidity, 3))
+            return false;
+        if (!AskIntegerSetting(p, {{"Aperture of the binoculars of Schaefer's model, in millimetres: "}}, " mm", {},
+                               "Press ENTER to accept or type in new default (10 to 150): ", st.aidApertureMm,
+                               SettingField::aidApertureMm, 3))
+            return false;
+        if (!AskIntegerSetting(p, {{"Magnification of the binoculars: "}}, " x", {},
+                               "Press ENTER to accept or type in new default (1 to 30): ", st.aidMagnification,
+                               SettingField::aidMagnification, 2))
+            return false;
+        if (!AskIntegerSetting(p, {{"Light through the binoculars, in per cent: "}}, " %", {},
+                               "Press ENTER to accept or type in new default (10 to 100): ", st.aidTransmission,
+                               SettingField::aidTransmission, 3))
+            return false;
+    }
 
     const char* const kStepPrompt = "Press ENTER to accept or type in new default (1-5): ";
     if (!AskIntegerSetting(p,

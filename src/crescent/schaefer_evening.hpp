@@ -1,0 +1,33 @@
+// Schaefer's model through an evening (or a morning) at the current place
+// and date: the margins of the naked eye and of the optical aid every two
+// minutes while the Sun is down and the Moon up, the best time and the
+// verdict (crescent/schaefer_model.hpp).
+#pragma once
+
+#include "common/settings.hpp"
+#include "crescent/crescent_state.hpp"
+#include "crescent/schaefer_model.hpp"
+
+namespace hilalix {
+
+struct Program;
+
+// The binoculars of the settings.
+OpticalAid OpticalAidOf(const Settings& s) noexcept;
+
+// The air of the place (height, the settings' temperature and humidity,
+// latitude) in the season of the Sun's right ascension (degrees).
+SiteAtmosphere SiteAtmosphereOf(const Program& p, double sunRightAscension) noexcept;
+
+// The sampling step (hours).
+inline constexpr long double kSchaeferStepHours = 2.0L / 60.0L;
+
+// The model from t0 to t1 (hours UT of the current date, t0 < t1), the Moon
+// topocentric and both bodies refracted; not computed when the Moon is never
+// up in between.
+SchaeferEvening SchaeferThroughInterval(Program& p, long double t0, long double t1);
+
+// The figures p.crescent.schaefer keeps of an evening.
+SchaeferFigures FiguresOf(const SchaeferEvening& e) noexcept;
+
+}  // namespace hilalix
