@@ -6,7 +6,7 @@
 #include "crescent/geometry.hpp"
 #include "crescent/sky_at_instant.hpp"
 #include "ephemeris/coordinates.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "common/settings.hpp"
-#include "crescent/crescent_state.hpp"
+#include "state/crescent_state.hpp"
 #include "crescent/schaefer_model.hpp"
 
 namespace hilalix {

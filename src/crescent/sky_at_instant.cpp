@@ -6,7 +6,7 @@
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
 #include "ephemeris/sun.hpp"
-#include "program/program.hpp"
+#include "state/program.hpp"
 
 namespace hilalix {
 namespace {
