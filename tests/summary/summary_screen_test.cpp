@@ -417,6 +417,22 @@ TEST(SummaryPages, HijriDateOnPageFour) {
     EXPECT_EQ(ScreenText(s.h, 13, 42, 36), "[L]ocal or [T]rizonal dates for year");
 }
 
+// Under the midnight sun the Hijri day does not start "at sunset"; the day
+// the Sun stops setting says so for the end alone.
+TEST(SummaryPages, HijriDayWithoutSunset) {
+    struct Case { int month, day; const char* starts; const char* ends; } cases[] = {
+        {6, 15, " starts (no sunset) on:", " & ends (no sunset) on:"},
+        {3, 22, " starts at sunset on:  ", " & ends at sunset on:  "},
+        {5, 17, " starts at sunset on:  ", " & ends (no sunset) on:"},
+    };
+    for (const Case& c : cases) {
+        Shown s;
+        Open(s, kTromso, 2023, c.month, c.day, 12, 0, 4);
+        EXPECT_EQ(ScreenText(s.h, 9, 33, 23), c.starts) << c.month << "-" << c.day;
+        EXPECT_EQ(ScreenText(s.h, 10, 33, 23), c.ends) << c.month << "-" << c.day;
+    }
+}
+
 TEST(SummaryPages, HijriMonthNotSeenOnThreeEvenings) {
     const TestPlace reykjavik{"REYKJAVIK", 64.1L, -21.9L, 0.0L, 0, false};
     Shown s;
