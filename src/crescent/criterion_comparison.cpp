@@ -135,6 +135,7 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
                 row.note = "no sunset at Makkah";
                 break;
             }
+            row.at = "Makkah";  // the rule reads Makkah's evening, whatever the place
             out.push_back({"Age", f.ageHours, ">", 0.0L, "h"});
             if (f.moonSets)
                 out.push_back({"Lag", f.lagMinutes, ">", 0.0L, "m"});
