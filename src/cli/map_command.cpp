@@ -79,7 +79,7 @@ BatchDocument RunMapCommand(BatchRun& run) {
         if (!run.env.png.write) throw ArgumentError("--png " + o.png.value + ": this build cannot draw PNG maps");
         if (!run.env.png.supportsSize(size.width, size.height))
             throw ArgumentError("--size " + std::to_string(size.width) + "x" + std::to_string(size.height) +
-                                ": the graphics screen has " + run.env.png.sizes);
+                                ": a PNG map can be " + run.env.png.sizes);
     }
 
     const char userSunsetKind = p.settings.sunsetKind;
