@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cli/argument_parsers.hpp"
+#include "crescent/criterion_names.hpp"
 #include "cli/batch_run.hpp"
 #include "cli/progress_bar.hpp"
 #include "crescent/criteria.hpp"
@@ -47,6 +48,7 @@ BatchDocument RunHijriCommand(BatchRun& run) {
     if (!run.o.zones) d.data["place"] = PlaceJson(p);
     d.data["criterion_id"] = p.settings.criterion;
     d.data["criterion"] = CriterionName(p, p.settings.criterion) + (p.settings.criterion == kYallop ? " [A or B]" : "");
+    d.data["criterion_note"] = std::string(CriterionYallopNote(p.settings.criterion));
     d.data["from"] = DateText(from.year, from.month, from.day);
     if (run.o.zones) {
         Json zones = Json::array();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cli/argument_parsers.hpp"
+#include "crescent/criterion_names.hpp"
 #include "cli/batch_run.hpp"
 #include "cli/evening_grid.hpp"
 #include "cli/map_picture.hpp"
@@ -121,6 +122,7 @@ BatchDocument RunMapCommand(BatchRun& run) {
     MapReport report;
     report.criterion = p.settings.criterion;
     report.criterionName = CriterionName(p, report.criterion);
+    report.criterionNote = std::string(CriterionYallopNote(static_cast<std::uint8_t>(report.criterion)));
     report.date = DateText(date.year, date.month, date.day);
     report.resolution = resolution;
     report.latitudeLow = range.low;
@@ -131,7 +133,7 @@ BatchDocument RunMapCommand(BatchRun& run) {
     report.credit = p.shell.ScreenCreditLine;
     const DayNumberText conjunction = DayNumberTexts(p.eph.NewMoonDayNumber);
     report.inputs = {{"Evening of", report.date},
-                     {"Criterion", report.criterionName},
+                     {"Criterion", report.criterionName + (report.criterionNote.empty() ? "" : ": " + report.criterionNote)},
                      {"New moon (TD)", conjunction.date + " " + ClockText(s.conjunctionHoursTd)},
                      {"Grid", std::to_string(grid.rows * static_cast<long long>(grid.columns)) + " points every " +
                                   Json(resolution).dump() + " degrees, latitudes " + Json(range.low).dump() +
@@ -167,6 +169,7 @@ BatchDocument RunMapCommand(BatchRun& run) {
     d.data["command"] = "map";
     d.data["criterion_id"] = report.criterion;
     d.data["criterion"] = report.criterionName;
+    d.data["criterion_note"] = report.criterionNote;
     d.data["date"] = report.date;
     d.data["conjunction"] = {{"date_td", conjunction.date}, {"time_td", ClockText(s.conjunctionHoursTd)}};
     d.data["resolution_deg"] = resolution;

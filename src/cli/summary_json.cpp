@@ -1,4 +1,5 @@
 #include "cli/summary_json.hpp"
+#include "crescent/criterion_names.hpp"
 
 #include <cctype>
 #include <cmath>
@@ -87,6 +88,7 @@ Json VerdictJson(const Program& p, const SunsetBand& band) {
     Json j;
     j["criterion_id"] = criterion;
     j["criterion"] = band.criterionLabel;
+    j["criterion_note"] = std::string(CriterionYallopNote(static_cast<std::uint8_t>(criterion)));
     if (band.noSunset) {
         j["verdict"] = 0;
         j["seen"] = false;

@@ -9,9 +9,11 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
+#include "cli/map_report.hpp"
 #include "cli_support.hpp"
 #include "common/files.hpp"
 #include "platform/keyboard.hpp"
@@ -311,6 +313,31 @@ TEST(MapCommand, PngSizesAndLegendsOnClearedGround) {
         EXPECT_GT(white, 150);
         EXPECT_EQ(under, 0);
     }
+}
+
+// The default Yallop (12) and Yallop as he published it (14) say which they
+// are in the answer, the SVG legend and the HTML inputs; other criteria say nothing.
+TEST(MapCommand, WhichYallopIsWhich) {
+    struct Case { const char* criterion; const char* note; } cases[] = {
+        {"12", "this program's own Yallop variant"}, {"14", "Yallop's method as he published it"}, {"15", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.criterion);
+        ScratchDirectory dir;
+        const BatchAnswer a = RunCli({"map", "--date", "2024-03-10", "--criterion", c.criterion, "--resolution", "5",
+                                      "--svg", "m.svg", "--html", "m.html"});
+        ASSERT_EQ(a.status, 0) << a.err;
+        const std::string note = a.json["criterion_note"];
+        EXPECT_EQ(note.rfind(c.note, 0), 0u) << note;
+        if (note.empty()) continue;
+        std::ifstream svg("m.svg"), html("m.html");
+        const std::string svgText((std::istreambuf_iterator<char>(svg)), {}), htmlText((std::istreambuf_iterator<char>(html)), {});
+        EXPECT_NE(svgText.find(XmlEscaped(note)), std::string::npos);
+        EXPECT_NE(htmlText.find(XmlEscaped(note)), std::string::npos);
+    }
+    const BatchAnswer moon = RunCli({"moon", "--place", "Makkah", "--at", "2024-03-11T18:00", "--criterion", "12"});
+    ASSERT_EQ(moon.status, 0) << moon.err;
+    EXPECT_NE(moon.out.find("this program's own Yallop variant"), std::string::npos);
 }
 
 TEST(MapCommand, ProgressBarOnlyOnATerminal) {
