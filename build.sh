@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian packages), builds, then starts the program
 # ("run", the default), runs every test ("test") or makes the Debian package
-# ("package": build/package/hilalix_VERSION_ARCH.deb and its -dbgsym .ddeb).
+# ("package": build/package/hilalix_VERSION_ARCH.deb, the command-line
+# hilalix-cli_VERSION_ARCH.deb for servers, and their -dbgsym .ddeb files).
 # The tests are the unit and screen tests, then the same under
 # AddressSanitizer and UndefinedBehaviorSanitizer with a random-key run through
 # every screen, then a short run of each file reader's fuzzer;
@@ -10,8 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config libpng-dev libsdl2-dev libchafa-dev libcctz-dev tzdata
-          libgtest-dev libbenchmark-dev liberfa-dev libnova-dev libicu-dev libsixel-dev xvfb xauth tmux
-          libcli11-dev nlohmann-json3-dev libgeos-dev gdal-bin librsvg2-bin dpkg-dev
+          libgtest-dev libbenchmark-dev liberfa-dev libnova-dev libicu-dev libical-dev libsixel-dev xvfb xauth tmux
+          libcli11-dev nlohmann-json3-dev libgeos-dev nettle-dev gdal-bin librsvg2-bin dpkg-dev
           libcpp-httplib-dev libjs-leaflet)
 if [ "${1:-run}" = test ]; then
   packages+=(chromium)  # the web page and the HTML map page in a real browser

@@ -47,12 +47,15 @@ void BM_YallopAtBestTime(benchmark::State& state) { JudgeOneEvening(state, kYall
 void BM_YallopAtSunset(benchmark::State& state) { JudgeOneEvening(state, kYallop, 0); }
 void BM_Maunder(benchmark::State& state) { JudgeOneEvening(state, kMaunder, 5); }
 void BM_Babylonian(benchmark::State& state) { JudgeOneEvening(state, kBabylonian, 5); }
+// Schaefer's model: the whole evening from sunset to moonset, every two minutes.
+void BM_SchaeferEvening(benchmark::State& state) { JudgeOneEvening(state, kSchaefer, 5); }
 
 BENCHMARK(BM_YallopAtMinusFive);
 BENCHMARK(BM_YallopAtBestTime);
 BENCHMARK(BM_YallopAtSunset);
 BENCHMARK(BM_Maunder);
 BENCHMARK(BM_Babylonian);
+BENCHMARK(BM_SchaeferEvening)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hilalix

@@ -52,12 +52,12 @@ struct Conjunction {
 
 // The state the scan runs on: the conjunction of 2024 March 10 found, the
 // scan date set to it, the criterion's sunset kind.
-Conjunction March2024(std::uint8_t yallopTime = 5) {
+Conjunction March2024(std::uint8_t yallopTime = 5, CriterionId criterion = kYallop) {
     Conjunction c;
     Program& p = c.p;
-    p.settings.criterion = kYallop;
+    p.settings.criterion = criterion;
     p.settings.yallopTime = yallopTime;
-    p.settings.sunsetKind = SunsetKindForCriterion(kYallop);
+    p.settings.sunsetKind = SunsetKindForCriterion(criterion);
     p.settings.timeMode = 0;
     FindLunation(p, 2024.0L + (DayNumberFromDate(2024, 3, 10) - DayNumberFromDate(2024, 1, 0)) / 365.0L, 1);
     const CalendarDate d = CalendarDateFromDayNumber(p.eph.NewMoonDayNumber);
@@ -72,10 +72,11 @@ Conjunction March2024(std::uint8_t yallopTime = 5) {
 // evening at every point.
 enum class Course { kToVisibility, kFull, kOneEvening };
 
-void Scan(benchmark::State& state, int step, Course course, std::uint8_t yallopTime = 5) {
-    Conjunction c = March2024(yallopTime);
+void Scan(benchmark::State& state, int step, Course course, std::uint8_t yallopTime = 5,
+          CriterionId criterion = kYallop) {
+    Conjunction c = March2024(yallopTime, criterion);
     ScanSearchSettings settings;
-    settings.criterion = kYallop;
+    settings.criterion = criterion;
     settings.longitudeStep = settings.latitudeStep = step;
     settings.threads = static_cast<int>(state.range(0));
     long long points = 0;
@@ -98,6 +99,10 @@ void Scan(benchmark::State& state, int step, Course course, std::uint8_t yallopT
 
 // Default steps (2 degrees): the first evening, then the 1-degree refinement.
 void BM_ScanDefaultSteps(benchmark::State& state) { Scan(state, 2, Course::kToVisibility); }
+// The same search with Schaefer's model: to be held within three times the Yallop one.
+void BM_ScanDefaultStepsSchaefer(benchmark::State& state) {
+    Scan(state, 2, Course::kToVisibility, 5, kSchaefer);
+}
 // 1-degree steps until the first visibility.
 void BM_ScanOneDegree(benchmark::State& state) { Scan(state, 1, Course::kToVisibility); }
 // 1-degree steps over the whole grid on all three evenings (the longest search).
@@ -109,6 +114,7 @@ void BM_OneEveningEveryPoint(benchmark::State& state) { Scan(state, 1, Course::k
 
 BENCHMARK(BM_OneEveningEveryPoint)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_ScanDefaultSteps)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScanDefaultStepsSchaefer)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanOneDegree)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanOneDegreeThreeEvenings)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 

@@ -1,20 +1,35 @@
 # Installing and packaging: the program, its data files, the manual page made
 # from the program's own --help texts, the desktop entry and its icon; and the
-# Debian package (cpack -G DEB) with the debug symbols in a package apart.
+# Debian packages (cpack -G DEB) with the debug symbols in packages apart:
+# hilalix, the full program (component full), and hilalix-cli, the program
+# without a window display for servers and cluster nodes (component cli).
 #
-# The program looks for its data in share/hilalix beside its own bin/, so
-# those two names are fixed whatever the prefix.
+# A program looks for its data in share/NAME beside its own bin/, so those
+# names are fixed whatever the prefix. Each package has its own copy of the
+# data, so that either can be installed alone or both together.
 set(HX_DOC_DIR share/doc/hilalix)
+set(HX_CLI_DOC_DIR share/doc/hilalix-cli)
 
-install(TARGETS hilalix RUNTIME DESTINATION bin)
+install(TARGETS hilalix RUNTIME DESTINATION bin COMPONENT full)
+install(TARGETS hilalix-cli RUNTIME DESTINATION bin COMPONENT cli)
 
 file(GLOB hx_data_files LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 list(FILTER hx_data_files EXCLUDE REGEX "/(README\\.md|LICENSE-[^/]*)$")
-install(FILES ${hx_data_files} DESTINATION share/hilalix)
-install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/data/LICENSE-constellations.txt
-              ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${HX_DOC_DIR})
-install(FILES ${CMAKE_SOURCE_DIR}/data/README.md DESTINATION ${HX_DOC_DIR} RENAME README.data.md)
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${HX_DOC_DIR})
+foreach(hx_component IN ITEMS full cli)
+  if(hx_component STREQUAL full)
+    set(hx_data_dir share/hilalix)
+    set(hx_doc_dir ${HX_DOC_DIR})
+  else()
+    set(hx_data_dir share/hilalix-cli)
+    set(hx_doc_dir ${HX_CLI_DOC_DIR})
+  endif()
+  install(FILES ${hx_data_files} DESTINATION ${hx_data_dir} COMPONENT ${hx_component})
+  install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/data/LICENSE-constellations.txt
+                ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${hx_doc_dir} COMPONENT ${hx_component})
+  install(FILES ${CMAKE_SOURCE_DIR}/data/README.md DESTINATION ${hx_doc_dir} RENAME README.data.md
+          COMPONENT ${hx_component})
+  install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${hx_doc_dir} COMPONENT ${hx_component})
+endforeach()
 
 # The manual page: rebuilt whenever the program (and so its help) changes.
 set(hx_manpage ${CMAKE_BINARY_DIR}/hilalix.1)
@@ -32,11 +47,12 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog
   VERBATIM)
 add_custom_target(hilalix_docs ALL DEPENDS ${hx_manpage}.gz ${hx_changelog})
-install(FILES ${hx_manpage}.gz DESTINATION share/man/man1)
-install(FILES ${hx_changelog} DESTINATION ${HX_DOC_DIR})
+install(FILES ${hx_manpage}.gz DESTINATION share/man/man1 COMPONENT full)
+install(FILES ${hx_changelog} DESTINATION ${HX_DOC_DIR} COMPONENT full)
+install(FILES ${hx_changelog} DESTINATION ${HX_CLI_DOC_DIR} COMPONENT cli)
 
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/hilalix.desktop DESTINATION share/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/hilalix.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/hilalix.desktop DESTINATION share/applications COMPONENT full)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/hilalix.svg DESTINATION share/icons/hicolor/scalable/apps COMPONENT full)
 
 # The version in --version must be the project's.
 file(STRINGS ${HX_SRC}/cli/batch.hpp hx_version_line REGEX "kVersionLine = ")
@@ -45,7 +61,11 @@ if(NOT hx_version_line MATCHES "\"hilalix ${PROJECT_VERSION}\"")
 endif()
 
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL full cli)
 set(CPACK_PACKAGE_NAME hilalix)
+set(CPACK_DEBIAN_FULL_PACKAGE_NAME hilalix)
+set(CPACK_DEBIAN_CLI_PACKAGE_NAME hilalix-cli)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(HILALIX_MAINTAINER "Hilalix authors <hilalix@example.org>" CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_PACKAGE_CONTACT "${HILALIX_MAINTAINER}")
@@ -57,6 +77,12 @@ criteria side by side, a global visibility scan on a world map, Hijri
 calendar tables, sky charts, a lunar close-up, eclipses and an atlas of
 places, in a window or in the terminal. Batch commands give the same figures
 as JSON, CSV or text, and visibility maps as PNG, SVG, GeoJSON, KML or HTML.")
+set(CPACK_DEBIAN_CLI_DESCRIPTION "Hilalix predicts where and when the young lunar crescent can first be seen
+after new moon, and derives from that the start of the Hijri months. This
+package holds hilalix-cli, for servers and cluster nodes: the batch
+commands (JSON, CSV and text answers, visibility maps and atlases of many
+evenings) and the full-screen program in the terminal, without a window
+display, so without SDL2, X11 or Wayland libraries.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

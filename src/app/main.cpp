@@ -2,6 +2,7 @@
 // main loop and leaves the terminal as it found it.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -16,6 +17,7 @@
 #include "app/dispatch.hpp"
 #include "cli/batch.hpp"
 #include "cli/ui/map_png.hpp"
+#include "common/files.hpp"
 #include "common/user_directory.hpp"
 #include "platform/clock.hpp"
 #include "platform/cp437.hpp"
@@ -38,13 +40,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// share/hilalix beside the installed binary, else the source tree's data/.
+// share/NAME beside the installed binary (NAME the binary's own: hilalix, or
+// hilalix-cli, whose package has a copy of its own), then share/hilalix, else
+// the source tree's data/.
 std::string DataDirectory() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const fs::path installed = exe.parent_path().parent_path() / "share" / "hilalix";
-        if (fs::is_directory(installed, ec)) return installed.string();
+        const fs::path share = exe.parent_path().parent_path() / "share";
+        for (const fs::path& installed : {share / exe.filename(), share / "hilalix"})
+            if (fs::is_directory(installed, ec)) return installed.string();
     }
     return HILALIX_SOURCE_DATA_DIR;
 }
@@ -71,11 +76,13 @@ std::optional<TerminalGraphicsKind> GraphicsKindOf(TerminalGraphics choice) {
     }
 }
 
+#ifdef HILALIX_HAVE_WINDOW
 bool DisplayAvailable() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
 }
+#endif
 
 // The devices this run owns; Program::dev points at them.
 struct OwnedDevices {
@@ -104,7 +111,7 @@ int RunHeadless(Program& p, OwnedDevices& d) {
         while (!line.empty() && line.back() == ' ') line.pop_back();
         std::cout << line << '\n';
     }
-    if (d.graphics.Active() && SaveGraphicsPng(d.graphics, "hilalix-screen.png"))
+    if (d.graphics.Active() && SaveScreenDumpPng(d.graphics, "hilalix-screen.png"))
         std::cout << "Graphics screen saved as hilalix-screen.png\n";
     return code;
 }
@@ -166,6 +173,9 @@ int Run(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
     using namespace hilalix;
+    // Past a file-size limit a write fails with EFBIG and the program says it
+    // could not write, instead of being killed half way through a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc > 1 && std::string(argv[1]) == "serve") {
         WebApiOptions api;
         api.env.dataDirectory = DataDirectory();
@@ -202,6 +212,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     MoveToWritableDirectory();
+    RemoveStaleTemporaries(".");  // left by saves that a kill cut short
     try {
         return Run(cl);
     } catch (const std::exception& e) {

@@ -19,12 +19,12 @@ std::optional<Atlas> ShippedAtlas(const Program& p) {
     namespace fs = std::filesystem;
     const std::string shipped = FindDataFile(p.run.dataDirectory, kAtlasFileName);
     if (shipped.empty()) return std::nullopt;
-    const auto bytes = ReadWholeFile(shipped);
+    const auto bytes = ReadWholeFile(shipped, kAtlasFileLimit);
     if (!bytes) return std::nullopt;
     Atlas atlas;
     if (ParseAtlasFile(atlas, *bytes).damaged || atlas.placeCount == 0) return std::nullopt;
     const fs::path names = fs::path(shipped).parent_path() / kZoneNamesFileName;
-    if (const auto text = ReadWholeFile(names.string())) {
+    if (const auto text = ReadWholeFile(names.string(), kZoneNamesFileLimit)) {
         Atlas named = atlas;
         if (!ApplyZoneNamesFile(named, *text).damaged) atlas = std::move(named);
     }
@@ -63,12 +63,11 @@ void Install(Program& p, Atlas atlas) {
 // file is missing or damaged.
 std::string LoadZoneNames(const Program& p, Atlas& atlas) {
     const std::string path = LocalPath(p, kZoneNamesFileName);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return MissingZoneNamesNote();
-    const auto bytes = ReadWholeFile(path);
+    const FileRead file = ReadDataFile(path, kZoneNamesFileLimit);
+    if (file.status == FileReadStatus::Missing) return MissingZoneNamesNote();
     const ZoneNamesParse parse =
-        bytes ? ApplyZoneNamesFile(atlas, *bytes)
-              : ZoneNamesParse{true, path + " cannot be read: time-zone names are not used."};
+        file.Ok() ? ApplyZoneNamesFile(atlas, file.bytes)
+                  : ZoneNamesParse{true, FileReadMessage(path, file) + ": time-zone names are not used."};
     atlas.zoneNamesDamaged = parse.damaged;
     return parse.note;
 }
@@ -82,12 +81,12 @@ bool ReplaceFile(const std::string& path, bool damaged, const std::vector<std::u
         // Never replace a damaged file with what could be read of it without a copy.
         const auto original = ReadWholeFile(path);
         keptAs = FreeBackupName(path);
-        if (!original || !WriteFileAtomically(keptAs, *original)) {
+        if (!original || !WriteOwnFileAtomically(keptAs, *original)) {
             keptAs.clear();
             return false;
         }
     }
-    if (WriteFileAtomically(path, bytes)) return true;
+    if (WriteOwnFileAtomically(path, bytes)) return true;
     keptAs.clear();
     return false;
 }
@@ -96,17 +95,19 @@ bool ReplaceFile(const std::string& path, bool damaged, const std::vector<std::u
 
 AtlasFileLoad LoadAtlasFile(Program& p) {
     const std::string path = LocalPath(p, kAtlasFileName);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return {AtlasLoadStatus::Missing, {}, {}};
+    const FileRead file = ReadDataFile(path, kAtlasFileLimit);
+    if (file.status == FileReadStatus::Missing) return {AtlasLoadStatus::Missing, {}, {}};
     Atlas atlas;
     atlas.filePath = path;
-    const auto bytes = ReadWholeFile(path);
     AtlasParseResult result;
-    if (bytes) {
-        result = ParseAtlasFile(atlas, *bytes);
+    if (file.Ok() || file.status == FileReadStatus::TooLarge) {
+        // Of a longer file the first 1000 places are read; it counts as damaged.
+        result = ParseAtlasFile(atlas, file.bytes);
+        if (!file.Ok() && !result.damaged)
+            result = {true, FileReadMessage(path, file) + ": " + std::to_string(atlas.placeCount) + " places loaded."};
     } else {
         ParseAtlasFile(atlas, {});
-        result = {true, path + " cannot be read: no places loaded."};
+        result = {true, FileReadMessage(path, file) + ": no places loaded."};
     }
     atlas.loadedDamaged = result.damaged;
     atlas.damageNote = result.damaged ? result.note : std::string();
@@ -121,9 +122,9 @@ bool CreateAtlasFile(Program& p, bool* fromShipped) {
     bool copied = false;
     Atlas atlas = NewAtlas(p, copied);
     if (fromShipped) *fromShipped = copied;
-    const bool written = WriteFileAtomically(path, AtlasFileBytes(atlas));
+    const bool written = WriteOwnFileAtomically(path, AtlasFileBytes(atlas));
     // Without its zone-name file the atlas still works; the next load says so.
-    if (written) WriteFileAtomically(LocalPath(p, kZoneNamesFileName), ZoneNamesFileBytes(atlas));
+    if (written) WriteOwnFileAtomically(LocalPath(p, kZoneNamesFileName), ZoneNamesFileBytes(atlas));
     // Unwritten, it is used all the same: only the saves are refused.
     atlas.filePath = path;
     Install(p, std::move(atlas));
@@ -131,6 +132,13 @@ bool CreateAtlasFile(Program& p, bool* fromShipped) {
 }
 
 bool ShippedAtlasAvailable(const Program& p) { return ShippedAtlas(p).has_value(); }
+
+AtlasFileOpen OpenAtlasFile(Program& p) {
+    AtlasFileOpen open;
+    open.load = LoadAtlasFile(p);
+    if (open.load.status == AtlasLoadStatus::Missing) open.created = CreateAtlasFile(p, &open.fromShipped);
+    return open;
+}
 
 AtlasFileSave SaveAtlasFile(Program& p) {
     Atlas atlas = LoadedAtlas(p);

@@ -39,6 +39,17 @@ bool CreateAtlasFile(Program& p, bool* fromShipped = nullptr);
 // Whether a new TOWNS.DAT would be a copy of the shipped atlas.
 bool ShippedAtlasAvailable(const Program& p);
 
+struct AtlasFileOpen {
+    AtlasFileLoad load;
+    bool created = false;      // TOWNS.DAT was missing and has been written
+    bool fromShipped = false;  // the new atlas is the shipped one
+};
+
+// LoadAtlasFile, then CreateAtlasFile when the file is missing (when that
+// cannot write the file, the new atlas is loaded unsaved: load says Missing
+// and created is false).
+AtlasFileOpen OpenAtlasFile(Program& p);
+
 struct AtlasFileSave {
     bool ok = false;
     std::string keptAs;  // where a damaged file was kept before it was replaced

@@ -13,6 +13,8 @@ namespace hilalix {
 inline constexpr int kAtlasRecordSize = 49;
 inline constexpr int kMaxPlaces = 1000;
 inline constexpr int kAtlasNameLength = 15;
+// The header record and 1000 places: no atlas is longer.
+inline constexpr std::size_t kAtlasFileLimit = static_cast<std::size_t>(kMaxPlaces + 1) * kAtlasRecordSize;
 
 using AtlasRecordBytes = std::array<std::uint8_t, kAtlasRecordSize>;
 

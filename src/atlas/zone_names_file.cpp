@@ -10,9 +10,6 @@
 namespace hilalix {
 namespace {
 
-// Larger than any file of 1000 places; a bigger one is not a zone-name file.
-constexpr std::size_t kMaxFileSize = 256 * 1024;
-
 bool PrintableText(const std::vector<std::uint8_t>& bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) {
         return (b >= 32 && b < 127) || b == '\t' || b == '\n' || b == '\r';
@@ -38,7 +35,7 @@ std::string MissingZoneNamesNote() {
 
 ZoneNamesParse ApplyZoneNamesFile(Atlas& atlas, const std::vector<std::uint8_t>& bytes) {
     for (int i = 1; i <= atlas.placeCount; ++i) atlas.AtlasTable[i].zoneName.clear();
-    if (bytes.size() > kMaxFileSize || !PrintableText(bytes))
+    if (bytes.size() > kZoneNamesFileLimit || !PrintableText(bytes))
         return {true, std::string(kZoneNamesFileName) + " is not a zone-name file: time-zone names are not used."};
 
     std::vector<std::string> names(static_cast<std::size_t>(atlas.placeCount) + 1);

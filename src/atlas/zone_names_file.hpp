@@ -13,6 +13,8 @@
 namespace hilalix {
 
 inline constexpr std::string_view kZoneNamesFileName = "TOWNZONE.TXT";
+// Larger than any file of 1000 places; a bigger one is not a zone-name file.
+inline constexpr std::size_t kZoneNamesFileLimit = 256 * 1024;
 
 struct ZoneNamesParse {
     bool damaged = false;

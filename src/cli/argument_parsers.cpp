@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "crescent/criteria.hpp"
 #include "crescent/criterion_names.hpp"
@@ -74,6 +73,15 @@ DateTime ParseInstant(const std::string& option, const std::string& text) {
     return dt;
 }
 
+DateTime ParseTimeOfDay(const std::string& option, const std::string& text) {
+    if (text.size() != 5 && text.size() != 8) Fail(option, text, "expected HH:MM or HH:MM:SS");
+    try {
+        return ParseInstant(option, "2000-01-01T" + text);
+    } catch (const ArgumentError&) {
+        Fail(option, text, "expected HH:MM or HH:MM:SS, 00:00 to 24:00");
+    }
+}
+
 double ParseNumber(const std::string& option, const std::string& text, double low, double high, const char* what) {
     double v = 0;
     const char* end = text.data() + text.size();
@@ -119,9 +127,14 @@ PictureSize ParsePictureSize(const std::string& option, const std::string& text)
 int ParseCriterion(const std::string& option, const std::string& text, bool allowAll) {
     const std::string key = Folded(text);
     if (allowAll && key == "all") return kAllCriteria;
-    if (!key.empty() && key.size() <= 2 && std::isdigit(static_cast<unsigned char>(key[0])) &&
-        key.find_first_not_of("0123456789") == std::string::npos) {
-        const int id = std::atoi(key.c_str());
+    // A number is digits alone: folding must not make "-1" into 1, "1.5"
+    // into 15 or "1 8" into 18.
+    if (!key.empty() && key.find_first_not_of("0123456789") == std::string::npos) {
+        int id = -1;
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, id);
+        if (text.find_first_not_of("0123456789") != std::string::npos || ec != std::errc() || ptr != end)
+            Fail(option, text, "not a criterion number (a whole number 0-18)");
         if (CriterionHasTest(id) && id <= kLastCriterion) return id;
     }
     for (int id = kBabylonian; id <= kLastCriterion; ++id)

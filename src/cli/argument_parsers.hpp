@@ -25,6 +25,9 @@ DateTime ParseDate(const std::string& option, const std::string& text);
 // the date entry of the interactive program.
 DateTime ParseInstant(const std::string& option, const std::string& text);
 
+// "HH:MM" or "HH:MM:SS" (00:00 to 24:00) into the time fields of a DateTime.
+DateTime ParseTimeOfDay(const std::string& option, const std::string& text);
+
 // A finite decimal number within [low, high].
 double ParseNumber(const std::string& option, const std::string& text, double low, double high,
                    const char* what);

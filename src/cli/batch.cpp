@@ -36,10 +36,12 @@ constexpr CommandInfo kCommands[] = {
     {"hijri", "Hijri month starts by predicted visibility, for a place or the three zones", RunHijriCommand},
     {"scan", "The global first-sighting search from the conjunction near a date", RunScanCommand},
     {"map", "A full-evening visibility zone map, as PNG, SVG, GeoJSON, KML or HTML", RunMapCommand},
+    {"atlas", "Zone maps of many evenings and criteria, one file each, with a checksummed index", RunAtlasCommand},
     {"eclipses", "The solar and lunar eclipses of a year", RunEclipsesCommand},
     {"phases", "New moon, quarters, full moon, perigee and apogee between two dates", RunPhasesCommand},
     {"sky", "Sun, Moon and planets: right ascension, declination, altitude and azimuth", RunSkyCommand},
     {"score", "Every criterion scored against the sighting records of a CSV file", RunScoreCommand},
+    {"calendar", "Hijri months by each rule side by side, the adopted calendar, observances, iCalendar", RunCalendarCommand},
 };
 
 // Options of the command line, each bound to its text and remembered, so
@@ -50,18 +52,42 @@ public:
     void Add(const char* name, Arg& arg, const char* type, const char* help) {
         bound_.emplace_back(app_->add_option(name, arg.value, help)->type_name(type), &arg);
     }
+    // An option that may be given again and again; first is the first value.
+    void AddList(const char* name, std::vector<std::string>& values, Arg& first, const char* type, const char* help) {
+        CLI::Option* option = app_->add_option(name, values, help)->type_name(type)->expected(1)->take_all();
+        lists_.push_back({option, &values, &first});
+    }
     void Flag(const char* name, bool& flag, const char* help) { app_->add_flag(name, flag, help); }
+    void Repeated(const char* name, std::vector<std::string>& values, const char* type, const char* help) {
+        app_->add_option(name, values, help)->type_name(type)->allow_extra_args(false);
+    }
     void Settle() {
         for (auto& [option, arg] : bound_) arg->given = option->count() > 0;
+        for (const List& l : lists_) {
+            l.first->given = !l.values->empty();
+            if (l.first->given) l.first->value = l.values->front();
+        }
     }
 
 private:
+    struct List {
+        CLI::Option* option;
+        std::vector<std::string>* values;
+        Arg* first;
+    };
     CLI::App* app_;
     std::vector<std::pair<CLI::Option*, Arg*>> bound_;
+    std::vector<List> lists_;
 };
 
-void AddPlace(OptionBinder& b, BatchOptions& o) {
-    b.Add("--place", o.place, "NAME", "A place of the atlas (any case)");
+void AddPlace(OptionBinder& b, BatchOptions& o, bool many = false) {
+    if (many) {
+        b.AddList("--place", o.places, o.place, "NAME", "A place of the atlas (any case); may be given again");
+        b.Add("--places", o.placesFile, "FILE",
+              "Places one a line: an atlas name, or LAT,LON,ZONE[,HEIGHT]; '#' starts a comment");
+    } else {
+        b.AddList("--place", o.places, o.place, "NAME", "A place of the atlas (any case)");
+    }
     b.Add("--lat", o.lat, "DEG", "Latitude, north positive");
     b.Add("--lon", o.lon, "DEG", "Longitude, east positive");
     b.Add("--zone", o.zone, "HOURS", "Time zone, east positive (default: from the longitude)");
@@ -79,22 +105,46 @@ void AddRun(OptionBinder& b, BatchOptions& o) {
 
 void AddCriterion(OptionBinder& b, BatchOptions& o, const char* help) { b.Add("--criterion", o.criterion, "NAME|ID", help); }
 
+void AddTurkeyAtPlace(OptionBinder& b, BatchOptions& o) {
+    b.Flag("--turkey-at-place", o.turkeyAtPlace, "Judge Turkey 2016 (17) at the place alone, not by its rule for the whole Earth");
+}
+
 void AddCommandOptions(const std::string& name, OptionBinder& b, BatchOptions& o) {
     if (name == "moon") {
-        AddPlace(b, o);
+        AddPlace(b, o, true);
         b.Add("--at", o.at, "YYYY-MM-DDTHH:MM[:SS]", "The instant, local civil time (default: now)");
+        b.Add("--from", o.from, "YYYY-MM-DD", "First date of a range of days, each at --time");
+        b.Add("--to", o.to, "YYYY-MM-DD", "Last date of the range (default: --from)");
+        b.Add("--time", o.time, "HH:MM[:SS]", "The time of day on every date of the range (default: now's)");
         b.Flag("--ut", o.ut, "The instant is in Universal Time");
         AddCriterion(b, o, "Criterion of the sunset page (default: the settings')");
     } else if (name == "visibility") {
-        AddPlace(b, o);
+        AddPlace(b, o, true);
         b.Add("--date", o.date, "YYYY-MM-DD", "The evening (default: today)");
+        b.Add("--from", o.from, "YYYY-MM-DD", "First evening of a range, instead of --date");
+        b.Add("--to", o.to, "YYYY-MM-DD", "Last evening of the range (default: --from)");
         AddCriterion(b, o, "A criterion by number or name, or all (default: the settings')");
+        AddTurkeyAtPlace(b, o);
     } else if (name == "hijri") {
-        AddPlace(b, o);
+        AddPlace(b, o, true);
         b.Add("--from", o.from, "YYYY-MM-DD", "A date in the first month (default: today)");
+        b.Add("--to", o.to, "YYYY-MM-DD", "The months up to the one this date is in, instead of --months");
         b.Add("--months", o.months, "N", "How many months (default 12)");
         b.Flag("--zones", o.zones, "The three zones of the trizonal calendar instead of the place");
         AddCriterion(b, o, "Criterion (default: the settings')");
+        AddTurkeyAtPlace(b, o);
+    } else if (name == "calendar") {
+        AddPlace(b, o);
+        b.Add("--year-ah", o.yearAh, "YEAR", "The Hijri year (default: this year)");
+        b.Add("--from", o.from, "YYYY-MM-DD", "The months from this date ...");
+        b.Add("--to", o.to, "YYYY-MM-DD", "... to this one, instead of a Hijri year");
+        b.Add("--basis", o.basis, "predicted|umm-al-qura|turkey-2016|tabular", "The rule the adopted calendar follows (default predicted)");
+        AddCriterion(b, o, "Criterion of the predicted rule (default: the settings')");
+        AddTurkeyAtPlace(b, o);
+        b.Repeated("--override", o.monthOverrides, "YYYY-MM=YYYY-MM-DD", "An announced first day: Hijri year and month = civil date (repeatable)");
+        b.Add("--overrides", o.overridesFile, "FILE", "Announced first days, one YYYY-MM=YYYY-MM-DD a line (# comments)");
+        b.Add("--adjust", o.adjust, "N", "Shift the basis by N days, -3 to 3 (default 0)");
+        b.Add("--ics", o.ics, "FILE", "The month starts and observances as an iCalendar file");
     } else if (name == "scan") {
         b.Add("--date", o.date, "YYYY-MM-DD", "A date near the conjunction (default: today)");
         AddCriterion(b, o, "Criterion (default: the settings')");
@@ -114,6 +164,17 @@ void AddCommandOptions(const std::string& name, OptionBinder& b, BatchOptions& o
         b.Add("--geojson", o.geojson, "FILE", "The zones as GeoJSON");
         b.Add("--kml", o.kml, "FILE", "The zones as KML");
         b.Add("--html", o.html, "FILE", "One self-contained page: map, legend, sightings, inputs");
+    } else if (name == "atlas") {
+        b.Add("--from", o.from, "YYYY-MM-DD", "First date of the range (default: today)");
+        b.Add("--to", o.to, "YYYY-MM-DD", "Last date (default: 29 days after --from)");
+        b.Add("--criteria", o.criteria, "LIST", "Criteria by number or name, separated by commas, or all (default all)");
+        b.Add("--resolution", o.resolution, "DEG", "Degrees between grid points, 0.1 to 10 (default 1)");
+        b.Add("--lat-range", o.latRange, "LOW:HIGH", "Latitudes of the grid (default -60:60)");
+        b.Add("--out", o.out, "DIR", "The folder of the files and of index.json (made when missing)");
+        b.Add("--formats", o.formats, "LIST", "Any of geojson, png, svg, kml, html, separated by commas (default geojson)");
+        b.Add("--size", o.size, "WxH", "Size of the PNG maps: a graphics screen size (default 640x480)");
+        b.Add("--map-type", o.mapType, "flat|split|globe", "Presentation of the PNG maps (default: the settings')");
+        b.Add("--shard", o.shard, "K/N", "Only the K-th of N equal shares of the work (default 1/1)");
     } else if (name == "eclipses") {
         b.Add("--year", o.year, "YYYY", "The year (default: this year)");
     } else if (name == "phases") {
@@ -151,7 +212,7 @@ void CheckWritable(const OutputFile& f) {
 
 std::vector<OutputFile> OutputOptions(const BatchOptions& o) {
     std::vector<OutputFile> out;
-    const std::pair<const char*, const Arg*> all[] = {{"--scan-file", &o.scanFile}, {"--png", &o.png},
+    const std::pair<const char*, const Arg*> all[] = {{"--scan-file", &o.scanFile}, {"--ics", &o.ics}, {"--png", &o.png},
                                                       {"--svg", &o.svg},            {"--geojson", &o.geojson},
                                                       {"--kml", &o.kml},            {"--html", &o.html}};
     for (const auto& [name, arg] : all)

@@ -1,12 +1,16 @@
 // The place, date and criterion options shared by the commands.
 #include <cctype>
+#include <fstream>
+#include <optional>
 
 #include "atlas/atlas.hpp"
+#include "atlas/places_list.hpp"
 #include "cli/argument_parsers.hpp"
 #include "cli/batch_run.hpp"
 #include "common/numerics.hpp"
 #include "crescent/criterion_names.hpp"
 #include "state/scan_state.hpp"
+#include "time/calendar.hpp"
 #include "time/formatting.hpp"
 #include "time/place_zone.hpp"
 
@@ -30,9 +34,81 @@ const AtlasRecord* FindRecord(const Atlas& atlas, const std::string& upperName) 
 
 }  // namespace
 
+namespace {
+
+Place AtlasPlace(const BatchRun& run, const std::string& option, const std::string& name) {
+    const Atlas& atlas = LoadedAtlas(run.p);
+    const AtlasRecord* r = FindRecord(atlas, Upper(name));
+    if (!r) throw ArgumentError(option + " " + name + ": no such place in the atlas" +
+                                (atlas.filePath.empty() ? std::string() : " " + atlas.filePath));
+    Place place;
+    place.name = r->name;
+    place.country = r->country;
+    LoadPlaceFields(*r, place);
+    return place;
+}
+
+// At most one byte more than a places list may have, so that /dev/zero ends.
+std::optional<std::string> ReadBounded(const std::string& path, std::size_t limit) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text(limit + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return std::nullopt;
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+void AddPlacesFile(const BatchRun& run, std::vector<Place>& places) {
+    const std::string& path = run.o.placesFile.value;
+    const std::string option = "--places " + path;
+    if (path.empty()) throw ArgumentError("--places: needs a file name");
+    const auto text = ReadBounded(path, kMaxPlacesListBytes);
+    if (!text) throw ArgumentError(option + ": cannot be read");
+    const PlacesListParse list = ParsePlacesList(*text);
+    if (!list.ok) throw ArgumentError(option + ": " + list.error);
+    for (const PlacesListEntry& e : list.places) {
+        if (e.byName) {
+            places.push_back(AtlasPlace(run, option + ": line " + std::to_string(e.line) + ":", e.name));
+            continue;
+        }
+        Place place;
+        place.latitude = e.latitude;
+        place.longitude = e.longitude;
+        place.zone = e.zoneHours * 15.0L;
+        place.height = static_cast<std::int16_t>(e.height);
+        places.push_back(place);
+    }
+}
+
+}  // namespace
+
+std::vector<Place> PlaceListOptions(BatchRun& run) {
+    const BatchOptions& o = run.o;
+    if (o.places.empty() && !o.placesFile.given) {
+        ApplyPlaceOptions(run);
+        return {run.p.CurrentPlace};
+    }
+    if (o.lat.given || o.lon.given)
+        throw ArgumentError((o.places.empty() ? "--places " + o.placesFile.value : "--place " + o.places.front()) +
+                            ": give either --place and --places or --lat and --lon");
+    for (const Arg* a : {&o.zone, &o.height, &o.summer})
+        if (a->given) throw ArgumentError((a == &o.zone ? "--zone " : a == &o.height ? "--height " : "--summer ") +
+                                          a->value + ": needs --lat and --lon");
+    std::vector<Place> places;
+    for (const std::string& name : o.places) places.push_back(AtlasPlace(run, "--place", name));
+    if (o.placesFile.given) AddPlacesFile(run, places);
+    if (places.size() > kMaxPlacesListPlaces)
+        throw ArgumentError("--place: more than " + std::to_string(kMaxPlacesListPlaces) + " places");
+    return places;
+}
+
 void ApplyPlaceOptions(BatchRun& run) {
     const BatchOptions& o = run.o;
     Place& place = run.p.CurrentPlace;
+    if (o.places.size() > 1 || o.placesFile.given)
+        throw ArgumentError((o.placesFile.given ? "--places " + o.placesFile.value : "--place " + o.places[1]) + ": " +
+                            o.command + " takes one place");
     const bool typed = o.lat.given || o.lon.given;
     if (o.place.given && typed) throw ArgumentError("--place " + o.place.value + ": give either --place or --lat and --lon");
     if (!typed) {
@@ -41,13 +117,7 @@ void ApplyPlaceOptions(BatchRun& run) {
                                               a->value + ": needs --lat and --lon");
     }
     if (o.place.given) {
-        const Atlas& atlas = LoadedAtlas(run.p);
-        const AtlasRecord* r = FindRecord(atlas, Upper(o.place.value));
-        if (!r) throw ArgumentError("--place " + o.place.value + ": no such place in the atlas" +
-                                    (atlas.filePath.empty() ? std::string() : " " + atlas.filePath));
-        place.name = r->name;
-        place.country = r->country;
-        LoadPlaceFields(*r, place);
+        place = AtlasPlace(run, "--place", o.place.value);
         return;
     }
     if (!typed) return;  // the default place of the settings, looked up at the start
@@ -64,6 +134,24 @@ void ApplyPlaceOptions(BatchRun& run) {
                                                             : 0);
     place.summerTime = static_cast<std::uint8_t>(o.summer.given ? ParseWhole("--summer", o.summer.value, 0, 1, "--summer")
                                                                 : 0);
+}
+
+std::vector<DateTime> DateRangeOptions(const BatchRun& run, const Arg& single, const char* option) {
+    const BatchOptions& o = run.o;
+    if (!o.from.given && !o.to.given) return {DateOption(run, single, option)};
+    if (single.given) throw ArgumentError(std::string(option) + " " + single.value + ": give either it or --from and --to");
+    if (!o.from.given) throw ArgumentError("--to " + o.to.value + ": needs --from as well");
+    const DateTime from = ParseDate("--from", o.from.value);
+    const DateTime to = o.to.given ? ParseDate("--to", o.to.value) : from;
+    const long double first = DayNumberFromDate(from.year, from.month, from.day);
+    const long double last = DayNumberFromDate(to.year, to.month, to.day);
+    if (last < first) throw ArgumentError("--to " + o.to.value + ": must not be before --from");
+    std::vector<DateTime> dates;
+    for (long double d = first; d <= last + 0.5L; d += 1.0L) {
+        const CalendarDate c = CalendarDateFromDayNumber(d);
+        dates.push_back(DateTime{static_cast<std::int16_t>(c.year), static_cast<std::int16_t>(c.month), c.day, 0, 0, 0});
+    }
+    return dates;
 }
 
 Json PlaceJson(const Program& p) {

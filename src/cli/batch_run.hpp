@@ -32,14 +32,23 @@ BatchDocument RunVisibilityCommand(BatchRun& run);
 BatchDocument RunHijriCommand(BatchRun& run);
 BatchDocument RunScanCommand(BatchRun& run);
 BatchDocument RunMapCommand(BatchRun& run);
+BatchDocument RunAtlasCommand(BatchRun& run);
 BatchDocument RunEclipsesCommand(BatchRun& run);
 BatchDocument RunPhasesCommand(BatchRun& run);
 BatchDocument RunSkyCommand(BatchRun& run);
 BatchDocument RunScoreCommand(BatchRun& run);
+BatchDocument RunCalendarCommand(BatchRun& run);
 
 // The instant of --at (local time, or UT with --ut) made current, as the
 // date entry and conversion of the screens leave it.
 void EnterInstant(BatchRun& run, const DateTime& instant);
+
+// Every place of the options: --place (repeated) and --places FILE, or the
+// one place of --lat/--lon or the settings. Each is checked before any is used.
+std::vector<Place> PlaceListOptions(BatchRun& run);
+// The dates of --from and --to (each evening in turn), or the one date of
+// `single` (named `option`: --date, or today).
+std::vector<DateTime> DateRangeOptions(const BatchRun& run, const Arg& single, const char* option);
 
 // Makes the place of the options (--place, or --lat/--lon with --zone,
 // --height and --summer; else the default place of the settings) current.

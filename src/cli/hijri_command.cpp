@@ -6,7 +6,9 @@
 #include "cli/argument_parsers.hpp"
 #include "crescent/criterion_names.hpp"
 #include "cli/batch_run.hpp"
+#include "cli/ordered_parallel.hpp"
 #include "cli/progress_bar.hpp"
+#include "scan/scan_search.hpp"
 #include "crescent/criteria.hpp"
 #include "hijri/hijri_calendar.hpp"
 #include "hijri/hijri_month.hpp"
@@ -30,44 +32,21 @@ Json StartJson(const CalendarMonthStart& s) {
     return j;
 }
 
-}  // namespace
-
-BatchDocument RunHijriCommand(BatchRun& run) {
-    Program& p = run.p;
-    ApplyCriterionOption(run);
-    if (!run.o.zones) ApplyPlaceOptions(run);
-    const DateTime from = DateOption(run, run.o.from, "--from");
-    const int months = run.o.months.given
-                           ? static_cast<int>(ParseWhole("--months", run.o.months.value, 1, 2400, "the number of months"))
-                           : kCalendarMonthsPerPage;
-
-    BatchDocument d;
-    d.table = "months";
-    d.data["command"] = "hijri";
-    d.data["calendar"] = run.o.zones ? "trizonal" : "local";
-    if (!run.o.zones) d.data["place"] = PlaceJson(p);
-    d.data["criterion_id"] = p.settings.criterion;
-    d.data["criterion"] = CriterionName(p, p.settings.criterion) + (p.settings.criterion == kYallop ? " [A or B]" : "");
-    d.data["criterion_note"] = std::string(CriterionYallopNote(p.settings.criterion));
-    d.data["from"] = DateText(from.year, from.month, from.day);
-    if (run.o.zones) {
-        Json zones = Json::array();
-        for (const HijriZone& z : kHijriZones)
-            zones.push_back({{"zone", z.heading}, {"name", z.mapLabel}, {"lat_deg", Rounded(z.latitude)},
-                             {"lon_deg", Rounded(z.longitude)}, {"zone_hours", Rounded(z.zone / 15.0L)}});
-        d.data["zones"] = std::move(zones);
-    }
-
-    ProgressBar bar(run.progress, "hijri");
-    Json rows = Json::array();
-    // Each page starts where the screen's [M]ore key would take it.
+// The months of one place (or of the three zones), page after page as the
+// screen's [M]ore key turns them: `months` of them, or up to the month in
+// which `last` (a day number) falls when it is not 0.
+std::vector<Json> HijriRows(Program& p, bool zones, const DateTime& from, int months, long double last) {
+    std::vector<Json> rows;
+    const Json place = zones ? Json(nullptr) : PlaceJson(p);
+    auto wanted = [&](long double firstDay) { return last == 0 ? static_cast<int>(rows.size()) < months : rows.empty() || firstDay <= last + 1.0L; };
     long double start = DayNumberFromDate(from.year, from.month, from.day);
     DateTime startDate = from;
-    while (static_cast<int>(rows.size()) < months) {
-        if (run.o.zones) {
+    for (bool more = true; more;) {
+        std::size_t before = rows.size();
+        if (zones) {
             const TrizonalCalendarPage page = ComputeTrizonalCalendarPage(p, startDate);
             for (const TrizonalCalendarRow& r : page.rows) {
-                if (static_cast<int>(rows.size()) == months) break;
+                if (!(more = wanted(r.starts[0].FirstDayEnds()))) break;
                 Json row = MonthRow(r.monthName, r.year);
                 row["zone_a"] = StartJson(r.starts[0]);
                 row["zone_b"] = StartJson(r.starts[1]);
@@ -78,8 +57,10 @@ BatchDocument RunHijriCommand(BatchRun& run) {
         } else {
             const LocalCalendarPage page = ComputeLocalCalendarPage(p, start);
             for (const LocalCalendarRow& r : page.rows) {
-                if (static_cast<int>(rows.size()) == months) break;
-                Json row = MonthRow(r.monthName, r.year);
+                if (!(more = wanted(r.start.FirstDayEnds()))) break;
+                Json row;
+                row["place"] = place;
+                row.update(MonthRow(r.monthName, r.year));
                 row.update(StartJson(r.start));
                 row["hijri_day_number"] = static_cast<long long>(std::nearbyint(r.hijriDayNumber));
                 row["islamic_lunation"] = static_cast<long long>(std::nearbyint(r.islamicLunation));
@@ -87,9 +68,70 @@ BatchDocument RunHijriCommand(BatchRun& run) {
             }
             start = page.nextStart;
         }
-        bar.Update(static_cast<long long>(rows.size()), months);
+        if (rows.size() == before) break;  // a page without months: nothing further to find
     }
-    d.data["months"] = std::move(rows);
+    return rows;
+}
+
+}  // namespace
+
+BatchDocument RunHijriCommand(BatchRun& run) {
+    Program& p = run.p;
+    ApplyCriterionOption(run);
+    p.hijri.turkeyAtPlace = run.o.turkeyAtPlace;
+    const bool zones = run.o.zones;
+    const std::vector<Place> places = zones ? std::vector<Place>{p.CurrentPlace} : PlaceListOptions(run);
+    const DateTime from = DateOption(run, run.o.from, "--from");
+    if (run.o.to.given && run.o.months.given) throw ArgumentError("--to " + run.o.to.value + ": give either it or --months");
+    long double last = 0;
+    if (run.o.to.given) {
+        const DateTime to = ParseDate("--to", run.o.to.value);
+        last = DayNumberFromDate(to.year, to.month, to.day);
+        if (last < DayNumberFromDate(from.year, from.month, from.day))
+            throw ArgumentError("--to " + run.o.to.value + ": must not be before --from");
+        if (last - DayNumberFromDate(from.year, from.month, from.day) > 2400 * 30)
+            throw ArgumentError("--to " + run.o.to.value + ": at most 2400 months after --from");
+    }
+    const int months = run.o.months.given
+                           ? static_cast<int>(ParseWhole("--months", run.o.months.value, 1, 2400, "the number of months"))
+                           : kCalendarMonthsPerPage;
+
+    BatchDocument d;
+    d.data["command"] = "hijri";
+    d.data["calendar"] = zones ? "trizonal" : "local";
+    d.data["criterion_id"] = p.settings.criterion;
+    d.data["criterion"] = CriterionName(p, p.settings.criterion) + (p.settings.criterion == kYallop ? " [A or B]" : "");
+    d.data["criterion_note"] = std::string(CriterionYallopNote(p.settings.criterion));
+    if (p.settings.criterion == kTurkey2016) d.data["turkey_2016"] = run.o.turkeyAtPlace ? "at the place" : "whole Earth";
+    d.data["from"] = DateText(from.year, from.month, from.day);
+    d.data["to"] = run.o.to.given ? Json(run.o.to.value) : Json(nullptr);
+    d.data["places"] = zones ? 0 : places.size();
+    if (zones) {
+        Json list = Json::array();
+        for (const HijriZone& z : kHijriZones)
+            list.push_back({{"zone", z.heading}, {"name", z.mapLabel}, {"lat_deg", Rounded(z.latitude)},
+                            {"lon_deg", Rounded(z.longitude)}, {"zone_hours", Rounded(z.zone / 15.0L)}});
+        d.data["zones"] = std::move(list);
+    }
+    const Program base = p;
+    const int threads = ScanThreadCount(p.run.threads);
+    std::ostream* progress = run.progress;
+    d.records = [base, places, zones, from, months, last, threads, progress](RecordSink& sink) {
+        const long long count = static_cast<long long>(places.size());
+        ProgressBar bar(progress, "hijri");
+        long long done = 0;
+        ForEachInOrder<std::vector<Json>>(
+            count, threads,
+            [&](long long i) {
+                Program q = base;
+                if (!zones) q.CurrentPlace = places[static_cast<std::size_t>(i)];
+                return HijriRows(q, zones, from, months, last);
+            },
+            [&](std::vector<Json>& rows) {
+                for (const Json& r : rows) sink.Write(r);
+                bar.Update(++done, count);
+            });
+    };
     return d;
 }
 

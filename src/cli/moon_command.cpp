@@ -1,12 +1,14 @@
-// `moon`: everything the four pages of the Moon data summary show for a
-// place and an instant; `visibility`: page 2's verdict for one criterion or
-// for every criterion side by side.
+// `moon`: everything the four pages of the Moon data summary show, for each
+// place and instant asked (one record each, computed on all cores, in order).
 #include "cli/argument_parsers.hpp"
 #include "cli/batch_run.hpp"
 #include "cli/summary_json.hpp"
 #include "crescent/criteria.hpp"
-#include "crescent/criterion_comparison.hpp"
+#include "cli/ordered_parallel.hpp"
+#include "cli/progress_bar.hpp"
 #include "lunar/close_up_page.hpp"
+#include "magnetic/magnetic_model.hpp"
+#include "scan/scan_search.hpp"
 #include "time/local_time.hpp"
 
 namespace hilalix {
@@ -29,23 +31,6 @@ Json LibrationJson(const Program& p) {
     return j;
 }
 
-// The comparisons a criterion made: value, relation and threshold, with the
-// unit in the key as everywhere.
-Json QuantitiesJson(const CriterionComparisonRow& row) {
-    Json list = Json::array();
-    for (const ComparedQuantity& q : row.quantities) {
-        const char* unit = q.unit == "d" ? "deg" : q.unit == "m" ? "min" : q.unit == "h" ? "h" : q.unit == "'" ? "arcmin" : "";
-        Json j;
-        j["quantity"] = q.name;
-        j["unit"] = unit;
-        j["value"] = Rounded(q.value);
-        j["relation"] = q.relation.empty() ? Json(nullptr) : Json(q.relation);
-        j["threshold"] = q.relation.empty() ? Json(nullptr) : Json(Rounded(q.threshold));
-        list.push_back(std::move(j));
-    }
-    return list;
-}
-
 }  // namespace
 
 void EnterInstant(BatchRun& run, const DateTime& instant) {
@@ -55,57 +40,65 @@ void EnterInstant(BatchRun& run, const DateTime& instant) {
     ConvertEnteredTime(p);
 }
 
-BatchDocument RunMoonCommand(BatchRun& run) {
-    ApplyPlaceOptions(run);
-    ApplyCriterionOption(run);
-    DateTime instant = run.env.now;
-    if (run.o.at.given) instant = ParseInstant("--at", run.o.at.value);
-    EnterInstant(run, instant);
-    Json physical = LibrationJson(run.p);
-    const SummaryPage page = RecomputeSummary(run.p);
-    BatchDocument d;
-    d.data["command"] = "moon";
-    d.data["place"] = PlaceJson(run.p);
-    d.data.update(SummaryJson(run.p, page));
-    d.data["physical_ephemeris"] = std::move(physical);
-    return d;
+// One record of `moon`: the place, the instant and every page of the summary.
+Json MoonRecord(Program& p) {
+    Json physical = LibrationJson(p);
+    const SummaryPage page = RecomputeSummary(p);
+    Json j;
+    j["place"] = PlaceJson(p);
+    j.update(SummaryJson(p, page));
+    j["physical_ephemeris"] = std::move(physical);
+    return j;
 }
 
-BatchDocument RunVisibilityCommand(BatchRun& run) {
-    ApplyPlaceOptions(run);
-    int which = run.p.settings.criterion;
-    if (run.o.criterion.given) which = ParseCriterion("--criterion", run.o.criterion.value, true);
-    DateTime date = DateOption(run, run.o.date, "--date");
-    date.hour = 12;  // the evening's verdict does not depend on the hour
-    EnterInstant(run, date);
+BatchDocument RunMoonCommand(BatchRun& run) {
+    const std::vector<Place> places = PlaceListOptions(run);
+    ApplyCriterionOption(run);
+    std::vector<DateTime> instants;
+    if (run.o.from.given || run.o.to.given) {
+        if (run.o.at.given) throw ArgumentError("--at " + run.o.at.value + ": give either it or --from and --to");
+        DateTime time = run.env.now;
+        if (run.o.time.given) time = ParseTimeOfDay("--time", run.o.time.value);
+        instants = DateRangeOptions(run, run.o.at, "--at");
+        for (DateTime& d : instants) {
+            d.hour = time.hour;
+            d.minute = time.minute;
+            d.second = time.second;
+        }
+    } else {
+        if (run.o.time.given) throw ArgumentError("--time " + run.o.time.value + ": needs --from");
+        instants.push_back(run.o.at.given ? ParseInstant("--at", run.o.at.value) : run.env.now);
+    }
+    // Loaded once here, so that no copy reads the file again.
+    InitMagneticModel(run.p);
 
     BatchDocument d;
-    d.table = "criteria";
-    d.data["command"] = "visibility";
-    d.data["place"] = PlaceJson(run.p);
-    d.data["date"] = DateText(date.year, date.month, date.day);
-    // The evening set up as the summary sets it, then every criterion compared at once.
-    Program evening = run.p;
-    const SummaryPage first = RecomputeSummary(evening);
-    const EveningComparison compared = CompareCriteria(evening);
-    d.data["no_sunset"] = first.sunset.noSunset;
-    d.data["age_at_sunset_h"] = first.sunset.noSunset ? Json(nullptr) : Json(Rounded(first.sunset.at.ageDays * 24.0L));
-    Json rows = Json::array();
-    for (const CriterionComparisonRow& row : compared.rows) {
-        if (!row.hasTest || (which != kAllCriteria && row.id != which)) continue;
-        // Each criterion on its own copy, exactly as the summary judges it on page 2.
-        Program copy = run.p;
-        copy.settings.criterion = row.id;
-        const SummaryPage page = RecomputeSummary(copy);
-        Json j = VerdictJson(copy, page.sunset);
-        std::string shown;  // as the side-by-side screen writes the comparisons
-        for (const ComparedQuantity& q : row.quantities) shown += (shown.empty() ? "" : "  ") + QuantityText(q);
-        j["compared"] = shown;
-        j["quantities"] = QuantitiesJson(row);
-        j["note"] = row.note.empty() ? Json(nullptr) : Json(row.note);
-        rows.push_back(std::move(j));
-    }
-    d.data["criteria"] = std::move(rows);
+    d.data["command"] = "moon";
+    d.data["places"] = places.size();
+    d.data["instants"] = instants.size();
+    const Program base = run.p;
+    const bool ut = run.o.ut;
+    const int threads = ScanThreadCount(run.p.run.threads);
+    std::ostream* progress = run.progress;
+    d.records = [base, places, instants, ut, threads, progress](RecordSink& sink) {
+        const long long count = static_cast<long long>(places.size() * instants.size());
+        ProgressBar bar(count > 50 ? progress : nullptr, "moon");
+        long long done = 0;
+        ForEachInOrder<Json>(
+            count, threads,
+            [&](long long i) {
+                Program p = base;
+                p.CurrentPlace = places[static_cast<std::size_t>(i) / instants.size()];
+                p.settings.timeMode = ut ? 1 : 0;
+                p.time.CurrentDateTime = instants[static_cast<std::size_t>(i) % instants.size()];
+                ConvertEnteredTime(p);
+                return MoonRecord(p);
+            },
+            [&](Json& record) {
+                sink.Write(record);
+                bar.Update(++done, count);
+            });
+    };
     return d;
 }
 

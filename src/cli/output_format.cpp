@@ -141,7 +141,15 @@ void StampVersions(BatchDocument& d) {
     d.data = std::move(stamped);
 }
 
-void RenderTo(const BatchDocument& d, OutputFormat format, std::ostream& out) { out << Render(d, format); }
+void RenderTo(const BatchDocument& d, OutputFormat format, std::ostream& out) {
+    if (!d.records) {
+        out << Render(d, format);
+        return;
+    }
+    const auto writer = RecordWriter::Make(format, out, d.data, d.arrays);
+    d.records(*writer);
+    writer->Finish();
+}
 
 std::string Render(const BatchDocument& d, OutputFormat format) {
     switch (format) {

@@ -2,10 +2,13 @@
 // document; CSV writes its main table (or key,value lines when it has none)
 // and text lays the same figures out in aligned columns for people.
 #pragma once
+#include <functional>
 #include <iosfwd>
+#include <vector>
 #include <string>
 
 #include "cli/json_values.hpp"
+#include "cli/record_stream.hpp"
 
 namespace hilalix {
 
@@ -14,6 +17,11 @@ enum class OutputFormat { JSON, CSV, Text };
 struct BatchDocument {
     Json data = Json::object();
     std::string table;  // key of the main array of rows in data, "" when none
+    // A command of many records sets this instead of a table: it writes them
+    // one by one into the sink while the answer is written (data is then
+    // the header, and the records go under "records").
+    std::function<void(RecordSink&)> records;
+    std::vector<ArrayColumns> arrays;  // how CSV spreads the records' arrays
 };
 
 std::string RenderJson(const BatchDocument& d);

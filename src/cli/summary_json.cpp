@@ -1,13 +1,17 @@
 #include "cli/summary_json.hpp"
-#include "crescent/criterion_names.hpp"
 
 #include <cctype>
 #include <cmath>
 
 #include "cli/batch_run.hpp"
+#include "cli/iso_time.hpp"
+#include "cli/visibility_record.hpp"
 #include "crescent/criteria.hpp"
 #include "ephemeris/phases.hpp"
 #include "state/program.hpp"
+#include "time/calendar.hpp"
+#include "time/delta_t.hpp"
+#include "time/place_zone.hpp"
 
 namespace hilalix {
 namespace {
@@ -24,41 +28,81 @@ const char* EventStatus(EventText e) {
     return "time";
 }
 
-Json MoonEventJson(EventText e, long double shown, long double azimuth) {
+// Hours UT from 0 h of the date as ISO 8601 instants: "ut" and "local".
+struct Instants {
+    PlaceClock clock;
+    long double midnight;
+    Json Ut(bool has, long double hours) const { return has ? Json(IsoUt(midnight + hours / 24.0L)) : Json(nullptr); }
+    Json Local(bool has, long double hours) const {
+        return has ? Json(clock.Local(midnight + hours / 24.0L)) : Json(nullptr);
+    }
+};
+
+Json MoonEventJson(EventText e, long double ut, long double azimuth, const Instants& at) {
     Json j;
     j["status"] = EventStatus(e);
-    j["time"] = e == EventText::Time ? Json(ClockText(shown)) : Json(nullptr);
+    j["ut"] = at.Ut(e == EventText::Time, ut);
+    j["local"] = at.Local(e == EventText::Time, ut);
     const bool hasAzimuth = e == EventText::Time || e == EventText::NextDay;
     j["az_deg"] = hasAzimuth ? Json(Rounded(azimuth)) : Json(nullptr);
     return j;
 }
 
-Json IntervalJson(SummaryFrame::Interval kind, long double hours) {
-    if (kind == SummaryFrame::Interval::Value) return ClockText(hours);
-    if (kind == SummaryFrame::Interval::Unknown) return "unknown";
-    return nullptr;
+Json MinutesJson(SummaryFrame::Interval kind, long double hours) {
+    return kind == SummaryFrame::Interval::Value ? Json(Rounded(hours * 60.0L)) : Json(nullptr);
+}
+
+const char* IntervalStatus(SummaryFrame::Interval kind) {
+    return kind == SummaryFrame::Interval::Value ? "value" : kind == SummaryFrame::Interval::Unknown ? "next_day" : "none";
 }
 
 Json EventInstantJson(long double jde) {
-    const DayNumberText t = DayNumberTexts(jde - kJulianDayOfDayNumberZero);
-    return {{"jde", Rounded(jde)}, {"date_td", t.date}, {"time_td", t.time}};
+    const long double td = jde - kJulianDayOfDayNumberZero;
+    const CalendarDate c = CalendarDateFromDayNumber(td);
+    const long double deltaT = DeltaT(static_cast<std::int16_t>(c.year), static_cast<std::int16_t>(c.month), c.day);
+    return {{"jde", Rounded(jde)}, {"tt", IsoTt(td)}, {"ut", IsoUt(td - deltaT / 24.0L)}};
 }
 
-const char* VerdictTextKey(SunsetBand::Text t) {
-    switch (t) {
-        case SunsetBand::Text::MoonNotNew: return "Moon not new";
-        case SunsetBand::Text::NotApplicable: return "Not applicable";
-        case SunsetBand::Text::NotVisible: return "Not visible";
-        case SunsetBand::Text::Verdict: break;
+// Page 2's verdict as the same facts the visibility records are made of.
+VerdictFacts FactsOfBand(const Program& p, const SummaryFrame& frame, const SunsetBand& band) {
+    VerdictFacts f;
+    f.criterionId = p.settings.criterion;
+    f.criterion = band.criterionLabel.empty() ? CriterionName(p, p.settings.criterion) : band.criterionLabel;
+    f.noSunset = band.noSunset;
+    f.verdict = band.verdict;
+    f.words.text = band.text;
+    f.words.verdictText = band.verdictText;
+    f.words.showQ = band.showQ;
+    f.words.q = band.q;
+    f.sunsetKind = SunsetKindForCriterion(static_cast<CriterionId>(p.settings.criterion));
+    f.sunsetUt = band.compared.sunsetUt;
+    f.inputs = band.inputs;
+    f.tested = band.compared;
+    f.ageDays = band.at.ageDays;
+    f.moonSets = band.compared.hasLag && band.compared.lagMinutes > 0.0L;
+    f.lagMinutes = band.compared.lagMinutes;
+    // A test that needs no lag: the frame's, against the apparent sunset, where that is the criterion's.
+    if (!band.compared.hasLag && f.sunsetKind == 'A' && frame.sunsetMoonset == SummaryFrame::Interval::Value &&
+        frame.moonsetLag > 0.0L) {
+        f.moonSets = true;
+        f.lagMinutes = frame.moonsetLag * 60.0L;
     }
-    return "";
+    f.bestTimeUt = f.sunsetUt + 4.0L / 9.0L * f.lagMinutes / 60.0L;
+    return f;
 }
 
-Json Optional(bool has, long double v) { return has ? Json(Rounded(v)) : Json(nullptr); }
+const char* ClockChange(TypedClockNote n) {
+    switch (n) {
+        case TypedClockNote::Skipped: return "skipped";
+        case TypedClockNote::Repeated: return "repeated";
+        case TypedClockNote::None: break;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
-Json FiguresJson(const SituationFigures& f) {
+Json FiguresJson(const SituationFigures& f, bool has) {
     Json j;
     j["moon_alt_deg"] = Rounded(f.moonAltitude);
     j["moon_az_deg"] = Rounded(f.moonAzimuth);
@@ -78,60 +122,28 @@ Json FiguresJson(const SituationFigures& f) {
     j["width_arcmin"] = Rounded(f.width);
     j["semi_diameter_deg"] = Rounded(f.semiDiameter);
     j["distance_km"] = Rounded(f.distanceKm);
-    return j;
-}
-
-Json VerdictJson(const Program& p, const SunsetBand& band) {
-    const CriterionQuantities& q = band.compared;
-    const CriterionInputs& in = band.inputs;
-    const int criterion = p.settings.criterion;
-    Json j;
-    j["criterion_id"] = criterion;
-    j["criterion"] = band.criterionLabel;
-    j["criterion_note"] = std::string(CriterionYallopNote(static_cast<std::uint8_t>(criterion)));
-    if (band.noSunset) {
-        j["verdict"] = 0;
-        j["seen"] = false;
-        j["text"] = "No sunset today!";
-        return j;
-    }
-    j["verdict"] = band.verdict;
-    j["seen"] = VerdictSeen(band.verdict);
-    j["text"] = band.text == SunsetBand::Text::Verdict ? band.verdictText : std::string(VerdictTextKey(band.text));
-    j["q"] = band.showQ ? Json(Rounded(band.q, 3)) : Json(nullptr);
-    j["sunset_kind"] = SunsetKindName(SunsetKindForCriterion(static_cast<CriterionId>(criterion)));
-    j["sunset_ut"] = ClockText(q.sunsetUt);
-    j["sunset_local"] = ClockText(q.sunsetLocal);
-    j["moon_alt_deg"] = Rounded(in.moonAltitude);
-    j["moon_az_deg"] = Rounded(in.moonAzimuth);
-    j["sun_alt_deg"] = Rounded(in.sunAltitude);
-    j["sun_az_deg"] = Rounded(in.sunAzimuth);
-    j["arcl_deg"] = Rounded(in.elongation * kDegreesPerRadian);
-    j["daz_deg"] = Rounded(in.relativeAzimuth);
-    j["moon_distance_km"] = Rounded(in.moonDistance);
-    j["age_days"] = Optional(q.hasAge, q.ageDays);
-    j["lag_min"] = Optional(q.hasLag, q.lagMinutes);
-    j["lower_limb_alt_deg"] = Optional(q.hasLowerLimb, q.lowerLimbAltitude);
-    j["width_arcmin"] = Optional(q.hasWidth, q.widthArcmin);
-    j["yallop_time_ut"] = q.hasYallopInstant ? Json(ClockText(q.yallopInstantUt)) : Json(nullptr);
-    j["yallop_moon_alt_deg"] = Optional(q.hasYallopInstant, q.yallopMoonAltitude);
-    j["yallop_sun_alt_deg"] = Optional(q.hasYallopInstant, q.yallopSunAltitude);
-    j["yallop_arcl_deg"] = Optional(q.hasYallopInstant, q.yallopElongation);
-    j["yallop_arcv_deg"] = Optional(q.hasYallopInstant, q.yallopRelativeAltitude);
+    if (!has)
+        for (auto& [key, value] : j.items()) value = nullptr;
     return j;
 }
 
 Json SummaryJson(const Program& p, const SummaryPage& page) {
     const SummaryFrame& f = page.frame;
+    const Instants at{PlaceClockOf(p), p.time.MidnightDayNumber};
+    const DatabaseClock& clock = p.time.Clock;
+    const long double universalHours = p.time.UniversalHours;
     Json j;
     Json instant;
-    instant["date"] = DateText(f.year, f.month, f.day);
+    instant["ut"] = at.Ut(true, universalHours);
+    instant["local"] = at.Local(true, universalHours);
+    instant["entered_as"] = f.universalMode ? "UT" : "LT";
+    instant["clock_change"] = f.universalMode || !ClockChange(clock.note) ? Json(nullptr) : Json(ClockChange(clock.note));
+    instant["typed"] = f.universalMode || clock.note == TypedClockNote::None ? Json(nullptr) : Json(IsoTyped(clock.typed));
+    instant["clock_note"] = f.universalMode || clock.note == TypedClockNote::None ? Json(nullptr) : Json(TypedClockNoteText(p));
     instant["weekday"] = f.weekday;
-    instant["time"] = ClockText(f.displayHours);
-    instant["clock"] = f.universalMode ? "UT" : "LT";
     instant["summer_time"] = f.summerTime;
     instant["jd_0h"] = Rounded(f.julianDay, 1);
-    instant["jd_ut"] = Rounded(p.time.MidnightDayNumber + p.time.UniversalHours / 24.0L + kJulianDayOfDayNumberZero);
+    instant["jd_ut"] = Rounded(p.time.MidnightDayNumber + universalHours / 24.0L + kJulianDayOfDayNumberZero);
     instant["delta_t_s"] = Rounded(f.deltaTHours * 3600.0L, 3);
     std::string note;  // " approx" or " guess!" as letters only
     for (const char* c = f.deltaTMark; *c; ++c)
@@ -154,33 +166,37 @@ Json SummaryJson(const Program& p, const SummaryPage& page) {
     j["magnetic"] = std::move(magnetic);
 
     Json sun;
-    sun["status"] = f.sun == EventText::Time ? "rises_and_sets" : EventStatus(f.sun);
-    sun["rise"] = f.sun == EventText::Time ? Json(ClockText(f.sunriseShown)) : Json(nullptr);
-    sun["set"] = f.sun == EventText::Time ? Json(ClockText(f.sunsetShown)) : Json(nullptr);
+    const bool sunTimes = f.sun == EventText::Time;
+    sun["status"] = sunTimes ? "rises_and_sets" : EventStatus(f.sun);
+    sun["rise_ut"] = at.Ut(sunTimes, f.sunriseUt);
+    sun["rise_local"] = at.Local(sunTimes, f.sunriseUt);
+    sun["set_ut"] = at.Ut(sunTimes, f.sunsetUt);
+    sun["set_local"] = at.Local(sunTimes, f.sunsetUt);
     j["sun"] = std::move(sun);
-    j["moonrise"] = MoonEventJson(f.moonrise, f.moonriseShown, f.riseAzimuth);
-    j["moonset"] = MoonEventJson(f.moonset, f.moonsetShown, f.setAzimuth);
-    j["sunrise_to_moonrise"] = IntervalJson(f.sunriseMoonrise, f.sunriseToMoonrise);
-    j["sunset_to_moonset"] = IntervalJson(f.sunsetMoonset, f.moonsetLag);
-    j["sunset_to_moonset_min"] =
-        f.sunsetMoonset == SummaryFrame::Interval::Value ? Json(Rounded(f.moonsetLag * 60.0L)) : Json(nullptr);
+    j["moonrise"] = MoonEventJson(f.moonrise, f.moonriseUt, f.riseAzimuth, at);
+    j["moonset"] = MoonEventJson(f.moonset, f.moonsetUt, f.setAzimuth, at);
+    j["sunrise_to_moonrise"] = IntervalStatus(f.sunriseMoonrise);
+    j["sunrise_to_moonrise_min"] = MinutesJson(f.sunriseMoonrise, f.sunriseToMoonrise);
+    j["sunset_to_moonset"] = IntervalStatus(f.sunsetMoonset);
+    j["sunset_to_moonset_min"] = MinutesJson(f.sunsetMoonset, f.moonsetLag);
 
     j["at_time"] = FiguresJson(page.atTime);
 
     Json sunset;
     sunset["no_sunset"] = page.sunset.noSunset;
-    if (!page.sunset.noSunset) sunset.update(FiguresJson(page.sunset.at));
-    sunset["visibility"] = VerdictJson(p, page.sunset);
+    sunset.update(FiguresJson(page.sunset.at, !page.sunset.noSunset));
+    sunset["visibility"] = VerdictJson(FactsOfBand(p, f, page.sunset), EveningClock{at.clock, at.midnight});
     j["at_sunset"] = std::move(sunset);
 
     const Minus5Band& m5 = page.minus5;
+    const bool reached = !m5.unreachable;
     Json minus5;
-    minus5["reached"] = !m5.unreachable;
-    if (!m5.unreachable) {
-        minus5["time"] = ClockText(m5.timeShown);
-        minus5["best_time"] = m5.showBestTime ? Json(ClockText(m5.bestTime)) : Json(nullptr);
-        minus5.update(FiguresJson(m5.at));
-    }
+    minus5["reached"] = reached;
+    minus5["ut"] = at.Ut(reached, m5.timeUt);
+    minus5["local"] = at.Local(reached, m5.timeUt);
+    minus5["best_time_ut"] = at.Ut(reached && m5.showBestTime, m5.bestTimeUt);
+    minus5["best_time_local"] = at.Local(reached && m5.showBestTime, m5.bestTimeUt);
+    minus5.update(FiguresJson(m5.at, reached));
     j["at_sun_minus_5"] = std::move(minus5);
 
     j["phases"] = {{"new_moon", EventInstantJson(f.newMoonJde)},

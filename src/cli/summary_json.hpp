@@ -1,5 +1,7 @@
 // The Moon data summary as JSON: the frame and the four page bands of one
-// recomputation, with the keys the batch output documents.
+// recomputation, with the keys the batch output documents. Every key is
+// present in every answer (null where it does not apply), so that CSV rows
+// of many places and instants share their columns.
 #pragma once
 #include "cli/json_values.hpp"
 #include "summary/summary_page.hpp"
@@ -8,11 +10,9 @@ namespace hilalix {
 
 struct Program;
 
-// The Sun and Moon at one instant of a band.
-Json FiguresJson(const SituationFigures& f);
-// Page 2's verdict with the quantities the criterion compared.
-Json VerdictJson(const Program& p, const SunsetBand& band);
-// Every page of the summary.
+// The Sun and Moon at one instant of a band (all null when `has` is false).
+Json FiguresJson(const SituationFigures& f, bool has = true);
+// Every page of the summary p has just computed.
 Json SummaryJson(const Program& p, const SummaryPage& page);
 
 }  // namespace hilalix

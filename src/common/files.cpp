@@ -1,13 +1,18 @@
 #include "common/files.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
+#include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,12 +46,70 @@ std::string FindDataFile(const std::string& dataDirectory, std::string_view name
     return {};
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+namespace {
+
+FileRead Failed(FileReadStatus status, std::string problem) {
+    FileRead r;
+    r.status = status;
+    r.problem = std::move(problem);
+    return r;
+}
+
+FileRead OpenFailure(int error) {
+    if (error == ENOENT || error == ENOTDIR) return Failed(FileReadStatus::Missing, "is not there");
+    if (error == ENXIO) return Failed(FileReadStatus::NotAFile, "is not a regular file");  // a socket, a FIFO
+    return Failed(FileReadStatus::Unreadable, std::string("cannot be read (") + std::strerror(error) + ")");
+}
+
+}  // namespace
+
+FileRead ReadDataFile(const std::string& path, std::size_t limit) {
+    int fd;
+    while ((fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) < 0 && errno == EINTR) {
+    }
+    if (fd < 0) return OpenFailure(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool directory = S_ISDIR(st.st_mode);
+        ::close(fd);
+        return Failed(FileReadStatus::NotAFile, directory ? "is a directory" : "is not a regular file");
+    }
+    // Files of /proc report no size: read on, but never past the limit.
+    const std::size_t expected = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 4096;
+    FileRead read;
+    read.bytes.resize(std::min(limit, expected) + 1);
+    std::size_t done = 0;
+    for (;;) {
+        if (done == read.bytes.size()) {
+            if (done > limit) break;
+            read.bytes.resize(std::min(limit + 1, read.bytes.size() * 2));
+        }
+        const ssize_t n = ::read(fd, read.bytes.data() + done, read.bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return Failed(FileReadStatus::Unreadable, std::string("cannot be read (") + std::strerror(error) + ")");
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (done > limit) {
+        read.status = FileReadStatus::TooLarge;
+        read.problem = "is larger than " + std::to_string(limit) + " bytes";
+        done = limit;
+    }
+    read.bytes.resize(done);
+    return read;
+}
+
+std::string FileReadMessage(const std::string& path, const FileRead& read) { return path + " " + read.problem; }
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t limit) {
+    FileRead read = ReadDataFile(path, limit);
+    if (!read.Ok()) return std::nullopt;
+    return std::move(read.bytes);
 }
 
 namespace {
@@ -110,6 +173,40 @@ bool WriteInPlace(const std::string& path, const std::vector<std::uint8_t>& byte
 
 }  // namespace
 
+namespace {
+
+// Writes the bytes to a new temporary file beside path and renames it over
+// path. The temporary file is locked while it is written, so that
+// RemoveStaleTemporaries of another program never takes it away.
+bool ReplaceWithTemporary(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::string temp;
+    const int fd = CreateTemporary(path, temp);
+    if (fd < 0) return false;
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
+    bool ok = WriteAll(fd, bytes.data(), bytes.size());
+    // A file that is replaced keeps its permissions; a new one gets 0644
+    // less the umask, as open() gave it.
+    struct stat old {};
+    if (ok && ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0)
+        ok = false;
+    if (ok) {
+        int rc;
+        while ((rc = ::fsync(fd)) != 0 && errno == EINTR) {
+        }
+        ok = rc == 0;
+    }
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;  // not retried: on Linux the descriptor is gone after EINTR
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncDirectoryOf(path);
+    return true;
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const std::string& given, const std::vector<std::uint8_t>& bytes) {
     struct stat existing {};
     if (::stat(given.c_str(), &existing) == 0) {
@@ -125,36 +222,66 @@ bool WriteFileAtomically(const std::string& given, const std::vector<std::uint8_
         if (ec) return false;
         path = target.string();
     }
-    std::string temp;
-    const int fd = CreateTemporary(path, temp);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes.data(), bytes.size());
-    // A file that is replaced keeps its permissions; a new one gets 0644
-    // less the umask, as open() gave it.
-    struct stat old {};
-    if (ok && ::stat(path.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) ok = false;
-    if (ok) {
-        int rc;
-        while ((rc = ::fsync(fd)) != 0 && errno == EINTR) {
-        }
-        ok = rc == 0;
-    }
-    if (::close(fd) != 0) ok = false;  // not retried: on Linux the descriptor is gone after EINTR
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    SyncDirectoryOf(path);
-    return true;
+    return ReplaceWithTemporary(path, bytes);
+}
+
+bool WriteOwnFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) return false;
+    return ReplaceWithTemporary(path, bytes);  // rename() replaces a link itself, never what it names
 }
 
 std::string FreeBackupName(const std::string& path) {
     std::error_code ec;
     for (int n = 1;; ++n) {
         std::string candidate = path + ".bad" + (n == 1 ? "" : std::to_string(n));
-        if (!std::filesystem::exists(candidate, ec)) return candidate;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) return candidate;
     }
+}
+
+namespace {
+
+// The process id in "NAME.tmp.PID.HEX" (16 hex digits), or 0 when the name
+// is not one of ours.
+long TemporaryOwner(std::string_view name) {
+    const std::size_t tag = name.rfind(".tmp.");
+    if (tag == std::string_view::npos || tag == 0) return 0;
+    const std::string_view rest = name.substr(tag + 5);
+    const std::size_t dot = rest.find('.');
+    if (dot == std::string_view::npos || dot == 0 || rest.size() - dot - 1 != 16) return 0;
+    long pid = 0;
+    for (char c : rest.substr(0, dot)) {
+        if (c < '0' || c > '9' || pid > 100000000) return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    for (char c : rest.substr(dot + 1))
+        if (!std::isxdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c))) return 0;
+    return pid;
+}
+
+}  // namespace
+
+int RemoveStaleTemporaries(const std::string& directory) {
+    DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    const long self = static_cast<long>(::getpid());
+    while (const dirent* entry = ::readdir(dir)) {
+        const long pid = TemporaryOwner(entry->d_name);
+        if (pid <= 0 || pid == self) continue;
+        // A process of another container may share the directory and not be
+        // visible here: its temporary file is locked while it is written.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        const int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        if (regular && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 }  // namespace hilalix

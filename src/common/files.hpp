@@ -13,8 +13,36 @@ namespace hilalix {
 // given, then in upper and lower case.
 std::string FindDataFile(const std::string& dataDirectory, std::string_view name);
 
-// Reads a whole file; nullopt when it cannot be opened or read.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
+enum class FileReadStatus {
+    Read,        // bytes holds the whole file
+    Missing,     // nothing by that name
+    NotAFile,    // a directory, a device, a pipe or a socket stands there
+    Unreadable,  // it exists but cannot be read (no permission, an I/O error)
+    TooLarge,    // longer than the limit of its format: bytes holds the first `limit` bytes
+};
+
+struct FileRead {
+    FileReadStatus status = FileReadStatus::Read;
+    std::vector<std::uint8_t> bytes;
+    std::string problem;  // what stands in the way, for a message: "is a directory"
+    bool Ok() const { return status == FileReadStatus::Read; }
+};
+
+// Reads a data file of at most `limit` bytes. Only a regular file is read
+// (a link to one is followed); it is opened without blocking, so that a FIFO
+// or a device in its place never hangs the program, and no more than
+// limit + 1 bytes are ever read, so that /dev/zero behind a link or a file
+// without end never fills the memory.
+FileRead ReadDataFile(const std::string& path, std::size_t limit);
+
+// "PATH is a directory", "PATH cannot be read (Permission denied)", ...
+std::string FileReadMessage(const std::string& path, const FileRead& read);
+
+// The bound for files of no fixed format.
+inline constexpr std::size_t kLargestDataFile = std::size_t{64} << 20;
+
+// Reads a whole regular file of at most `limit` bytes; nullopt otherwise.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t limit = kLargestDataFile);
 
 // Writes bytes to a uniquely named temporary file beside path (so that two
 // running programs never share one), syncs it to disk and renames it over
@@ -23,11 +51,24 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
 // (leaving the old file untouched and no temporary file behind) on any failure.
 // A symbolic link stays and the file it names is replaced; a device or a pipe
 // (/dev/stdout, a FIFO) is written as it is, never replaced; a directory in
-// the way is a failure.
+// the way is a failure. This is for names the user typed.
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
+// The same for a file under a name the program chose (DEFAULTS.HX,
+// TOWNS.DAT, a screen dump): a symbolic link there is replaced by the file
+// itself and never followed, so that whoever can write into the directory
+// cannot aim the write at another file; anything but a regular file or a
+// link in the way is a failure.
+bool WriteOwnFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
 // A name for keeping a damaged file aside that no file has yet: path.bad,
-// then path.bad2, path.bad3, ... so an earlier copy is never overwritten.
+// then path.bad2, path.bad3, ... so an earlier copy is never overwritten
+// (a dangling link counts as taken).
 std::string FreeBackupName(const std::string& path);
+
+// The temporary files of WriteFileAtomically ("NAME.tmp.PID.HEX") in
+// directory whose process no longer runs, removed: a save cut short by a
+// kill leaves one behind. Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& directory);
 
 }  // namespace hilalix

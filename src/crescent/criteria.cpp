@@ -46,7 +46,7 @@ Verdict YallopTest(Program& p, EveningEvents& events) {
         events.SunsetOfTwoPasses(p);
         // At the edge of polar day the two-pass search can lose the sunset
         // the one-pass search found; the sunset held would then be stale.
-        if (p.eph.SunRiseSetStatus != 0) return 0;
+        if (p.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) return 0;
     }
     long double t = 0, sunAltitude = 0;
     switch (when) {
@@ -56,7 +56,7 @@ Verdict YallopTest(Program& p, EveningEvents& events) {
             break;
         case 5: {
             const long double t5 = SunAtDepression(p, 1);
-            if (p.eph.DepressionStatus != 0) return 0;
+            if (p.eph.DepressionStatus != RiseSet::kRisesAndSets) return 0;
             t = t5 - zoneHours;
             sunAltitude = -5.0L;
             break;
@@ -123,7 +123,7 @@ Verdict SchaeferTest(Program& p, EveningEvents& events) {
 
 void PrepareCriterionInputs(Program& p, std::uint8_t searchMode) {
     if (searchMode == 1) SunRiseSet(p, 1);
-    if (p.eph.SunRiseSetStatus != 0) return;
+    if (p.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) return;
     CriterionInputs& in = p.crescent.criterionInputs;
     const long double d0 = p.time.MidnightDayNumber;
     const long double t = p.eph.SunsetUT;
@@ -151,7 +151,7 @@ void EveningEvents::SunsetOfTwoPasses(Program& p) { SunRiseSet(p, 2); }
 
 bool EveningEvents::MoonsetLagHours(Program& p, long double& lagHours) {
     MoonRiseSet(p, 0);
-    if (p.eph.MoonRiseSetStatus != 0) return false;
+    if (p.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets) return false;
     lagHours = EveningMoonsetLag(p);
     return true;
 }
@@ -164,7 +164,7 @@ Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude) {
 Verdict EvaluateCriterion(Program& p, CriterionId c, Real6 latitude, EveningEvents& events) {
     CriterionQuantities& q = p.crescent.lastTest;
     q = CriterionQuantities{};
-    if (p.eph.SunRiseSetStatus != 0) return 0;  // no sunset today
+    if (p.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) return 0;  // no sunset today
     q.sunsetUt = p.eph.SunsetUT;
     q.sunsetLocal = p.eph.SunsetLocal;
     const CriterionInputs& in = p.crescent.criterionInputs;

@@ -11,7 +11,11 @@
 #include "crescent/schaefer_model.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/rise_set.hpp"
+#include "ephemeris/phases.hpp"
 #include "state/program.hpp"
+#include "time/calendar.hpp"
+#include "time/delta_t.hpp"
+#include "time/local_time.hpp"
 
 namespace hilalix {
 namespace {
@@ -21,8 +25,23 @@ constexpr long double kYallopSeenQ = -0.014L;
 
 std::optional<long double> LagMinutes(Program q) {
     MoonRiseSet(q, 0);
-    if (q.eph.MoonRiseSetStatus != 0) return std::nullopt;
+    if (q.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets) return std::nullopt;
     return EveningMoonsetLag(q) * 60.0L;
+}
+
+// The evening at the sunset the test was made at: age, lag and best time,
+// also for the criteria whose test does not ask for them.
+void FillEvening(const Program& q, CriterionComparisonRow& row) {
+    row.sunsetUt = q.crescent.lastTest.sunsetUt;
+    row.ageDays = MoonAgeAt(q, row.sunsetUt);
+    Program events = q;
+    events.eph.SunsetUT = row.sunsetUt;
+    events.eph.SunsetLocal = q.crescent.lastTest.sunsetLocal;
+    const auto lag = LagMinutes(events);
+    row.moonSets = lag && *lag > 0.0L;
+    if (!row.moonSets) return;
+    row.lagMinutes = *lag;
+    row.bestTimeUt = row.sunsetUt + 4.0L / 9.0L * *lag / 60.0L;
 }
 
 ComparedQuantity Context(const char* name, long double value, const char* unit) { return {name, value, "", 0, unit}; }
@@ -186,18 +205,38 @@ EveningComparison CompareCriteria(const Program& p) {
         }
         Program q = p;
         q.settings.criterion = c;
+        // Umm al-Qura is Makkah's rule wherever the user stands.
+        if (c == kUmmAlQura) q.CurrentPlace = MakkahPlace();
         row.verdict = JudgeCrescent(q, kSummaryPageCall);
         row.seen = VerdictSeen(row.verdict);
         row.verdictText = VerdictText(c, row.verdict);
-        if (q.eph.SunRiseSetStatus != 0) {
+        if (q.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) {
             out.noSunset = true;
             row.note = "no sunset";
         } else {
+            row.inputs = q.crescent.criterionInputs;
+            row.tested = q.crescent.lastTest;
+            const CriterionId page = c == kRgo67 ? CriterionId{RgoAltitudeOnly} : c;
+            row.sunset = DescribeSunsetVerdict(q, page, row.verdict, p.crescent.SituationAtSunset.moonAge);
+            FillEvening(q, row);
             FillQuantities(q, row);
         }
         out.rows.push_back(std::move(row));
     }
     return out;
+}
+
+void SetUpEvening(Program& p) {
+    DateTime& dt = p.time.CurrentDateTime;
+    UpdateSummerTime(p, dt.month);
+    DeriveUniversalAndLocalHours(p);
+    p.time.MidnightDayNumber = DayNumberFromDate(dt.year, dt.month, dt.day);
+    const long double decimalYear =
+        dt.year + (DayNumberFromDate(dt.year, dt.month, dt.day) - DayNumberFromDate(dt.year, 1, 1.0L)) / 365.0L;
+    FindLunation(p, decimalYear, 0);
+    p.time.DeltaTHours = DeltaT(dt.year, dt.month, dt.day);
+    SunRiseSet(p, 2);
+    p.crescent.SituationAtSunset.moonAge = MoonAgeAt(p, p.eph.SunsetUT);
 }
 
 std::string QuantityText(const ComparedQuantity& q) {

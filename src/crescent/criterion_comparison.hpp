@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "crescent/criteria.hpp"
+#include "state/crescent_state.hpp"
+#include "crescent/sunset_verdict.hpp"
 
 namespace hilalix {
 
@@ -30,6 +32,17 @@ struct CriterionComparisonRow {
     std::vector<ComparedQuantity> quantities;  // empty when the test stopped early
     std::string at;                // the place the quantities are of, when not the current one ("Makkah")
     std::string note;              // why it stopped early, or "no test"
+
+    // What a report of the row needs besides (valid when the test ran with a sunset).
+    CriterionInputs inputs;        // at the criterion's own sunset
+    CriterionQuantities tested;    // the test's further quantities (its sunset, lag, width, ...)
+    SunsetVerdict sunset;          // page 2's words and score for the verdict
+    // The evening at the criterion's own sunset, whatever the test needed.
+    long double sunsetUt = 0;      // hours UT from 0 h of the date
+    long double ageDays = 0;       // the Moon's age at that sunset
+    bool moonSets = false;         // the Moon sets this evening after the Sun
+    long double lagMinutes = 0;    // moonset - sunset, when moonSets
+    long double bestTimeUt = 0;    // sunset + 4/9 lag (Yallop's best time), when moonSets
 };
 
 struct EveningComparison {
@@ -46,6 +59,13 @@ std::string VerdictShortText(CriterionId c, Verdict v);
 // p must be set up for the evening as the summary sets it: date, Delta T and
 // the lunation of the date.
 EveningComparison CompareCriteria(const Program& p);
+
+// Sets up the evening of p's current date and place as the summary does
+// before it judges: summer time and the hours of the entered time, 0 h of
+// the date, Delta T, the lunation, and the sunset of the settings' kind with
+// the Moon's age there (p.crescent.SituationAtSunset.moonAge), which page 2
+// reads. CompareCriteria then needs nothing else.
+void SetUpEvening(Program& p);
 
 // "Alt 7.12d > 9.50d"-style text of one comparison.
 std::string QuantityText(const ComparedQuantity& q);

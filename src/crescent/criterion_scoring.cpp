@@ -49,6 +49,12 @@ void SetUpSightingEvening(Program& p, const SightingRecord& r) {
     FindLunation(p, decimalYear, 0);
 }
 
+namespace {
+// Umm al-Qura is a calendar rule tested at Makkah: scored against sightings
+// made elsewhere it would measure nothing.
+bool Scored(const CriterionComparisonRow& row) noexcept { return row.hasTest && row.id != kUmmAlQura; }
+}  // namespace
+
 ScoreReport ScoreCriteria(const Program& base, const std::vector<SightingRecord>& records) {
     ScoreReport report;
     report.records = static_cast<int>(records.size());
@@ -59,13 +65,13 @@ ScoreReport ScoreCriteria(const Program& base, const std::vector<SightingRecord>
         const EveningComparison evening = CompareCriteria(p);
         if (first) {
             for (const CriterionComparisonRow& row : evening.rows)
-                if (row.hasTest) report.criteria.push_back({row.id, row.name});
+                if (Scored(row)) report.criteria.push_back({row.id, row.name});
             first = false;
         }
         report.seen += Seen(r.seen);
         std::size_t k = 0;
         for (const CriterionComparisonRow& row : evening.rows)
-            if (row.hasTest) Count(report.criteria[k++], r.seen, PredictionOf(row.id, row.verdict));
+            if (Scored(row)) Count(report.criteria[k++], r.seen, PredictionOf(row.id, row.verdict));
     }
     return report;
 }

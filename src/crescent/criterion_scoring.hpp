@@ -31,7 +31,7 @@ struct CriterionScore {
 struct ScoreReport {
     int records = 0;
     int seen = 0;                          // records seen by any means
-    std::vector<CriterionScore> criteria;  // those with a test, in number order
+    std::vector<CriterionScore> criteria;  // those with a test but Umm al-Qura, in number order
 };
 
 // Puts p on the evening of a record, as the summary does for an entered date

@@ -6,8 +6,8 @@ namespace hilalix {
 struct Program;
 
 // The lag in hours on the display clock, from the Moon's and the Sun's events
-// of the entered date (MoonRiseSet and SunRiseSet must have run, both with
-// status 0). A moonset of the date after its sunset gives the plain
+// of the entered date (MoonRiseSet and SunRiseSet must have run, both bodies
+// rising and setting). A moonset of the date after its sunset gives the plain
 // difference. Otherwise the date's moonset is not the evening's: when the
 // Moon is up at sunset its next moonset is searched from sunset on, which
 // may fall later the same date (near the poles the Moon can set twice on one

@@ -148,7 +148,7 @@ long double BestTime(const Program& p, long double lagHours) noexcept {
 long double ComputeMinus5Time(Program& p, int passes) {
     const long double t = SunAtDepression(p, passes);
     p.crescent.Minus5Time = t;
-    p.crescent.Minus5Flag = p.eph.DepressionStatus != 0 ? 1 : 0;
+    p.crescent.Minus5Flag = p.eph.DepressionStatus != RiseSet::kRisesAndSets ? 1 : 0;
     return t;
 }
 

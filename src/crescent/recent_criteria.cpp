@@ -70,7 +70,7 @@ namespace {
 // The evening's moonset lag in minutes into f; false without a moonset.
 bool FindLag(Program& p, RecentCriterionFigures& f) {
     MoonRiseSet(p, 0);
-    f.moonSets = p.eph.MoonRiseSetStatus == 0;
+    f.moonSets = p.eph.MoonRiseSetStatus == RiseSet::kRisesAndSets;
     if (!f.moonSets) return false;
     f.lagMinutes = EveningMoonsetLag(p) * 60.0L;
     return true;
@@ -80,7 +80,7 @@ bool FindLag(Program& p, RecentCriterionFigures& f) {
 // false when there is no sunset or moonset, or the Moon sets first.
 bool BestTimeUt(Program& p, RecentCriterionFigures& f, long double& t) {
     SunRiseSet(p, 2);
-    if (p.eph.SunRiseSetStatus != 0) return false;
+    if (p.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) return false;
     if (!FindLag(p, f) || !(f.lagMinutes > 0.0L)) return false;
     t = p.eph.SunsetUT + 4.0L / 9.0L * f.lagMinutes / 60.0L;
     return true;
@@ -140,7 +140,7 @@ Verdict UmmAlQuraTest(const Program& p, RecentCriterionFigures& f) {
     m.CurrentPlace = MakkahPlace();
     m.settings.sunsetKind = 'A';
     SunRiseSet(m, 2);
-    if (m.eph.SunRiseSetStatus != 0) return 0;
+    if (m.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) return 0;
     f.instantUt = m.eph.SunsetUT;
     f.ageHours = MoonAgeAt(m, m.eph.SunsetUT) * 24.0L;
     FindLag(m, f);

@@ -1,5 +1,5 @@
 // Schaefer's model through an evening (or a morning) at the current place
-// and date: the margins of the naked eye and of the optical aid every two
+// and date: the margins of the naked eye and of the optical aid every ten
 // minutes while the Sun is down and the Moon up, the best time and the
 // verdict (crescent/schaefer_model.hpp).
 #pragma once
@@ -19,8 +19,10 @@ OpticalAid OpticalAidOf(const Settings& s) noexcept;
 // latitude) in the season of the Sun's right ascension (degrees).
 SiteAtmosphere SiteAtmosphereOf(const Program& p, double sunRightAscension) noexcept;
 
-// The sampling step (hours).
-inline constexpr long double kSchaeferStepHours = 2.0L / 60.0L;
+// The sampling step (hours): the margins change by hundredths of a
+// magnitude in ten minutes near their best, far below the model's own
+// uncertainty.
+inline constexpr long double kSchaeferStepHours = 10.0L / 60.0L;
 
 // The model from t0 to t1 (hours UT of the current date, t0 < t1), the Moon
 // topocentric and both bodies refracted; not computed when the Moon is never

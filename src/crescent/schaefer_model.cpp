@@ -61,6 +61,7 @@ SchaeferMoment SchaeferModelAt(const SchaeferGeometry& g, const ExtinctionCoeffi
     m.crescentMagnitude = SchaeferCrescentMagnitude(g.elongation, g.moonDistanceKm);
     if (!(g.moonAltitude > 0.0)) return m;
     m.moonUp = true;
+    if (m.crescentMagnitude >= kNoCrescent) return m;  // no crescent to see: the margins stay at -99
     const double z = 90.0 - g.moonAltitude;
     m.extinction = ExtinctionMagnitudes(k, z);
     m.skyBrightness = SchaeferSkyBrightness(z, g.elongation, g.sunAltitude, k.Total(), year).total;

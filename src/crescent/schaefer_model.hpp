@@ -55,7 +55,7 @@ struct SchaeferMoment {
     double skyBrightness = 0;  // nL at the Moon's place
     double crescentMagnitude = 0;  // above the atmosphere
     double eyeLimit = 0, aidLimit = 0;    // faintest magnitude above the atmosphere
-    double eyeMargin = -99, aidMargin = -99;  // limit - crescent
+    double eyeMargin = -99, aidMargin = -99;  // limit - crescent; -99 within the Danjon limit
 };
 
 inline constexpr double kDanjonLimit = 7.0;  // degrees

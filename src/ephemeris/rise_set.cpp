@@ -152,13 +152,13 @@ RiseSetResult RiseSetLSTAt(long double ra, long double dec, long double x,
     const long double num = -(xv.sin + sphi * decv.sin);
     if (den == 0.0L) {
         // At a pole (or a body at a celestial pole) the sign alone decides.
-        r.RiseSetStatus = num > 0.0L ? kNeverRises : kNeverSets;
+        r.RiseSetStatus = num > 0.0L ? RiseSet::kNeverRises : RiseSet::kNeverSets;
         return r;
     }
     const long double cosH = num / den;
-    if (cosH < -1.0L) r.RiseSetStatus = kNeverSets;
-    if (cosH > 1.0L) r.RiseSetStatus = kNeverRises;
-    if (r.RiseSetStatus != kRisesAndSets) return r;
+    if (cosH < -1.0L) r.RiseSetStatus = RiseSet::kNeverSets;
+    if (cosH > 1.0L) r.RiseSetStatus = RiseSet::kNeverRises;
+    if (r.RiseSetStatus != RiseSet::kRisesAndSets) return r;
 
     long double den2 = cphi * xv.cos;
     if (!(den2 > 0.0L)) den2 = 0.0L;
@@ -176,7 +176,7 @@ void RiseSetLST(Program& p, long double ra, long double dec, long double x, std:
     if (p.settings.topocentric == 1) x += HorizonDip(p.CurrentPlace.height);
     const RiseSetResult r = RiseSetLSTAt(ra, dec, x, p.CurrentPlace.latitude);
     p.eph.RiseSetStatus = r.RiseSetStatus;
-    if (r.RiseSetStatus != kRisesAndSets || statusOnly == 1) return;
+    if (r.RiseSetStatus != RiseSet::kRisesAndSets || statusOnly == 1) return;
     p.eph.RiseLST = r.RiseLST;
     p.eph.SetLST = r.SetLST;
     p.eph.RiseAzimuth = r.RiseAzimuth;
@@ -212,7 +212,7 @@ bool StartSunSearch(Program& p, long double x, SunSearch& s) {
     s.at = {dn + t0 / 24.0L, dn + t0 / 24.0L};
     NoonSunPlaceForRiseSet(p, dn, t0);
     RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, 0);
-    if (p.eph.RiseSetStatus != kRisesAndSets) return false;
+    if (p.eph.RiseSetStatus != RiseSet::kRisesAndSets) return false;
     p.eph.EventRise = p.eph.RiseLST;
     p.eph.EventSet = p.eph.SetLST;
     return true;
@@ -238,7 +238,7 @@ void RefineSunSearch(Program& p, long double x, int n, SunEvents events, SunSear
         at.set = set.instant;
         SunPlaceForRiseSet(p, EventDay(p, set.universal), set.universal);
         RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, 0);
-        if (!both && p.eph.RiseSetStatus != kRisesAndSets) {
+        if (!both && p.eph.RiseSetStatus != RiseSet::kRisesAndSets) {
             s.complete = false;
             return;
         }
@@ -253,7 +253,7 @@ SunSearch SearchSun(Program& p, long double x, int n, SunEvents events = SunEven
     return s;
 }
 
-// The sunset of the search's EventSet into p.eph (status 0).
+// The sunset of the search's EventSet into p.eph (it rises and sets).
 void StoreSunset(Program& p, long double setLST, long double near) {
     p.eph.SunsetLocal = ClockOnEnteredDate(p, setLST, near).civil - p.time.SummerTimeInForce;
     p.eph.SunsetUT = p.eph.SunsetLocal - ZoneHours(p);
@@ -268,7 +268,7 @@ void SunRiseSet(Program& p, int n) {
     const SharedEventCopy saved(p.eph);
     const SunSearchInstants at = SearchSun(p, p.settings.sunsetKind == 'A' ? kApparentSunDepression : 0.0L, n).at;
     p.eph.SunRiseSetStatus = p.eph.RiseSetStatus;
-    if (p.eph.SunRiseSetStatus == kRisesAndSets) {
+    if (p.eph.SunRiseSetStatus == RiseSet::kRisesAndSets) {
         const long double summer = p.time.SummerTimeInForce;
         p.eph.SunriseLocal = ClockOnEnteredDate(p, p.eph.EventRise, at.rise).civil - summer;
         p.eph.SunriseUT = p.eph.SunriseLocal - ZoneHours(p);
@@ -286,12 +286,12 @@ bool SunsetAlone(Program& p, int n, SunsetSearch& search) {
         found = StartSunSearch(p, x, s);
         search.status = p.eph.RiseSetStatus;
         if (!found) search.passes = n;  // no sunset on this date, however many passes
-    } else if (search.status == kRisesAndSets) {
+    } else if (search.status == RiseSet::kRisesAndSets) {
         p.eph.EventSet = search.setLST;
         s.at.set = search.instant;
         s.passes = search.passes;
     }
-    if (found && search.status == kRisesAndSets) {
+    if (found && search.status == RiseSet::kRisesAndSets) {
         RefineSunSearch(p, x, n, SunEvents::kSettingAlone, s);
         if (!s.complete) {
             saved.RestoreInto(p.eph);
@@ -303,7 +303,7 @@ bool SunsetAlone(Program& p, int n, SunsetSearch& search) {
         search.instant = s.at.set;
     }
     p.eph.SunRiseSetStatus = search.status;
-    if (search.status == kRisesAndSets) StoreSunset(p, search.setLST, search.instant);
+    if (search.status == RiseSet::kRisesAndSets) StoreSunset(p, search.setLST, search.instant);
     saved.RestoreInto(p.eph);
     return true;
 }
@@ -319,7 +319,7 @@ long double SunAtDepression(Program& p, int n) {
     SunSearch s = SearchSun(p, x, n, SunEvents::kSettingAlone);
     if (!s.complete) s = SearchSun(p, x, n);
     const SunSearchInstants at = s.at;
-    p.eph.DepressionStatus = static_cast<std::uint8_t>(p.eph.RiseSetStatus);
+    p.eph.DepressionStatus = p.eph.RiseSetStatus;
     const long double result = ClockOnEnteredDate(p, p.eph.EventSet, at.set).civil - p.time.SummerTimeInForce;
     saved.RestoreInto(p.eph);
     return result;
@@ -341,7 +341,7 @@ bool SearchMoon(Program& p, std::uint8_t statusOnly, bool withRising) {
     long double x = NoonMoonPlaceForRiseSet(p, d0, t0);
     RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, statusOnly);
     p.eph.MoonRiseSetStatus = p.eph.RiseSetStatus;
-    if (p.eph.MoonRiseSetStatus != kRisesAndSets) return true;
+    if (p.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets) return true;
     if (withRising) p.eph.EventRise = p.eph.RiseLST;
     p.eph.EventSet = p.eph.SetLST;
     if (statusOnly == 1) return true;
@@ -373,7 +373,7 @@ bool SearchMoon(Program& p, std::uint8_t statusOnly, bool withRising) {
         x = MoonPlaceForRiseSet(p, EventDay(p, tS), tS);
         RiseSetLST(p, p.eph.RightAscension, p.eph.Declination, x, statusOnly);
         p.eph.MoonRiseSetStatus = p.eph.RiseSetStatus;
-        if (!withRising && p.eph.RiseSetStatus != kRisesAndSets) return false;
+        if (!withRising && p.eph.RiseSetStatus != RiseSet::kRisesAndSets) return false;
         p.eph.EventSet = p.eph.SetLST;
         setAzimuth = p.eph.SetAzimuth;
     }
@@ -424,17 +424,17 @@ MoonsetAfterResult MoonsetAfter(Program& p, long double after) {
         return ReduceAngle(lst - startSidereal, 0.0L, 24.0L);
     };
     RiseSetResult events;
-    const std::int16_t status = settingAt(start, events);
-    r.upThen = status == kNeverSets ||
-               (status == kRisesAndSets && fromStart(events.RiseLST) > fromStart(events.SetLST));
-    if (status != kRisesAndSets || !r.upThen) return r;
+    const RiseSet status = settingAt(start, events);
+    r.upThen = status == RiseSet::kNeverSets ||
+               (status == RiseSet::kRisesAndSets && fromStart(events.RiseLST) > fromStart(events.SetLST));
+    if (status != RiseSet::kRisesAndSets || !r.upThen) return r;
 
     // Each pass takes the first instant after `after` at which the setting
     // sidereal time comes round, and the Moon's place there.
     constexpr long double kSolarPerSidereal = kSiderealDayHours / 24.0L;
     long double t = start + fromStart(events.SetLST) * kSolarPerSidereal / 24.0L, previous = start;
     for (int pass = 0; pass < 3; ++pass) {
-        if (settingAt(t, events) != kRisesAndSets) return r;
+        if (settingAt(t, events) != RiseSet::kRisesAndSets) return r;
         previous = t;
         t = start + fromStart(events.SetLST) * kSolarPerSidereal / 24.0L;
     }

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "state/rise_set_status.hpp"
+
 namespace hilalix {
 
 struct Program;
@@ -14,16 +16,11 @@ struct Program;
 inline constexpr long double kApparentSunDepression = 0.01454441L;  // 34' refraction + 16' semi-diameter
 inline constexpr long double kSunAtMinusFive = 0.08726646259969L;   // 5 degrees
 
-// RiseSetStatus values.
-inline constexpr std::int16_t kRisesAndSets = 0;
-inline constexpr std::int16_t kNeverSets = 1;
-inline constexpr std::int16_t kNeverRises = 2;
-
 // ---- Kernel --------------------------------------------------------------
 
 struct RiseSetResult {
-    std::int16_t RiseSetStatus = kRisesAndSets;
-    long double RiseLST = 0;      // hours, 0..24 (only when the status is 0)
+    RiseSet RiseSetStatus = RiseSet::kRisesAndSets;
+    long double RiseLST = 0;      // hours, 0..24 (only when it rises and sets)
     long double SetLST = 0;
     long double RiseAzimuth = 0;  // radians, 0..2 pi
     long double SetAzimuth = 0;
@@ -36,7 +33,7 @@ RiseSetResult RiseSetLSTAt(long double ra, long double dec, long double x,
 
 // ---- Operations on the program state --------------------------------------
 
-// Sets p.eph.RiseSetStatus and, when the status is 0 and statusOnly is not 1,
+// Sets p.eph.RiseSetStatus and, when it rises and sets and statusOnly is not 1,
 // RiseLST, SetLST, RiseAzimuth and SetAzimuth. Adds the dip of the horizon to
 // x when the topocentric setting is 1.
 void RiseSetLST(Program& p, long double ra, long double dec, long double x, std::uint8_t statusOnly);
@@ -84,7 +81,7 @@ MoonsetAfterResult MoonsetAfter(Program& p, long double after);
 // next on the same date, place and sunset kind.
 struct SunsetSearch {
     int passes = 0;                      // passes done; 0: not started
-    std::int16_t status = kRisesAndSets; // RiseSetStatus of the search
+    RiseSet status = RiseSet::kRisesAndSets;  // RiseSetStatus of the search
     long double setLST = 0;              // EventSet after the passes
     long double instant = 0;             // day number + UT / 24 where the Sun was taken for it
 };

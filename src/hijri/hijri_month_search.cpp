@@ -5,6 +5,7 @@
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/phases.hpp"
 #include "hijri/hijri_month.hpp"
+#include "hijri/month_rules.hpp"
 #include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/place_zone.hpp"
@@ -71,8 +72,9 @@ void FindHijriMonthStart(Program& p, long double d) {
             p.time.MidnightDayNumber = evening;
             Nutation(p, evening);
             SetDateFields(p, evening);
-            // Criterion frame, RGO 67 on altitude alone, inputs at sunset, verdict.
-            verdict = JudgeCrescent(p, kHijriSearchCall);
+            // Criterion frame, RGO 67 on altitude alone, inputs at sunset,
+            // verdict; the calendar rules where their users apply them.
+            verdict = JudgeMonthEvening(p);
             const bool seen = VerdictSeen(verdict);
             if (seen) first = evening;
             ++count;

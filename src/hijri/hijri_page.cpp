@@ -14,7 +14,7 @@ bool SunSetsOn(const Program& p, long double dayNumber) {
     Program q = p;
     q.time.MidnightDayNumber = dayNumber;
     SunRiseSet(q, 2);
-    return q.eph.SunRiseSetStatus == kRisesAndSets;
+    return q.eph.SunRiseSetStatus == RiseSet::kRisesAndSets;
 }
 
 }  // namespace

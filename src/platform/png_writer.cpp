@@ -79,15 +79,28 @@ std::vector<std::uint8_t> EncodeIndexedPng(const IndexedImage& image, int compre
     return bytes;
 }
 
-bool SaveGraphicsPng(const Graphics& g, const std::string& path) {
-    if (!g.Active() || g.Width() <= 0 || g.Height() <= 0) return false;
+namespace {
+
+std::vector<std::uint8_t> GraphicsPngBytes(const Graphics& g) {
+    if (!g.Active() || g.Width() <= 0 || g.Height() <= 0) return {};
     IndexedImage image{g.Width(), g.Height(), g.Pixels(), {}};
     for (int i = 0; i < g.ColourCount(); ++i) image.palette.push_back(g.PaletteRgb(static_cast<std::uint8_t>(i)));
     // Screens are large areas of a few colours: the fastest deflate (zlib's
     // level 1) packs them nearly as well as the default, in a fraction of the time.
     constexpr int kFastestDeflate = 1;
-    const std::vector<std::uint8_t> bytes = EncodeIndexedPng(image, kFastestDeflate);
+    return EncodeIndexedPng(image, kFastestDeflate);
+}
+
+}  // namespace
+
+bool SaveGraphicsPng(const Graphics& g, const std::string& path) {
+    const std::vector<std::uint8_t> bytes = GraphicsPngBytes(g);
     return !bytes.empty() && WriteFileAtomically(path, bytes);
+}
+
+bool SaveScreenDumpPng(const Graphics& g, const std::string& path) {
+    const std::vector<std::uint8_t> bytes = GraphicsPngBytes(g);
+    return !bytes.empty() && WriteOwnFileAtomically(path, bytes);
 }
 
 std::optional<IndexedImage> LoadIndexedPng(const std::string& path) {

@@ -14,7 +14,10 @@ class Graphics;
 
 // Written to a temporary file and renamed; false when nothing could be written
 // or graphics are not active.
+// path is a name the user gave (a link there is followed, as for any file).
 bool SaveGraphicsPng(const Graphics& g, const std::string& path);
+// The same for the program's own screen dump: a link at path is replaced, never followed.
+bool SaveScreenDumpPng(const Graphics& g, const std::string& path);
 
 struct IndexedImage {
     int width = 0, height = 0;

@@ -16,14 +16,17 @@ namespace {
 bool ReadSettings(Program& p, const std::string& explicitPath, ReadOnlySessionStart& start) {
     const std::string path = explicitPath.empty() ? FindDataFile("", kSettingsFileName) : explicitPath;
     if (path.empty()) return true;  // no DEFAULTS.HX here: the defaults stay
-    const auto bytes = ReadWholeFile(path);
-    if (!bytes) {
-        if (explicitPath.empty()) return true;
-        start.error = "--settings " + path + ": cannot be read";
-        return false;
+    const FileRead file = ReadDataFile(path, kSettingsFileLimit);
+    if (!file.Ok()) {
+        if (!explicitPath.empty()) {
+            start.error = "--settings " + FileReadMessage(path, file);
+            return false;
+        }
+        if (file.status != FileReadStatus::Missing) start.warning = FileReadMessage(path, file) + ": the defaults are used";
+        return true;
     }
     Settings read = p.settings;
-    if (DecodeSettingsRecord(*bytes, read) != SettingsDecodeStatus::Ok) {
+    if (DecodeSettingsRecord(file.bytes, read) != SettingsDecodeStatus::Ok) {
         if (!explicitPath.empty()) {
             start.error = "--settings " + path + ": not a settings file";
             return false;
@@ -46,10 +49,11 @@ void ReadZoneNames(const std::string& atlasPath, Atlas& atlas, ReadOnlySessionSt
     for (const char* name : {"TOWNZONE.TXT", "townzone.txt"}) {
         const fs::path path = dir / name;
         std::error_code ec;
-        if (!fs::exists(path, ec)) continue;
-        const auto bytes = ReadWholeFile(path.string());
-        const ZoneNamesParse parse = bytes ? ApplyZoneNamesFile(atlas, *bytes)
-                                           : ZoneNamesParse{true, path.string() + " cannot be read: time-zone names are not used."};
+        if (!fs::exists(fs::symlink_status(path, ec))) continue;
+        const FileRead file = ReadDataFile(path.string(), kZoneNamesFileLimit);
+        const ZoneNamesParse parse =
+            file.Ok() ? ApplyZoneNamesFile(atlas, file.bytes)
+                      : ZoneNamesParse{true, FileReadMessage(path.string(), file) + ": time-zone names are not used."};
         if (parse.damaged && start.warning.empty()) start.warning = parse.note;
         return;
     }
@@ -63,12 +67,12 @@ bool ReadAtlas(Program& p, const std::string& explicitPath, ReadOnlySessionStart
         atlas.placeCount = 1;
         atlas.AtlasTable[1] = GreenwichRecord();
     } else {
-        const auto bytes = ReadWholeFile(path);
-        if (!bytes) {
-            start.error = (explicitPath.empty() ? path : "--atlas " + path) + ": cannot be read";
+        const FileRead file = ReadDataFile(path, kAtlasFileLimit);
+        if (!file.Ok()) {
+            start.error = (explicitPath.empty() ? "" : "--atlas ") + FileReadMessage(path, file);
             return false;
         }
-        const AtlasParseResult parsed = ParseAtlasFile(atlas, *bytes);
+        const AtlasParseResult parsed = ParseAtlasFile(atlas, file.bytes);
         if (parsed.damaged) start.warning = parsed.note;
         ReadZoneNames(path, atlas, start);
         atlas.filePath = path;

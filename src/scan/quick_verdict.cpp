@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "crescent/geometry.hpp"
+#include "crescent/schaefer_evening.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/fast_math.hpp"
 #include "ephemeris/rise_set.hpp"
@@ -221,6 +222,97 @@ QuickOutcome YallopAt(const QuickEvening& e, const QuickPlace& place, const Obse
     return out;
 }
 
+// The refraction of EquatorialToHorizontal (ephemeris/coordinates.cpp), in double.
+double Refracted(double h, double temperatureC, double pressureMb) noexcept {
+    if (h <= -5.0) return h;
+    const double x = h + 10.3 / (h + 5.11);
+    const double r = 1.02 / std::tan(x * kDeg) * (pressureMb / 1010.0) * (283.0 / (273.0 + temperatureC));
+    return h + r / 60.0;
+}
+
+// Schaefer's model from sunset through the moonset lag (three hours without
+// a moonset), as SchaeferThroughInterval samples it.
+QuickOutcome Schaefer(const QuickEvening& e, const QuickPlace& place, const Observer& o, const QuickCriterion& c,
+                      const Sunset& sunset, QuickTrace* trace) noexcept {
+    const Lag lag = MoonsetLag(e, place, o, sunset);
+    if (!lag.certain) return {};
+    const double hours = lag.moonSets ? lag.hours : 3.0;
+    if (trace && lag.moonSets) trace->lagHours = lag.hours;
+    if (!(hours > 0.0)) return {true, 0};
+    const double t0 = sunset.universalHours, t1 = t0 + hours;
+    const double step = static_cast<double>(kSchaeferStepHours);
+    constexpr double kMagnitudeMargin = 1e-3;
+    if (!e.tables.Covers(e.day, t0) || !e.tables.Covers(e.day, t1)) return {};
+    Margins m;
+    Equatorial sun;
+    if (!SunAt(e, e.day, t0, sun)) return {};
+    // No crescent past the Danjon limit all evening: the geocentric
+    // elongation is largest at an end of so short an interval, and the
+    // observer's place moves the Moon by at most its parallax.
+    {
+        double farthest = 0;
+        for (const double t : {t0, t1}) {
+            Equatorial s;
+            if (!SunAt(e, e.day, t, s)) return {};
+            const MoonPlace moon = MoonAt(e, e.day, t);
+            if (!moon.tabulated) return {};
+            const SinCosPair md = SinCosOfDouble(moon.q.dec), sd = SinCosOfDouble(s.dec);
+            const double cosE = md.sin * sd.sin + md.cos * sd.cos * SinCosOfDouble(moon.q.ra - s.ra).cos;
+            farthest = std::fmax(farthest, std::acos(std::fmin(1.0, std::fmax(-1.0, cosE))) / kDeg +
+                                               moon.parallax / kDeg);
+        }
+        if (farthest < kDanjonLimit - 0.01) return {true, 0};
+    }
+    SiteAtmosphere air;
+    air.heightMetres = place.heightMetres;
+    air.temperatureC = c.temperatureC;
+    air.relativeHumidity = c.relativeHumidity;
+    air.latitude = place.latitude;
+    air.sunRightAscension = sun.ra / kDeg;
+    const ExtinctionCoefficients k = SchaeferExtinctionCoefficients(air, PhotometricBand::V);
+    SchaeferEvening evening;
+    const int steps = static_cast<int>(std::ceil((t1 - t0) / step));
+    for (int i = 0; i <= steps; ++i) {
+        const double t = i == steps ? t1 : t0 + i * step;
+        const double lst = SiderealOfClock(e, place, t + place.zoneHours, m);
+        if (!SunAt(e, e.day, t, sun)) return {};
+        const MoonPlace moon = MoonAt(e, e.day, t);
+        if (!moon.tabulated) return {};
+        const double moonParallax = SinCosOfDouble(moon.parallax).sin;
+        const Topocentric mt = FromObserver(o, moon.q, HourAngle(lst, moon.q.ra), moonParallax);
+        SchaeferGeometry g;
+        g.sunAltitude = Refracted(Altitude(o, sun.dec, HourAngle(lst, sun.ra)), c.temperatureC, c.pressureMb);
+        g.moonAltitude = Refracted(Altitude(o, mt.dec, HourAngle(lst, mt.ra)), c.temperatureC, c.pressureMb);
+        const SinCosPair md = SinCosOfDouble(mt.dec), sd = SinCosOfDouble(sun.dec);
+        const double cosE = md.sin * sd.sin + md.cos * sd.cos * SinCosOfDouble(mt.ra - sun.ra).cos;
+        g.elongation = std::acos(std::fmin(1.0, std::fmax(-1.0, cosE))) / kDeg;
+        g.moonDistanceKm = 6378.14 / moonParallax;
+        // Each step of the model: the Moon up, the crescent past the Danjon
+        // limit, night or day vision, refraction on or off.
+        Margins here;
+        here.Keep(g.moonAltitude, kAngleMargin);
+        here.Keep(g.elongation - kDanjonLimit, kAngleMargin);
+        here.Keep(g.sunAltitude + 5.0, kAngleMargin);
+        const SchaeferMoment moment = SchaeferModelAt(g, k, c.year, c.aid);
+        if (moment.moonUp) here.Keep(moment.skyBrightness / 1500.0 - 1.0, 1e-6);
+        // Seen by eye at one instant is seen by eye that evening.
+        if (here.clear && moment.moonUp && moment.eyeMargin >= kSchaeferEyeSure + kMagnitudeMargin) return {true, 1};
+        if (!here.clear) m.clear = false;
+        TakeMoment(evening, t, moment);
+    }
+    FinishEvening(evening);
+    if (evening.computed) {
+        if (trace) {
+            trace->schaeferEyeMargin = evening.eyeMargin;
+            trace->schaeferAidMargin = evening.aidMargin;
+        }
+        m.Keep(evening.eyeMargin - kSchaeferEyeSure, kMagnitudeMargin);
+        m.Keep(evening.eyeMargin - kSchaeferEyeDoubtful, kMagnitudeMargin);
+        m.Keep(evening.aidMargin, kMagnitudeMargin);
+    }
+    return {m.clear, evening.verdict};
+}
+
 QuickOutcome Yallop(const QuickEvening& e, const QuickPlace& place, const Observer& o, const QuickCriterion& c,
                     const Sunset& oneSunset, QuickTrace* trace) noexcept {
     const QuickOutcome notVisible{true, 0};
@@ -259,6 +351,11 @@ QuickCriterion QuickCriterionOf(const Program& p) {
     q.yallopTime = p.settings.yallopTime;
     q.apparentSunset = p.settings.sunsetKind == 'A';
     q.ageAtMidnightDays = static_cast<double>(MoonAgeAt(p, 0.0L));
+    q.temperatureC = p.settings.temperatureC;
+    q.pressureMb = p.settings.pressureMb;
+    q.relativeHumidity = p.settings.relativeHumidity;
+    q.year = static_cast<double>(p.time.DateYear);
+    q.aid = OpticalAidOf(p.settings);
     return q;
 }
 
@@ -284,6 +381,7 @@ QuickOutcome QuickJudgement(const QuickEvening& e, const QuickPlace& place, cons
     if (!sunset.found) return {true, 0};  // no sunset today
     if (trace) trace->sunsetUt = sunset.universalHours;
     if (c.criterion == kYallop) return Yallop(e, place, o, c, sunset, trace);
+    if (c.criterion == kSchaefer) return Schaefer(e, place, o, c, sunset, trace);
     if (c.criterion != kBabylonian && c.criterion != kIlyasB) return {};
 
     Margins m;

@@ -20,6 +20,7 @@
 #include <cstdint>
 
 #include "crescent/criteria.hpp"
+#include "crescent/schaefer_model.hpp"
 #include "scan/quick_sky.hpp"
 
 namespace hilalix {
@@ -35,6 +36,9 @@ struct QuickCriterion {
     std::uint8_t yallopTime = 5;
     bool apparentSunset = true;  // the sunset kind of the search
     double ageAtMidnightDays = 0;  // the Moon's age at 0 h UT of the scan date (Delta T included)
+    // Schaefer's model: the air and the binoculars of the settings, the year.
+    double temperatureC = 25, pressureMb = 1010, relativeHumidity = 40, year = 2000;
+    OpticalAid aid;
 };
 
 struct Program;
@@ -50,12 +54,16 @@ struct QuickTrace {
     double testInstantUt = NAN; // Yallop's instant: two-pass sunset, the Sun 5 degrees down or best time
     double lagHours = NAN;      // the evening's moonset lag
     double yallopQ = NAN;
+    double schaeferEyeMargin = NAN, schaeferAidMargin = NAN;  // at their best instants
 };
 
 // PrepareCriterionInputs(1) and EvaluateCriterion for Yallop (at each of
-// its times) and for the Babylonian and Ilyas B lags, on the criterion's
-// frame: the sunset search, the moonset search and the lag, and the test.
-// Not certain for any other criterion.
+// its times), for the Babylonian and Ilyas B lags and for Schaefer's model,
+// on the criterion's frame: the sunset search, the moonset search and the
+// lag, and the test. Schaefer's model is sampled at the instants of the
+// full computation; its margins, far smoother than the verdict's steps, are
+// held a thousandth of a magnitude clear of the class limits. Not certain
+// for any other criterion.
 QuickOutcome QuickJudgement(const QuickEvening& e, const QuickPlace& place, const QuickCriterion& c,
                             QuickTrace* trace = nullptr);
 

@@ -67,8 +67,9 @@ public:
     }
     bool MoonsetLagHours(Program& p, long double& lagHours) override {
         const bool alone = MoonsetAlone(p);
-        if (!alone || (p.eph.MoonRiseSetStatus == 0 && EveningMoonsetLagNeedsRising(p))) MoonRiseSet(p, 0);
-        if (p.eph.MoonRiseSetStatus != 0) return false;
+        if (!alone || (p.eph.MoonRiseSetStatus == RiseSet::kRisesAndSets && EveningMoonsetLagNeedsRising(p)))
+            MoonRiseSet(p, 0);
+        if (p.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets) return false;
         lagHours = EveningMoonsetLag(p);
         return true;
     }
@@ -82,7 +83,9 @@ bool ScanShortcutsKnown(CriterionId c) noexcept { return c <= kSchaefer; }
 
 // Criteria whose verdict reads only the age and the evening's events, not
 // the inputs at sunset: those are then prepared for a visible point alone.
-bool VerdictWithoutInputs(CriterionId c) noexcept { return c == kBabylonian || c == kIlyasB || c == kYallop; }
+bool VerdictWithoutInputs(CriterionId c) noexcept {
+    return c == kBabylonian || c == kIlyasB || c == kYallop || c == kSchaefer;
+}
 
 }  // namespace
 

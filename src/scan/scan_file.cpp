@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/files.hpp"
@@ -44,9 +45,20 @@ ScanRecord DecodeScanRecord(const std::uint8_t* bytes) noexcept {
 
 bool ScanFileWriter::Create(const std::string& path) {
     Close();
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     written_ = 0;
-    return fd_ >= 0;
+    failed_ = false;
+    // The name is the program's own: a link there is removed, never written
+    // through, and only a regular file is truncated (opening a FIFO without
+    // blocking fails instead of waiting for a reader).
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::unlink(path.c_str()) != 0) return false;
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd_ < 0) return false;
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd_, 0) != 0) {
+        Close();
+        return false;
+    }
+    return true;
 }
 
 bool ScanFileWriter::Append(const ScanRecord& r) {
@@ -62,6 +74,7 @@ bool ScanFileWriter::Append(const ScanRecord& r) {
             if (done > 0) (void)!::ftruncate(fd_, written_);
             ::close(fd_);
             fd_ = -1;
+            failed_ = true;
             return false;
         }
         done += static_cast<std::size_t>(n);
@@ -96,7 +109,7 @@ ScanFileRead ParseScanRecords(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::vector<ScanRecord> ReadScanFile(const std::string& path) {
-    const auto bytes = ReadWholeFile(path);
+    const auto bytes = ReadWholeFile(path, kScanFileLimit);
     if (!bytes) return {};
     return ParseScanRecords(*bytes).records;
 }

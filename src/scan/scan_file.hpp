@@ -17,6 +17,9 @@ namespace hilalix {
 
 inline constexpr const char* kScanFileName = "scan.dat";
 inline constexpr std::size_t kScanRecordSize = 12;
+// Far more records than a scan finds (every whole degree of the globe, on
+// each of its passes); a longer file is not read.
+inline constexpr std::size_t kScanFileLimit = std::size_t{16} << 20;
 
 struct ScanRecord {
     std::int16_t latitude = 0;   // whole degrees, north positive
@@ -41,13 +44,17 @@ public:
     ScanFileWriter& operator=(const ScanFileWriter&) = delete;
     ~ScanFileWriter() { Close(); }
 
-    bool Create(const std::string& path);  // false: nothing will be written
+    // False: nothing will be written. A link at path is replaced by the
+    // file, never written through; anything but a regular file there fails.
+    bool Create(const std::string& path);
     bool IsOpen() const { return fd_ >= 0; }
     bool Append(const ScanRecord& r);      // false after a failed write (the file keeps whole records)
+    bool Failed() const { return failed_; }  // a write failed: the file lacks records
     void Close();
 
 private:
     int fd_ = -1;
+    bool failed_ = false;
     long long written_ = 0;  // bytes of whole records
 };
 

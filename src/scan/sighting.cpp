@@ -21,7 +21,7 @@ bool RecomputeSighting(Program& p, long double latitude, long double longitude, 
     p.time.DeltaTHours = DeltaT(date.year, date.month, date.day);
     SunRiseSet(p, 2);
     p.eph.CriterionPositionMode = 0;
-    if (p.eph.SunRiseSetStatus != 0) return false;
+    if (p.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) return false;
 
     const long double sunsetUt = p.eph.SunsetUT;
     const long double sunsetLocal = p.eph.SunsetLocal;
@@ -38,7 +38,8 @@ bool RecomputeSighting(Program& p, long double latitude, long double longitude, 
     p.settings.sunsetKind = 'A';
     MoonRiseSet(p, 0);
     SunRiseSet(p, 2);
-    if (p.eph.MoonRiseSetStatus == 0) details.lagMinutes = (p.eph.EventSet - sunsetLocal) * 60.0L;
+    if (p.eph.MoonRiseSetStatus == RiseSet::kRisesAndSets)
+        details.lagMinutes = (p.eph.EventSet - sunsetLocal) * 60.0L;
     return true;
 }
 

@@ -11,11 +11,14 @@ namespace hilalix {
 
 SettingsFileLoad LoadSettingsFile(Program& p) {
     const std::string file = kSettingsFileName;
-    const auto bytes = ReadWholeFile(file);
-    if (!bytes) return {SettingsLoadStatus::Missing, {}, {}, {}};
+    const FileRead read = ReadDataFile(file, kSettingsFileLimit);
+    if (read.status == FileReadStatus::Missing) return {SettingsLoadStatus::Missing, {}, {}, {}};
+    if (read.status == FileReadStatus::NotAFile || read.status == FileReadStatus::Unreadable)
+        return {SettingsLoadStatus::Unreadable, {}, FileReadMessage(file, read) + ".",
+                "The defaults are used for this run; the file is left as it is."};
     const std::int16_t yearWritten = p.settings.yearWritten;
-    std::string problem;
-    if (DecodeSettingsRecord(*bytes, p.settings, problem) != SettingsDecodeStatus::Ok) {
+    std::string problem = read.status == FileReadStatus::TooLarge ? read.problem : "";
+    if (!read.Ok() || DecodeSettingsRecord(read.bytes, p.settings, problem) != SettingsDecodeStatus::Ok) {
         // A file that opens but cannot be read as a record is kept for
         // inspection instead of ending the program.
         std::error_code ec;
@@ -32,7 +35,7 @@ SettingsFileLoad LoadSettingsFile(Program& p) {
 
 bool SaveSettingsFile(const Program& p) {
     const SettingsRecord r = EncodeSettingsRecord(p.settings);
-    return WriteFileAtomically(kSettingsFileName, std::vector<std::uint8_t>(r.begin(), r.end()));
+    return WriteOwnFileAtomically(kSettingsFileName, std::vector<std::uint8_t>(r.begin(), r.end()));
 }
 
 }  // namespace hilalix

@@ -12,12 +12,13 @@ enum class SettingsLoadStatus {
     Loaded,   // the stored settings are in force
     Missing,  // no DEFAULTS.HX here: the defaults stay (see SaveSettingsFile)
     Damaged,  // kept aside when possible; the defaults stay
+    Unreadable,  // there but not readable (no permission, a directory): left alone; the defaults stay for this run
 };
 
 struct SettingsFileLoad {
     SettingsLoadStatus status = SettingsLoadStatus::Loaded;
     std::string keptAs;   // where a damaged file was moved ("" when it could not be)
-    std::string message;  // one line for the user when damaged
+    std::string message;  // one line for the user when damaged or unreadable
     std::string detail;   // what was wrong, e.g. "criterion is 200, allowed 0 to 13"
 };
 

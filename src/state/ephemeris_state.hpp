@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/real6.hpp"
+#include "state/rise_set_status.hpp"
 
 namespace hilalix {
 
@@ -105,7 +106,7 @@ struct EphemerisState {
     std::uint8_t CriterionPositionMode = 0;
 
     // Rising and setting.
-    std::int16_t RiseSetStatus = 0;       // 0 rises and sets, 1 never sets, 2 never rises
+    RiseSet RiseSetStatus = RiseSet::kRisesAndSets;
     long double RiseLST = 0;              // local sidereal times, hours
     long double SetLST = 0;
     long double RiseAzimuth = 0;          // radians
@@ -117,9 +118,9 @@ struct EphemerisState {
     Real6 SunsetLocal;
     Real6 SunsetUT;
     Real6 SunsetInTimeMode;
-    std::int16_t SunRiseSetStatus = 0;
-    std::uint8_t DepressionStatus = 0;    // status of the last Sun-at-minus-5-degrees search
-    std::int16_t MoonRiseSetStatus = 0;
+    RiseSet SunRiseSetStatus = RiseSet::kRisesAndSets;
+    RiseSet DepressionStatus = RiseSet::kRisesAndSets;  // of the last Sun-at-minus-5-degrees search
+    RiseSet MoonRiseSetStatus = RiseSet::kRisesAndSets;
     NoonSunPlace noonSunPlace;            // kept by the Sun searches
     NoonMoonPlace noonMoonPlace;          // kept by the Moon searches
     std::uint8_t MoonriseNextDay = 0;

@@ -3,6 +3,7 @@
 // screen and the globe view, which lasts for the whole run.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "common/real6.hpp"
 
@@ -48,6 +49,11 @@ struct ScanState {
     // 0 when scan.dat could not be created: an older file left on disk must
     // not be drawn as this scan's result.
     std::uint8_t scanFileCreated = 1;
+    // 0 when a write to scan.dat failed during the search (a full disk): the
+    // map is then redrawn from visibleRecords, the points the search found,
+    // in scan.dat's 12-byte records.
+    std::uint8_t scanFileComplete = 1;
+    std::vector<std::uint8_t> visibleRecords;
 
     MapGeometry geometry;
     Real6 globeTilt = 0.0L;       // latitude at the centre of the globe, -180..180

@@ -48,9 +48,9 @@ SituationFigures FiguresOf(const MoonSunSituation& s) {
     return f;
 }
 
-EventText EventTextOf(std::int16_t status, bool nextDay) {
-    if (status == kNeverSets) return EventText::NeverSets;
-    if (status == kNeverRises) return EventText::NeverRises;
+EventText EventTextOf(RiseSet status, bool nextDay) {
+    if (status == RiseSet::kNeverSets) return EventText::NeverSets;
+    if (status == RiseSet::kNeverRises) return EventText::NeverRises;
     return nextDay ? EventText::NextDay : EventText::Time;
 }
 
@@ -127,7 +127,8 @@ void ComputeIntervals(Program& p, SummaryFrame& f, bool& lagComputed) {
     p.settings.sunsetKind = savedKind;
 
     const bool universal = p.settings.timeMode == 1;
-    const bool bothRiseAndSet = e.MoonRiseSetStatus == kRisesAndSets && e.SunRiseSetStatus == kRisesAndSets;
+    const bool bothRiseAndSet =
+        e.MoonRiseSetStatus == RiseSet::kRisesAndSets && e.SunRiseSetStatus == RiseSet::kRisesAndSets;
     lagComputed = bothRiseAndSet;
     f.sunriseMoonrise = SummaryFrame::Interval::Blank;
     f.sunsetMoonset = SummaryFrame::Interval::Blank;
@@ -153,9 +154,6 @@ void ComputeSunsetBand(Program& p, bool noSunset, SunsetBand& band) {
     if (noSunset) return;
 
     const CriterionId criterion = st.criterion == kRgo67 ? CriterionId{RgoAltitudeOnly} : st.criterion;
-    band.yallop = criterion == kYallop || criterion == kYallopPublished;
-    const bool odeh = criterion == kOdeh;
-    if (odeh) band.scoreName = "V";
     if (criterion == RgoAltitudeOnly) {
         char text[40];
         std::snprintf(text, sizeof text, "RGO67:Alt>%.1Lf", static_cast<long double>(st.rgoMinMoonAltitude));
@@ -169,26 +167,13 @@ void ComputeSunsetBand(Program& p, bool noSunset, SunsetBand& band) {
     band.inputs = p.crescent.criterionInputs;
     band.compared = p.crescent.lastTest;
 
-    const long double age = p.crescent.SituationAtSunset.moonAge;
-    const RecentCriterionFigures& recent = p.crescent.recentFigures;
-    const long double q = odeh ? recent.score : static_cast<long double>(p.crescent.YallopQ);
-    band.q = q;
-    if (band.verdict > 0 && age > 0.0L && age <= 7.0L) {
-        band.text = SunsetBand::Text::Verdict;
-        band.showQ = band.yallop || odeh;
-        band.verdictText = VerdictText(criterion, band.verdict);
-    } else if (age > 7.0L || age < 0.0L) {
-        band.text = SunsetBand::Text::MoonNotNew;
-    } else {
-        band.text = SunsetBand::Text::NotVisible;
-        if (band.yallop || odeh) {
-            band.showQ = odeh ? recent.computed : q > -99.0L;
-            if (criterion == kYallop && st.yallopTime == 1 && p.crescent.YallopLagHours < 0.0L)
-                band.text = SunsetBand::Text::NotApplicable;
-            // Yallop as published and Odeh are judged at the best time only.
-            if (criterion != kYallop && !recent.computed && recent.moonSets) band.text = SunsetBand::Text::NotApplicable;
-        }
-    }
+    const SunsetVerdict v = DescribeSunsetVerdict(p, criterion, band.verdict, p.crescent.SituationAtSunset.moonAge);
+    band.yallop = v.yallop;
+    band.scoreName = v.scoreName;
+    band.q = v.q;
+    band.showQ = v.showQ;
+    band.text = v.text;
+    band.verdictText = v.verdictText;
 }
 
 void ComputeMinus5Band(Program& p, bool noSunset, bool lagComputed, Minus5Band& band) {
@@ -201,6 +186,8 @@ void ComputeMinus5Band(Program& p, bool noSunset, bool lagComputed, Minus5Band& 
     band.starred = !universal && p.time.SummerTimeInForce == 1;
     band.showBestTime = lagComputed && p.crescent.MoonsetLag > 0.0L;
     band.bestTime = p.crescent.BestTime;
+    band.timeUt = t5 - p.CurrentPlace.zone / 15.0L;
+    band.bestTimeUt = band.bestTime - (universal ? 0.0L : p.CurrentPlace.zone / 15.0L + p.time.SummerTimeInForce);
     band.at = FiguresOf(p.crescent.SituationAtMinus5);
 }
 
@@ -253,7 +240,7 @@ SummaryPage RecomputeSummary(Program& p) {
     MoonRiseSet(p, 0);
     SunRiseSet(p, 2);
     const EphemerisState& e = p.eph;
-    const bool noSunset = e.SunRiseSetStatus != kRisesAndSets;
+    const bool noSunset = e.SunRiseSetStatus != RiseSet::kRisesAndSets;
     if (!noSunset) {
         ComputeSunsetSituation(p);
         ComputeMinus5Situation(p);
@@ -282,6 +269,12 @@ SummaryPage RecomputeSummary(Program& p) {
     f.moonset = EventTextOf(e.MoonRiseSetStatus, e.MoonsetNextDay == 1);
     f.moonriseShown = e.EventRise;
     f.moonsetShown = e.EventSet;
+    // The display clock is UT, or the zone in force with its summer hour.
+    const long double displayOffset = universal ? 0.0L : p.CurrentPlace.zone / 15.0L + summerHours;
+    f.sunriseUt = e.SunriseUT;
+    f.sunsetUt = e.SunsetUT;
+    f.moonriseUt = e.EventRise - displayOffset;
+    f.moonsetUt = e.EventSet - displayOffset;
     f.riseAzimuth = e.RiseAzimuth * kRadiansToDegrees;
     f.setAzimuth = e.SetAzimuth * kRadiansToDegrees;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "crescent/sunset_verdict.hpp"
 #include "hijri/hijri_page.hpp"
 #include "state/crescent_state.hpp"
 
@@ -41,6 +42,8 @@ struct SummaryFrame {
     // time-zone name changes its clocks, when each event has its own.
     bool sunriseSummer = false, sunsetSummer = false, moonriseSummer = false, moonsetSummer = false;
     long double riseAzimuth = 0, setAzimuth = 0;              // degrees
+    // The same events in hours UT from 0 h of the date (for Time events).
+    long double sunriseUt = 0, sunsetUt = 0, moonriseUt = 0, moonsetUt = 0;
 
     // The two intervals: shown, "??" (event on the next day) or blank.
     enum class Interval : std::uint8_t { Value, Unknown, Blank };
@@ -75,8 +78,9 @@ struct SunsetBand {
     bool showQ = false;
     long double q = 0;
     const char* scoreName = "q";     // "V" for Odeh
-    enum class Text : std::uint8_t { Verdict, MoonNotNew, NotVisible, NotApplicable } text = Text::NotVisible;
-    std::string verdictText;         // for Text::Verdict
+    using Text = SunsetVerdict::Text;
+    Text text = Text::NotVisible;
+    std::string verdictText;         // for Text::OwnWords
     CriterionInputs inputs;          // what the criterion compared at its sunset
     CriterionQuantities compared;    // and its own further quantities
 };
@@ -89,6 +93,7 @@ struct Minus5Band {
     bool showBestTime = false;
     long double bestTime = 0;
     bool bestTimeStarred = false;
+    long double timeUt = 0, bestTimeUt = 0;  // hours UT from 0 h of the date
     SituationFigures at;
 };
 

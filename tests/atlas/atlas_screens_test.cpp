@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "atlas/atlas_file.hpp"
 #include "atlas/ui/atlas_screens.hpp"
 #include "atlas_test_support.hpp"
 #include "platform/colors.hpp"
@@ -115,6 +118,49 @@ TEST(LoadAtlas, DamagedFilesLoadWhatIsThereAndAreKeptAsideOnSaving) {
         EXPECT_EQ(ReadAtlasOnDisk().placeCount, c.loaded - 1);
         EXPECT_FALSE(LoadedAtlas(h.p).loadedDamaged);
     }
+}
+
+// Something other than a file at TOWNS.DAT or TOWNZONE.TXT: a note naming
+// it, no places (or no zone names), and a later save never replaces it.
+TEST(LoadAtlas, WhatIsNotAFileIsNamedAndNeverReplaced) {
+    struct Case {
+        const char* what;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"directory", "TOWNS.DAT is a directory: no places loaded."},
+        {"fifo", "TOWNS.DAT is not a regular file: no places loaded."},
+        {"zero", "TOWNS.DAT is not a regular file: no places loaded."},
+        {"unreadable", "TOWNS.DAT cannot be read (Input/output error): no places loaded."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDirectory dir;
+        const std::string what = c.what;
+        if (what == "directory") std::filesystem::create_directory("TOWNS.DAT");
+        if (what == "fifo") {
+            ASSERT_EQ(::mkfifo("TOWNS.DAT", 0600), 0);
+        }
+        if (what == "zero") std::filesystem::create_symlink("/dev/zero", "TOWNS.DAT");
+        if (what == "unreadable") std::filesystem::create_symlink("/proc/self/mem", "TOWNS.DAT");
+        const auto before = std::filesystem::symlink_status("TOWNS.DAT").type();
+        HeadlessProgram h;
+        EXPECT_THROW(LoadAtlas(h.p), ScriptExhausted);  // the note waits for a key
+        EXPECT_TRUE(h.ScreenContains(c.note)) << c.note;
+        EXPECT_EQ(LoadedAtlas(h.p).placeCount, 0);
+        EXPECT_FALSE(SaveAtlasFile(h.p).ok);
+        EXPECT_EQ(std::filesystem::symlink_status("TOWNS.DAT").type(), before);
+    }
+    ScratchDirectory dir;
+    WriteAtlas(NumberedNames(3));
+    std::filesystem::remove("TOWNZONE.TXT");
+    std::filesystem::create_directory("TOWNZONE.TXT");
+    HeadlessProgram h;
+    LoadAtlas(h.p);
+    EXPECT_TRUE(h.ScreenContains("TOWNZONE.TXT is a directory: time-zone names are not used."));
+    EXPECT_EQ(LoadedAtlas(h.p).placeCount, 3);
+    EXPECT_FALSE(SaveAtlasFile(h.p).ok);
+    EXPECT_TRUE(std::filesystem::is_directory("TOWNZONE.TXT"));
 }
 
 // The shipped atlas cut short, 407 of its 698 places there: the note stays
@@ -393,9 +439,39 @@ TEST(ChangePlace, SixtyMinutesCarryIntoTheDegreesSoEnterAcceptsThem) {
     std::copy(encoded.begin(), encoded.end(), bytes.begin() + kAtlasRecordSize);
     WriteFileAtomically("TOWNS.DAT", bytes);
     RunAtlasWith(h, "3aa\r" + std::string(11, '\r') + " X");
-    const Atlas disk = ReadAtlasOnDisk();
-    EXPECT_EQ(disk.AtlasTable[1].latitude, 11.0f);
-    EXPECT_EQ(disk.AtlasTable[1].longitude, -21.0f);
+    const Atlas disk = ReadAtlasOnDisk();  // accepted, and kept as stored
+    EXPECT_EQ(disk.AtlasTable[1].latitude, 10.9999f);
+    EXPECT_EQ(disk.AtlasTable[1].longitude, -20.99999f);
+}
+
+// ENTER at every field keeps the stored coordinates to the last digit, not
+// rounded to the minute the proposals show; a field typed anew is taken.
+TEST(ChangePlace, EnterKeepsTheStoredCoordinatesExactly) {
+    struct Case {
+        const char* keys;  // after the name, country and blank line
+        float latitude, longitude;
+    };
+    const Case cases[] = {
+        {"\r\r\r\r\r\r\r\r\r", 12.77944f, 45.03667f},          // Aden: 12 47' N, 45 02' E as proposed
+        {"\r13\r\r\r\r\r\r\r\r", 13.0f + 47.0f / 60, 45.03667f},  // new degrees: typed, to the minute
+        {"\r\r\r\r\r3\r\r\r\r", 12.77944f, 45.05f},              // new longitude minutes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        ScratchDirectory dir;
+        HeadlessProgram h;
+        auto bytes = AtlasBytes({"ADEN"});
+        AtlasRecord r = test::TestTown("ADEN", 12.77944f, 45.03667f);
+        r.zone = 3.0f * 15;
+        const auto encoded = EncodeAtlasRecord(r);
+        std::copy(encoded.begin(), encoded.end(), bytes.begin() + kAtlasRecordSize);
+        WriteFileAtomically("TOWNS.DAT", bytes);
+        RunAtlasWith(h, std::string("3aden\r\r\r") + c.keys + "\r\r X");
+        const Atlas disk = ReadAtlasOnDisk();
+        EXPECT_FLOAT_EQ(disk.AtlasTable[1].latitude, c.latitude);
+        EXPECT_FLOAT_EQ(disk.AtlasTable[1].longitude, c.longitude);
+        EXPECT_EQ(disk.AtlasTable[1].zone, 45.0f);
+    }
 }
 
 TEST(ChangePlace, NewNameAndCountry) {

@@ -3,7 +3,9 @@
 // And the settings and atlas files, which the batch reads and never writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "cli_support.hpp"
 #include "common/files.hpp"
@@ -31,6 +33,13 @@ TEST(BatchErrors, OneLineStatusTwoAndNothingWritten) {
         {{"moon", "--place", "Makkah", "--lat", "10", "--lon", "10"}, "--place Makkah"},
         {{"moon", "--zone", "3"}, "--zone 3"},
         {{"visibility", "--criterion", "Danjon"}, "--criterion Danjon"},
+        // Numbers are digits alone: none of these may become another criterion.
+        {{"visibility", "--criterion", "-1"}, "--criterion -1: not a criterion number"},
+        {{"visibility", "--criterion", "1.5"}, "--criterion 1.5: not a criterion number"},
+        {{"visibility", "--criterion", "1-2"}, "--criterion 1-2: not a criterion number"},
+        {{"visibility", "--criterion", "1 8"}, "--criterion 1 8: not a criterion number"},
+        {{"visibility", "--criterion", "+3"}, "--criterion +3: not a criterion number"},
+        {{"visibility", "--criterion", "99999999999"}, "--criterion 99999999999: not a criterion number"},
         {{"scan", "--criterion", "19"}, "--criterion 19"},
         {{"map", "--criterion", "all"}, "--criterion all"},
         {{"map", "--svg", "no/such/folder/map.svg"}, "--svg no/such/folder/map.svg"},
@@ -76,8 +85,8 @@ TEST(BatchSession, ReadsTheSettingsAndTheAtlasAndNeverWritesThem) {
     // Nothing here: the defaults and the shipped atlas; nothing is created.
     const BatchAnswer defaults = RunCli({"moon", "--at", "2024-03-11T19:00"});
     ASSERT_EQ(defaults.status, 0) << defaults.err;
-    EXPECT_EQ(defaults.json["place"]["name"], "MAKKAH");
-    EXPECT_EQ(defaults.json["options"]["criterion_id"], 12);
+    EXPECT_EQ(defaults.json["records"][0]["place"]["name"], "MAKKAH");
+    EXPECT_EQ(defaults.json["records"][0]["options"]["criterion_id"], 12);
     EXPECT_TRUE(fs::is_empty(dir.Path()));
 
     // A DEFAULTS.HX of this directory: its criterion and its place.
@@ -90,8 +99,8 @@ TEST(BatchSession, ReadsTheSettingsAndTheAtlasAndNeverWritesThem) {
     const auto before = fs::last_write_time(kSettingsFileName);
     const BatchAnswer own = RunCli({"moon", "--at", "2024-03-11T19:00"});
     ASSERT_EQ(own.status, 0) << own.err;
-    EXPECT_EQ(own.json["options"]["criterion_id"], 5);
-    EXPECT_EQ(own.json["place"]["name"], "CAIRO");
+    EXPECT_EQ(own.json["records"][0]["options"]["criterion_id"], 5);
+    EXPECT_EQ(own.json["records"][0]["place"]["name"], "CAIRO");
     EXPECT_EQ(ReadWholeFile(kSettingsFileName), bytes);
     EXPECT_EQ(fs::last_write_time(kSettingsFileName), before);
     EXPECT_FALSE(fs::exists("TOWNS.DAT"));
@@ -102,8 +111,8 @@ TEST(BatchSession, ReadsTheSettingsAndTheAtlasAndNeverWritesThem) {
     const BatchAnswer chosen = RunCli({"visibility", "--settings", "other.hx", "--atlas", "towns-copy.dat", "--date",
                                        "2024-03-11", "--criterion", "saao"});
     ASSERT_EQ(chosen.status, 0) << chosen.err;
-    EXPECT_EQ(chosen.json["place"]["name"], "CAIRO");
-    EXPECT_EQ(chosen.json["criteria"][0]["criterion_id"], 10);
+    EXPECT_EQ(chosen.json["records"][0]["place"]["name"], "CAIRO");
+    EXPECT_EQ(chosen.json["records"][0]["criterion_id"], 10);
     EXPECT_EQ(std::vector<std::string>({"other.hx", "towns-copy.dat"}).size(),
               static_cast<std::size_t>(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator())));
 
@@ -118,7 +127,7 @@ TEST(BatchSession, ReadsTheSettingsAndTheAtlasAndNeverWritesThem) {
 
 TEST(BatchHelp, EveryCommandHasHelpAndTheProgramAVersion) {
     ScratchDirectory dir;
-    for (const char* command : {"moon", "visibility", "hijri", "scan", "map", "eclipses", "phases", "sky"}) {
+    for (const char* command : {"moon", "visibility", "hijri", "scan", "map", "atlas", "eclipses", "phases", "sky"}) {
         const BatchAnswer a = RunCli({command, "--help"});
         EXPECT_EQ(a.status, 0) << command;
         EXPECT_NE(a.out.find("--format"), std::string::npos) << command;
@@ -139,10 +148,36 @@ TEST(BatchFormats, CsvTablesAndAlignedText) {
     EXPECT_NE(csv.out.find("\nsolar,2024-04-08T18:18:54,2024-04-08T18:17:39Z,"), std::string::npos);
     EXPECT_NE(csv.out.find(",\"central, total\","), std::string::npos);  // a field with a comma is quoted
 
-    const BatchAnswer pairs = RunCli({"moon", "--place", "makkah", "--at", "2024-03-11T19:00", "--format", "csv"});
-    ASSERT_EQ(pairs.status, 0) << pairs.err;
-    EXPECT_EQ(pairs.out.rfind("key,value\ncommand,moon\nhilalix_version,6.0\nschema_version,2\nplace.name,MAKKAH\n", 0), 0u) << pairs.out.substr(0, 80);
-    EXPECT_NE(pairs.out.find("\nat_sunset.visibility.text,A: Easily visible\n"), std::string::npos);
+    // One wide row a record, with the same columns for a place without sunset.
+    const BatchAnswer wide = RunCli({"moon", "--place", "makkah", "--place", "longyearbyen", "--at", "2024-06-11T19:00", "--format", "csv"});
+    ASSERT_EQ(wide.status, 0) << wide.err;
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(wide.out);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        std::string cell;
+        bool quoted = false;
+        for (char c : line) {
+            if (c == '"') quoted = !quoted;
+            else if (c == ',' && !quoted) { cells.push_back(cell); cell.clear(); }
+            else cell += c;
+        }
+        cells.push_back(cell);
+        lines.push_back(cells);
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].size(), lines[0].size());
+    EXPECT_EQ(lines[2].size(), lines[0].size());
+    const auto column = [&](const std::string& name) {
+        return static_cast<std::size_t>(std::find(lines[0].begin(), lines[0].end(), name) - lines[0].begin());
+    };
+    ASSERT_LT(column("at_sunset.visibility.text"), lines[0].size());
+    EXPECT_EQ(lines[1][column("place.name")], "MAKKAH");
+    EXPECT_EQ(lines[2][column("place.name")], "LONGYEARBYEN");
+    EXPECT_EQ(lines[2][column("at_sunset.no_sunset")], "true");
+    EXPECT_EQ(lines[2][column("at_sunset.visibility.text")], "No sunset today!");
+    EXPECT_EQ(lines[2][column("at_sunset.moon_alt_deg")], "");
+    EXPECT_EQ(wide.out.find('{'), std::string::npos);  // never JSON text in a cell
 
     const BatchAnswer text = RunCli({"phases", "--from", "2024-03-01", "--to", "2024-03-31", "--format", "text"});
     ASSERT_EQ(text.status, 0) << text.err;

@@ -3,6 +3,7 @@
 // 2 and one line on standard error, never with an escaping exception or a crash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,13 +14,14 @@ namespace hilalix::test {
 namespace {
 
 const std::vector<std::string> kCommands = {"moon", "visibility", "hijri", "scan", "map",
-                                            "eclipses", "phases", "sky", "score"};
+                                            "eclipses", "phases", "sky", "score", "atlas"};
 
 const std::vector<std::string> kOptions = {
     "--place", "--lat", "--lon", "--zone", "--height", "--summer", "--at", "--date", "--from", "--to",
     "--months", "--year", "--criterion", "--start", "--resolution", "--lat-range", "--map-type", "--size",
     "--globe-rotation", "--globe-tilt", "--format", "--settings", "--atlas", "--threads", "--records",
-    "--svg", "--geojson", "--kml", "--html", "--png", "--scan-file", "--bogus", "-x", "--"};
+    "--svg", "--geojson", "--kml", "--html", "--png", "--scan-file", "--criteria", "--out", "--formats", "--shard",
+    "--bogus", "-x", "--"};
 
 // Values that are wrong, extreme or odd, and a few good ones (none that makes
 // a long run: no fine map grid, no long Hijri table).
@@ -33,7 +35,14 @@ const std::vector<std::string> kValues = {
     "makkah", "MAKKAH", "london", "no such town", "json", "csv", "text", "xml", "auto", "flat", "split",
     "globe", "640x480", "800x600", "0x0", "10x", "x10", "100000x100000", "-1:1", "1:-1", "0:10", "10:0",
     "nan:1", "-90:90", ":", "a:b", "/nonexistent/dir/file", "/dev/null", "out.svg", "out.geojson",
-    "%s%s%n", std::string(300, 'A'), "\xff\xfe\x80", "caf\xc3\xa9", "--place", "-1e-9"};
+    "%s%s%n", std::string(300, 'A'), "\xff\xfe\x80", "caf\xc3\xa9", "--place", "-1e-9", "1/1", "2/3", "3/3",
+    "0/3", "4/3", "1/0", "a/b", "/", "-1/2", "geojson,png", "svg,kml,html", "geojson,bogus", ",", "yallop,0", "0,all,18",
+    "13,12", "atlas-out"};
+
+// An atlas over at most a month of evenings on a coarse grid: its dates and
+// resolution are drawn from these instead.
+const std::vector<std::string> kAtlasRangeValues = {"", "abc", "2024-03-10", "2024-03-12", "2024-04-09", "2024-02-30",
+                                                    "2101-01-01", "0", "5", "10", "nan", "-1"};
 
 // The options a command's --help lists.
 std::vector<std::string> OwnOptions(const std::string& command) {
@@ -65,12 +74,18 @@ TEST(BatchHostileArguments, AlwaysAnAnswerOrOneLineAndStatusTwo) {
                 const std::string option = std::uniform_int_distribution<int>(0, 4)(random) ? pick(own) : pick(kOptions);
                 resolution = resolution || option == "--resolution";
                 args.push_back(option);
-                if (std::uniform_int_distribution<int>(0, 9)(random) > 0) args.push_back(pick(kValues));
+                const bool bounded = args[0] == "atlas" && (option == "--from" || option == "--to" || option == "--resolution");
+                if (std::uniform_int_distribution<int>(0, 9)(random) > 0) args.push_back(pick(bounded ? kAtlasRangeValues : kValues));
             }
             // A map on the coarsest grid unless the resolution is among the values tried.
-            if (args[0] == "map" && !resolution) {
+            if ((args[0] == "map" || args[0] == "atlas") && !resolution) {
                 args.push_back("--resolution");
                 args.push_back("10");
+            }
+            // An atlas needs a folder: mostly one that can be made.
+            if (args[0] == "atlas" && std::find(args.begin(), args.end(), "--out") == args.end()) {
+                args.push_back("--out");
+                args.push_back("atlas-out");
             }
             std::string line;
             for (const std::string& a : args) line += "[" + a + "] ";

@@ -29,7 +29,7 @@ TEST(HijriCommand, LocalCalendarAsTheScreenShowsItPageAfterPage) {
     ScratchDirectory dir;
     const BatchAnswer a = RunCli({"hijri", "--place", "Makkah", "--from", "2024-01-01", "--months", "24"});
     ASSERT_EQ(a.status, 0) << a.err;
-    const Json& months = a.json["months"];
+    const Json& months = a.json["records"];
     ASSERT_EQ(months.size(), 24u);
     const std::string keys = "1MAKKAH\r2024\r1\r1\r";
     const auto first = ScreenAfter(keys, ShowHijriMenu);
@@ -52,7 +52,7 @@ TEST(HijriCommand, TrizonalRowsAsTheTrizonalTable) {
     ScratchDirectory dir;
     const BatchAnswer a = RunCli({"hijri", "--zones", "--from", "2024-01-01"});
     ASSERT_EQ(a.status, 0) << a.err;
-    const Json& months = a.json["months"];
+    const Json& months = a.json["records"];
     ASSERT_EQ(months.size(), 12u);
     const auto screen = ScreenAfter("22024\r1\r1\r", ShowHijriMenu);
     for (const Json& m : months) {

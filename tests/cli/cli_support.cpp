@@ -3,6 +3,7 @@
 #include <png.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -74,6 +75,13 @@ std::string IsoDateFromWords(const std::vector<std::string>& words, std::size_t 
 }
 
 std::string ClockOf(const std::string& iso) { return iso.size() >= 19 ? iso.substr(11, 8) : ""; }
+
+std::string ClockOfMinutes(const nlohmann::ordered_json& minutes) {
+    const long seconds = std::lround(minutes.get<double>() * 60.0);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
 
 std::string MinuteOf(const std::string& iso) {
     if (iso.size() < 19) return "";

@@ -50,6 +50,8 @@ std::string IsoDateFromWords(const std::vector<std::string>& words, std::size_t 
 
 // "HH:MM:SS" of an ISO 8601 date-time "YYYY-MM-DDTHH:MM:SS[offset]".
 std::string ClockOf(const std::string& iso);
+// "HH:MM:SS" of a duration in minutes, to the nearest second.
+std::string ClockOfMinutes(const nlohmann::ordered_json& minutes);
 // "HH:MM" of it rounded to the minute, as the screens round.
 std::string MinuteOf(const std::string& iso);
 // The offset of an ISO 8601 local date-time in hours ("+05:30" -> 5.5, "Z" -> 0).

@@ -32,8 +32,8 @@ std::string Binary(const std::string& args) {
 
 TEST(CommandLine, TheHelpListsEveryCommandAndOnlyOptionsThatExist) {
     ScratchDirectory dir;
-    EXPECT_EQ(ListedCommands(), (std::vector<std::string>{"moon", "visibility", "hijri", "scan", "map", "eclipses",
-                                                          "phases", "sky", "score", "serve"}));
+    EXPECT_EQ(ListedCommands(), (std::vector<std::string>{"moon", "visibility", "hijri", "scan", "map", "atlas", "eclipses",
+                                                          "phases", "sky", "score", "calendar", "serve"}));
     // Every option of the usage text is one the interactive program accepts.
     const std::string usage = kUsageText;
     for (std::size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {

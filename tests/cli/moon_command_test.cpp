@@ -49,19 +49,19 @@ TEST(MoonCommand, EveryPageOfTheSummaryHasTheSameFigures) {
     ScratchDirectory dir;
     const BatchAnswer a = RunCli({"moon", "--place", "makkah", "--at", "2024-03-11T19:00"});
     ASSERT_EQ(a.status, 0) << a.err;
-    const Json& j = a.json;
+    const Json& j = a.json["records"][0];
     const std::string entry = "MAKKAH\r2024\r3\r11\r19\r0\r0\r";
 
     const auto page1 = SummaryScreen(entry, 1);
     EXPECT_EQ(j["place"]["name"], "MAKKAH");
     EXPECT_EQ(First(page1, "JD:"), Fixed(j["instant"]["jd_0h"].get<double>(), 1));
     EXPECT_EQ(First(page1, "Mag Dec:"), Fixed(j["magnetic"]["declination_deg"].get<double>(), 3));
-    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Time:")), j["instant"]["time"]);
-    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Apparent Sunrise:")), j["sun"]["rise"]);
-    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Apparent Sunset:")), j["sun"]["set"]);
-    EXPECT_EQ(ClockFromWords(WordsAfter(page1, " Moon Rise:")), j["moonrise"]["time"]);
-    EXPECT_EQ(ClockFromWords(WordsAfter(page1, " Moon Set:")), j["moonset"]["time"]);
-    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Sunset-Moonset:")), j["sunset_to_moonset"]);
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Time:")), ClockOf(j["instant"]["local"]));
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Apparent Sunrise:")), ClockOf(j["sun"]["rise_local"]));
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Apparent Sunset:")), ClockOf(j["sun"]["set_local"]));
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, " Moon Rise:")), ClockOf(j["moonrise"]["local"]));
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, " Moon Set:")), ClockOf(j["moonset"]["local"]));
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Sunset-Moonset:")), ClockOfMinutes(j["sunset_to_moonset_min"]));
     EXPECT_EQ(First(page1, " Moon Dec:"), Fixed(j["at_time"]["moon_dec_deg"].get<double>(), 3));
     EXPECT_EQ(First(page1, " Moon RA:"), Fixed(j["at_time"]["moon_ra_h"].get<double>(), 3));
     ExpectBand(page1, j["at_time"], "page 1");
@@ -70,9 +70,9 @@ TEST(MoonCommand, EveryPageOfTheSummaryHasTheSameFigures) {
         const auto w = WordsAfter(page1, label, 8);
         ASSERT_EQ(w.size(), 8u) << label;
         const Json& e = j["phases"][key];
-        EXPECT_EQ(IsoDateFromWords(w), e["date_td"]) << label;
+        EXPECT_EQ(IsoDateFromWords(w), e["tt"].get<std::string>().substr(0, 10)) << label;
         EXPECT_EQ(w[4], Fixed(e["jde"].get<double>(), 4)) << label;
-        EXPECT_EQ(ClockFromWords(w, 5), e["time_td"]) << label;
+        EXPECT_EQ(ClockFromWords(w, 5), ClockOf(e["tt"])) << label;
     }
 
     const auto page2 = SummaryScreen(entry, 2);
@@ -85,8 +85,8 @@ TEST(MoonCommand, EveryPageOfTheSummaryHasTheSameFigures) {
 
     const auto page3 = SummaryScreen(entry, 3);
     ExpectBand(page3, j["at_sun_minus_5"], "page 3");
-    EXPECT_EQ(ClockFromWords(WordsAfter(page3, "BELOW HORIZON>"), 1), j["at_sun_minus_5"]["time"]);
-    EXPECT_EQ(ClockFromWords(WordsAfter(page3, "Best Time:")), j["at_sun_minus_5"]["best_time"]);
+    EXPECT_EQ(ClockFromWords(WordsAfter(page3, "BELOW HORIZON>"), 1), ClockOf(j["at_sun_minus_5"]["local"]));
+    EXPECT_EQ(ClockFromWords(WordsAfter(page3, "Best Time:")), ClockOf(j["at_sun_minus_5"]["best_time_local"]));
 
     const auto page4 = SummaryScreen(entry, 4);
     const Json& h = j["hijri"];
@@ -103,44 +103,48 @@ TEST(MoonCommand, EveryPageOfTheSummaryHasTheSameFigures) {
 TEST(MoonCommand, LocalTimeWithSummerTimeAndUniversalTime) {
     // London keeps summer time; 21:30 clock time on 1 July 2024 is 20:30 UT.
     ScratchDirectory dir;
-    const BatchAnswer local = RunCli({"moon", "--place", "London", "--at", "2024-07-01T21:30"});
-    const BatchAnswer ut = RunCli({"moon", "--place", "LONDON", "--at", "2024-07-01T20:30", "--ut"});
-    ASSERT_EQ(local.status, 0) << local.err;
-    ASSERT_EQ(ut.status, 0) << ut.err;
-    EXPECT_EQ(local.json["instant"]["clock"], "LT");
-    EXPECT_TRUE(local.json["instant"]["summer_time"].get<bool>());
-    EXPECT_EQ(local.json["instant"]["time"], "21:30:00");
-    EXPECT_EQ(ut.json["instant"]["clock"], "UT");
-    EXPECT_FALSE(ut.json["instant"]["summer_time"].get<bool>());
-    EXPECT_DOUBLE_EQ(local.json["instant"]["jd_ut"].get<double>(), ut.json["instant"]["jd_ut"].get<double>());
-    EXPECT_EQ(local.json["at_time"], ut.json["at_time"]);
-    // The sunset on the local clock is an hour after the sunset on the UT clock.
-    const auto hours = [](const Json& t) {
-        const std::string s = t.get<std::string>();
-        return std::stoi(s.substr(0, 2)) + std::stoi(s.substr(3, 2)) / 60.0;
-    };
-    EXPECT_NEAR(hours(local.json["sun"]["set"]) - hours(ut.json["sun"]["set"]), 1.0, 1.0 / 60);
+    const BatchAnswer localAnswer = RunCli({"moon", "--place", "London", "--at", "2024-07-01T21:30"});
+    const BatchAnswer utAnswer = RunCli({"moon", "--place", "LONDON", "--at", "2024-07-01T20:30", "--ut"});
+    ASSERT_EQ(localAnswer.status, 0) << localAnswer.err;
+    ASSERT_EQ(utAnswer.status, 0) << utAnswer.err;
+    const Json& local = localAnswer.json["records"][0];
+    const Json& ut = utAnswer.json["records"][0];
+    EXPECT_EQ(local["instant"]["entered_as"], "LT");
+    EXPECT_TRUE(local["instant"]["summer_time"].get<bool>());
+    EXPECT_EQ(local["instant"]["local"], "2024-07-01T21:30:00+01:00");
+    EXPECT_EQ(local["instant"]["ut"], "2024-07-01T20:30:00Z");
+    EXPECT_EQ(ut["instant"]["entered_as"], "UT");
+    EXPECT_EQ(ut["instant"]["local"], "2024-07-01T21:30:00+01:00");
+    EXPECT_FALSE(ut["instant"]["summer_time"].get<bool>());
+    EXPECT_DOUBLE_EQ(local["instant"]["jd_ut"].get<double>(), ut["instant"]["jd_ut"].get<double>());
+    EXPECT_EQ(local["at_time"], ut["at_time"]);
+    // The same sunset, on the local clock an hour after the UT clock.
+    EXPECT_EQ(local["sun"], ut["sun"]);
+    EXPECT_EQ(ClockOf(local["sun"]["set_ut"]), "20:22:05");
+    EXPECT_EQ(ClockOf(local["sun"]["set_local"]), "21:22:05");
 
     // The same instant on the screen in local time.
     HeadlessProgram h;
     h.keys.Type("LONDON\r2024\r7\r1\r21\r30\r0\r");
     EXPECT_THROW(ShowSummary(h.p), ScriptExhausted);
     const auto rows = ScreenRows(h);
-    EXPECT_EQ(ClockFromWords(WordsAfter(rows, "Apparent Sunset:")), local.json["sun"]["set"]);
-    EXPECT_EQ(First(rows, " Moon Alt:"), Fixed(local.json["at_time"]["moon_alt_deg"].get<double>(), 3));
+    EXPECT_EQ(ClockFromWords(WordsAfter(rows, "Apparent Sunset:")), ClockOf(local["sun"]["set_local"]));
+    EXPECT_EQ(First(rows, " Moon Alt:"), Fixed(local["at_time"]["moon_alt_deg"].get<double>(), 3));
 }
 
 TEST(MoonCommand, PlaceTypedInTakesTheZoneOfItsLongitude) {
     ScratchDirectory dir;
-    const BatchAnswer a = RunCli({"moon", "--lat", "-33.9", "--lon", "18.4", "--height", "10", "--at", "2024-03-11T19:00"});
-    ASSERT_EQ(a.status, 0) << a.err;
-    EXPECT_TRUE(a.json["place"]["name"].is_null());
-    EXPECT_DOUBLE_EQ(a.json["place"]["zone_hours"].get<double>(), 1.0);
-    EXPECT_EQ(a.json["place"]["height_m"], 10);
-    const BatchAnswer zoned = RunCli({"moon", "--lat", "-33.9", "--lon", "18.4", "--zone", "2", "--at", "2024-03-11T19:00"});
-    ASSERT_EQ(zoned.status, 0) << zoned.err;
-    EXPECT_DOUBLE_EQ(zoned.json["place"]["zone_hours"].get<double>(), 2.0);
-    EXPECT_NE(zoned.json["instant"]["jd_ut"], a.json["instant"]["jd_ut"]);
+    const BatchAnswer answer = RunCli({"moon", "--lat", "-33.9", "--lon", "18.4", "--height", "10", "--at", "2024-03-11T19:00"});
+    ASSERT_EQ(answer.status, 0) << answer.err;
+    const Json& a = answer.json["records"][0];
+    EXPECT_TRUE(a["place"]["name"].is_null());
+    EXPECT_DOUBLE_EQ(a["place"]["zone_hours"].get<double>(), 1.0);
+    EXPECT_EQ(a["place"]["height_m"], 10);
+    const BatchAnswer zonedAnswer = RunCli({"moon", "--lat", "-33.9", "--lon", "18.4", "--zone", "2", "--at", "2024-03-11T19:00"});
+    ASSERT_EQ(zonedAnswer.status, 0) << zonedAnswer.err;
+    const Json& zoned = zonedAnswer.json["records"][0];
+    EXPECT_DOUBLE_EQ(zoned["place"]["zone_hours"].get<double>(), 2.0);
+    EXPECT_NE(zoned["instant"]["jd_ut"], a["instant"]["jd_ut"]);
 }
 
 TEST(MoonCommand, PhysicalEphemerisAsTheCloseUpShowsIt) {
@@ -158,7 +162,7 @@ TEST(MoonCommand, PhysicalEphemerisAsTheCloseUpShowsIt) {
         ScratchDirectory dir;
         const BatchAnswer a = RunCli({"moon", "--place", c.place, "--at", c.at});
         ASSERT_EQ(a.status, 0) << a.err;
-        const Json& e = a.json["physical_ephemeris"];
+        const Json& e = a.json["records"][0]["physical_ephemeris"];
         auto three = [&](const char* key) { return Fixed(e[key].get<double>(), 3); };
 
         HeadlessProgram h;
@@ -184,15 +188,15 @@ TEST(MoonCommand, AtlasPlacesKeepTheClocksOfTheirZoneNames) {
     ScratchDirectory dir;
     const BatchAnswer a = RunCli({"moon", "--place", "Adelaide", "--at", "2024-06-21T12:00"});
     ASSERT_EQ(a.status, 0) << a.err;
-    const Json& j = a.json;
+    const Json& j = a.json["records"][0];
     EXPECT_EQ(j["place"]["zone_name"], "Australia/Adelaide");
     EXPECT_EQ(j["instant"]["summer_time"], false);
     const auto page1 = SummaryScreen("ADELAIDE\r2024\r6\r21\r12\r0\r0\r", 1);
-    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Apparent Sunrise:")), j["sun"]["rise"]);
-    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Apparent Sunset:")), j["sun"]["set"]);
-    EXPECT_EQ(ClockFromWords(WordsAfter(page1, " Moon Rise:")), j["moonrise"]["time"]);
-    EXPECT_EQ(ClockFromWords(WordsAfter(page1, " Moon Set:")), j["moonset"]["time"]);
-    EXPECT_EQ(j["sun"]["rise"], "07:21:53");  // 07:22 in the published almanacs of the day
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Apparent Sunrise:")), ClockOf(j["sun"]["rise_local"]));
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, "Apparent Sunset:")), ClockOf(j["sun"]["set_local"]));
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, " Moon Rise:")), ClockOf(j["moonrise"]["local"]));
+    EXPECT_EQ(ClockFromWords(WordsAfter(page1, " Moon Set:")), ClockOf(j["moonset"]["local"]));
+    EXPECT_EQ(j["sun"]["rise_local"], "2024-06-21T07:21:53+09:30");  // 07:22 in the published almanacs of the day
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST(CriteriaProtocol, EachTestReadsItsOwnQuantities) {
     };
     for (const auto& c : cases) {
         Program p;
-        p.eph.SunRiseSetStatus = 0;
+        p.eph.SunRiseSetStatus = RiseSet::kRisesAndSets;
         p.eph.MoonParallax = 0.95L * kDeg;                 // geocentric semi-diameter 15.53'
         p.eph.MoonTopocentricSemiDiameter = 0.25L * kDeg;  // 15'
         CriterionInputs& in = p.crescent.criterionInputs;
@@ -189,7 +189,7 @@ TEST(CriteriaProtocol, NoSunsetGivesNotVisibleForEveryCriterion) {
     for (CriterionId c : {0, 1, 2, 3, 5, 7, 9, 10, 11, 12, 90}) {
         Program p = EveningAt({75.0L, 20.0L, 1, 0}, 2003, 7, 1, c, 1);
         EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0) << int(c);
-        EXPECT_NE(p.eph.SunRiseSetStatus, 0);
+        EXPECT_NE(p.eph.SunRiseSetStatus, RiseSet::kRisesAndSets);
     }
 }
 
@@ -207,10 +207,10 @@ TEST(CriteriaProtocol, YallopAtMinusFiveWhenTheSunStaysHigher) {
     // gets 5 degrees down (new moon 2025 June 25).
     Program p = EveningAt({63.43L, 10.4L, 1, 0}, 2025, 6, 26, kYallop, 1);
     p.settings.yallopTime = 5;
-    ASSERT_EQ(p.eph.SunRiseSetStatus, 0);
+    ASSERT_EQ(p.eph.SunRiseSetStatus, RiseSet::kRisesAndSets);
     EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0);
     EXPECT_EQ(static_cast<long double>(p.crescent.YallopQ), -999.0L);
-    EXPECT_NE(p.eph.DepressionStatus, 0);
+    EXPECT_NE(p.eph.DepressionStatus, RiseSet::kRisesAndSets);
 }
 
 TEST(CriteriaProtocol, YallopAtEachTimeOnAGoodEvening) {
@@ -231,9 +231,9 @@ TEST(CriteriaProtocol, NoMoonsetGivesNotVisibleForTheLagTests) {
     for (CriterionId c : {kBabylonian, kIbnTariq, kIlyasB, kYallop}) {
         Program p = EveningAt(lapland, 2005, 6, 8, c, 1);
         p.settings.yallopTime = 1;  // the best time needs the lag
-        ASSERT_EQ(p.eph.SunRiseSetStatus, 0);
+        ASSERT_EQ(p.eph.SunRiseSetStatus, RiseSet::kRisesAndSets);
         EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0) << int(c);
-        EXPECT_NE(p.eph.MoonRiseSetStatus, 0) << int(c);
+        EXPECT_NE(p.eph.MoonRiseSetStatus, RiseSet::kRisesAndSets) << int(c);
         if (c == kYallop) {
             EXPECT_EQ(static_cast<long double>(p.crescent.YallopQ), -999.0L);
         }
@@ -251,7 +251,7 @@ TEST(CriteriaProtocol, YallopBestTimeLeavesNoLagOfAnEarlierEvening) {
     p.settings.yallopTime = 1;
     p.crescent.YallopLagHours = -0.5L;
     EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0);
-    ASSERT_NE(p.eph.MoonRiseSetStatus, 0);
+    ASSERT_NE(p.eph.MoonRiseSetStatus, RiseSet::kRisesAndSets);
     EXPECT_EQ(p.crescent.YallopLagHours, 0.0L);
 }
 

@@ -65,7 +65,27 @@ TEST(CriterionComparison, PolarDayHasNoSunset) {
     test::SetUpEvening(p, {78.2L, 15.6L, 1, 0}, 2025, 6, 26);
     const EveningComparison all = CompareCriteria(p);
     EXPECT_TRUE(all.noSunset);
-    for (const CriterionComparisonRow& row : all.rows) EXPECT_EQ(row.verdict, 0) << row.name;
+    for (const CriterionComparisonRow& row : all.rows) {
+        if (row.id == kUmmAlQura) continue;  // Makkah's rule, below
+        EXPECT_EQ(row.verdict, 0) << row.name;
+        if (row.hasTest) {
+            EXPECT_EQ(row.note, "no sunset") << row.name;
+        }
+    }
+}
+
+// Umm al-Qura is Makkah's rule wherever the user stands: from Svalbard in
+// polar night, on the evening before 1 Jumada II 1446, the month begins.
+TEST(CriterionComparison, UmmAlQuraIsJudgedAtMakkahFromAPlaceWithoutSunset) {
+    Program p;
+    test::SetUpEvening(p, {78.2L, 15.6L, 1, 0}, 2024, 12, 1);
+    const EveningComparison all = CompareCriteria(p);
+    EXPECT_TRUE(all.noSunset);
+    const CriterionComparisonRow& row = all.rows[kUmmAlQura];
+    ASSERT_EQ(row.id, kUmmAlQura);
+    EXPECT_EQ(row.verdict, 1);
+    EXPECT_TRUE(row.note.empty()) << row.note;
+    EXPECT_FALSE(row.quantities.empty());
 }
 
 // An evening of December 2003 (conjunction on the 23rd) at a place.
@@ -84,7 +104,8 @@ TEST(CriterionScoring, CountsAndReports) {
     const ScoreReport r = ScoreCriteria(Program{}, {seen, before});
     EXPECT_EQ(r.records, 2);
     EXPECT_EQ(r.seen, 1);
-    ASSERT_EQ(r.criteria.size(), 19u);  // every criterion with a test
+    ASSERT_EQ(r.criteria.size(), 18u);  // every criterion with a test but Umm al-Qura, a calendar rule at Makkah
+    for (const CriterionScore& s : r.criteria) EXPECT_NE(s.id, kUmmAlQura);
     for (const CriterionScore& s : r.criteria) {
         EXPECT_EQ(s.hits + s.misses, 1) << s.name;
         EXPECT_EQ(s.falseAlarms + s.correctRejections, 1) << s.name;

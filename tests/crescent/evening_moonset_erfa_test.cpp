@@ -76,9 +76,9 @@ TEST(EveningMoonsetLagErfa, HighLatitudeSummers) {
                     p.settings.topocentric = 0;
                     const CalendarDate c = CalendarDateFromDayNumber(first + i);
                     test::SetUpEvening(p, {latitude, longitude, zone, 0}, c.year, c.month, c.day);
-                    if (p.eph.SunRiseSetStatus != kRisesAndSets) continue;  // midnight sun
+                    if (p.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) continue;  // midnight sun
                     MoonRiseSet(p, 0);
-                    if (p.eph.MoonRiseSetStatus != kRisesAndSets) continue;
+                    if (p.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets) continue;
                     const double midnight =
                         double(p.time.MidnightDayNumber) + test::kJulianDayOffset - double(zone) / 24.0;
                     const SkyEvening sky = ErfaEvening(latitude, longitude, midnight + double(p.eph.SunsetLocal) / 24.0,
@@ -126,7 +126,7 @@ TEST(EveningMoonsetLag, SecondMoonsetOfTheDate) {
     p.settings.sunsetKind = 'A';
     test::SetUpEvening(p, {65.0L, -148.0L, -10.0L, 0}, 2025, 6, 27);
     MoonRiseSet(p, 0);
-    ASSERT_EQ(p.eph.MoonRiseSetStatus, kRisesAndSets);
+    ASSERT_EQ(p.eph.MoonRiseSetStatus, RiseSet::kRisesAndSets);
     EXPECT_NEAR(double(p.eph.EventSet), 0.3, 0.05);  // the morning's moonset
     const long double lag = EveningMoonsetLag(p);
     EXPECT_NEAR(double(lag) * 60.0, 59.0, 2.0);

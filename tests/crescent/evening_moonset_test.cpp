@@ -40,7 +40,7 @@ TEST(EveningMoonsetLag, MoonSettingAfterMidnightGivesAPositiveLag) {
     for (int day = 18; day <= 23; ++day) {
         Program p = Oslo();
         Evening(p, day);
-        ASSERT_EQ(p.eph.MoonRiseSetStatus, 0);
+        ASSERT_EQ(p.eph.MoonRiseSetStatus, RiseSet::kRisesAndSets);
         ASSERT_LT(MoonsetLag(p), 0.0L) << day;  // the date's own moonset is not the evening's
         const long double sunset = SunsetShown(p);
         const long double rise = p.eph.EventRise, set = p.eph.EventSet;

@@ -85,7 +85,7 @@ const test::EveningPlace kMelaka{2.2L, 102.25L, 8, 10};
 TEST(CrescentGeometry, SituationAtSunsetOfARealEvening) {
     Program p;
     test::SetUpEvening(p, kMelaka, 2003, 12, 24);
-    ASSERT_EQ(p.eph.SunRiseSetStatus, 0);
+    ASSERT_EQ(p.eph.SunRiseSetStatus, RiseSet::kRisesAndSets);
     const long double sunset = p.eph.SunsetUT;
     MoonSunSituation s = ComputeSituation(p, sunset);
     FillHorizonCoordinates(p, s, sunset + 8, -1);
@@ -131,7 +131,7 @@ TEST(CrescentGeometry, LagBestTimeAndMinusFive) {
     Program p;
     test::SetUpEvening(p, kMelaka, 2003, 12, 24);
     MoonRiseSet(p, 0);
-    ASSERT_EQ(p.eph.MoonRiseSetStatus, 0);
+    ASSERT_EQ(p.eph.MoonRiseSetStatus, RiseSet::kRisesAndSets);
     const long double lag = MoonsetLag(p);
     EXPECT_GT(lag, 0.5L);
     EXPECT_LT(lag, 2.0L);

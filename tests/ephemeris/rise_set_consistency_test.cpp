@@ -71,7 +71,7 @@ TEST(RiseSetConsistency, SunStandsAtTheSearchedAltitude) {
             for (std::int16_t day = 1; day <= 28; day += 9) {
                 Program p = LocalProgramAt(s, month, day);
                 SunRiseSet(p, 2);
-                ASSERT_EQ(p.eph.SunRiseSetStatus, kRisesAndSets);
+                ASSERT_EQ(p.eph.SunRiseSetStatus, RiseSet::kRisesAndSets);
                 for (long double ut : {static_cast<long double>(p.eph.SunriseUT),
                                        static_cast<long double>(p.eph.SunsetUT)}) {
                     const long double error = SunAltitudeAt(p, ut) + 50.0L / 60.0L;
@@ -94,7 +94,7 @@ TEST(RiseSetConsistency, MoonStandsAtTheSearchedAltitudeOnTheEnteredDate) {
             for (std::int16_t day = 1; day <= 28; day += 2) {
                 Program p = LocalProgramAt(s, month, day);
                 MoonRiseSet(p, 0);
-                if (p.eph.MoonRiseSetStatus != kRisesAndSets) continue;
+                if (p.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets) continue;
                 const long double summer = p.time.SummerTimeInForce;
                 const long double zone = p.CurrentPlace.zone / 15.0L;
                 const struct {

@@ -97,7 +97,7 @@ TEST(MoonRiseSetErfa, EveryEventOnItsOwnDateInLocalTime) {
             ConvertEnteredTime(p);
             ASSERT_EQ(p.time.SummerTimeInForce, w.summerTime) << w.name;
             MoonRiseSet(p, 0);
-            ASSERT_EQ(p.eph.MoonRiseSetStatus, kRisesAndSets) << w.name;
+            ASSERT_EQ(p.eph.MoonRiseSetStatus, RiseSet::kRisesAndSets) << w.name;
 
             const double toUniversal = w.site.zoneHours + p.time.SummerTimeInForce;
             const double midnight = double(p.time.MidnightDayNumber) + kJulianDayOffset - toUniversal / 24.0;
@@ -138,7 +138,7 @@ TEST(SunRiseSetErfa, SunsetNearMidnight) {
         Program p = test::ProgramAt(reykjavik, 2023, static_cast<std::int16_t>(6 + (i + 7) / 30),
                                     static_cast<std::int16_t>(1 + (i + 7) % 30));
         SunRiseSet(p, 2);
-        ASSERT_EQ(p.eph.SunRiseSetStatus, kRisesAndSets);
+        ASSERT_EQ(p.eph.SunRiseSetStatus, RiseSet::kRisesAndSets);
         const double minutes = (midnight + double(p.eph.SunsetUT) / 24.0 - evening) * 1440.0;
         worstMinutes = std::fmax(worstMinutes, std::fabs(minutes));
         EXPECT_LT(std::fabs(minutes), 2.0) << "sunset at " << Clock(evening, 0.0) << " UT";

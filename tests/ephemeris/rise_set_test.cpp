@@ -28,7 +28,7 @@ TEST(SunRiseSet, GreenwichOnMarch20_2000) {
         Program p = ProgramAt(kGreenwich, 2000, 3, 20);
         p.settings.sunsetKind = c.kind;
         SunRiseSet(p, 2);
-        EXPECT_EQ(p.eph.SunRiseSetStatus, kRisesAndSets);
+        EXPECT_EQ(p.eph.SunRiseSetStatus, RiseSet::kRisesAndSets);
         EXPECT_NEAR(p.eph.SunriseUT, c.rise, 5 * kSecond) << c.kind;
         EXPECT_NEAR(p.eph.SunsetUT, c.set, 5 * kSecond) << c.kind;
         EXPECT_EQ(static_cast<long double>(p.eph.SunsetInTimeMode), static_cast<long double>(p.eph.SunsetUT));
@@ -38,7 +38,7 @@ TEST(SunRiseSet, GreenwichOnMarch20_2000) {
 TEST(MoonRiseSet, GreenwichOnMarch20_2000) {
     Program p = ProgramAt(kGreenwich, 2000, 3, 20);
     MoonRiseSet(p, 0);
-    EXPECT_EQ(p.eph.MoonRiseSetStatus, kRisesAndSets);
+    EXPECT_EQ(p.eph.MoonRiseSetStatus, RiseSet::kRisesAndSets);
     EXPECT_NEAR(p.eph.EventRise, Hms(18, 35, 49), 5 * kSecond);
     EXPECT_NEAR(p.eph.EventSet, Hms(6, 35, 16), 5 * kSecond);
 }
@@ -85,10 +85,11 @@ TEST(MoonRiseSet, NextDayMarkAwayFromGreenwichTime) {
 TEST(SunRiseSet, PolarDayAndNight) {
     struct Case {
         std::int16_t month, day;
-        std::int16_t status;
-        std::uint8_t depressionStatus;  // the Sun at -5 degrees: in June it stays above
+        RiseSet status;
+        RiseSet depressionStatus;  // the Sun at -5 degrees: in June it stays above
     };
-    const Case cases[] = {{6, 25, kNeverSets, kNeverSets}, {12, 25, kNeverRises, kRisesAndSets}};
+    const Case cases[] = {{6, 25, RiseSet::kNeverSets, RiseSet::kNeverSets},
+                          {12, 25, RiseSet::kNeverRises, RiseSet::kRisesAndSets}};
     for (const Case& c : cases) {
         Program p = ProgramAt({70.0L, 20.0L, 1.0L, 0}, 2000, c.month, c.day);
         p.eph.SunsetUT = 17.0L;  // kept when there is no sunset
@@ -149,7 +150,7 @@ TEST(SunAtDepression, SameTimeAtAnyHeight) {
         Program p = ProgramAt({30.0L, 31.0L, 2.0L, height}, 2000, 3, 20);
         p.settings.topocentric = 1;
         const long double t = SunAtDepression(p, 2);
-        EXPECT_EQ(p.eph.DepressionStatus, 0);
+        EXPECT_EQ(p.eph.DepressionStatus, RiseSet::kRisesAndSets);
         if (height == 0) first = t;
         EXPECT_NEAR(t, first, 1.0L * kSecond) << height;
     }
@@ -179,14 +180,15 @@ TEST(SunRiseSet, LeavesTheMoonEventsAlone) {
 TEST(RiseSetLST, StatusAndAzimuths) {
     struct Case {
         long double decDeg, latitude;
-        std::int16_t status;
+        RiseSet status;
     };
-    const Case cases[] = {{0.0L, 51.5L, kRisesAndSets}, {23.0L, 70.0L, kNeverSets}, {-23.0L, 70.0L, kNeverRises},
-                          {10.0L, 90.0L, kNeverSets},   {-10.0L, -90.0L, kNeverSets}, {10.0L, -90.0L, kNeverRises}};
+    const Case cases[] = {{0.0L, 51.5L, RiseSet::kRisesAndSets}, {23.0L, 70.0L, RiseSet::kNeverSets},
+                          {-23.0L, 70.0L, RiseSet::kNeverRises}, {10.0L, 90.0L, RiseSet::kNeverSets},
+                          {-10.0L, -90.0L, RiseSet::kNeverSets}, {10.0L, -90.0L, RiseSet::kNeverRises}};
     for (const Case& c : cases) {
         const RiseSetResult r = RiseSetLSTAt(1.0L, c.decDeg * kDegree, 0.0L, c.latitude);
         EXPECT_EQ(r.RiseSetStatus, c.status) << c.decDeg << " " << c.latitude;
-        if (c.status == kRisesAndSets) {
+        if (c.status == RiseSet::kRisesAndSets) {
             // The equator rises due east and sets due west, 6 sidereal hours from transit.
             EXPECT_NEAR(r.RiseAzimuth, kDegree * 90.0L, 1e-12L);
             EXPECT_NEAR(r.SetAzimuth, kDegree * 270.0L, 1e-12L);

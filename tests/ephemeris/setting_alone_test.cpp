@@ -64,7 +64,7 @@ TEST(SettingAlone, SunsetAsTheFullSearch) {
                 }
                 ++checked;
                 ASSERT_EQ(alone.eph.SunRiseSetStatus, full.eph.SunRiseSetStatus);
-                if (full.eph.SunRiseSetStatus != kRisesAndSets) break;
+                if (full.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) break;
                 EXPECT_EQ(alone.eph.SunsetLocal.Value(), full.eph.SunsetLocal.Value());
                 EXPECT_EQ(alone.eph.SunsetUT.Value(), full.eph.SunsetUT.Value());
                 EXPECT_EQ(alone.eph.SunsetInTimeMode.Value(), full.eph.SunsetInTimeMode.Value());
@@ -89,7 +89,7 @@ TEST(SettingAlone, MoonsetAsTheFullSearch) {
         }
         ++checked;
         ASSERT_EQ(alone.eph.MoonRiseSetStatus, full.eph.MoonRiseSetStatus);
-        if (full.eph.MoonRiseSetStatus != kRisesAndSets) continue;
+        if (full.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets) continue;
         EXPECT_EQ(alone.eph.EventSet, full.eph.EventSet);
         EXPECT_EQ(alone.eph.MoonsetNextDay, full.eph.MoonsetNextDay);
         EXPECT_EQ(alone.eph.SetAzimuth, full.eph.SetAzimuth);

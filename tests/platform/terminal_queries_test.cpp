@@ -67,6 +67,37 @@ TEST(TerminalQueries, KeysBetweenAnswersAreKeptAndSplitAnswersWait) {
     EXPECT_TRUE(bytes.empty());
 }
 
+TEST(TerminalQueries, HostileNumbersAreNeverTakenAsSizes) {
+    struct Case {
+        const char* reply;
+        int TerminalAnswers::*field;
+    };
+    const Case cases[] = {
+        {"\x1b[6;99999999;99999999t", &TerminalAnswers::cellWidth},
+        {"\x1b[6;99999999;99999999t", &TerminalAnswers::cellHeight},
+        {"\x1b[6;16;99999999999999999999t", &TerminalAnswers::cellWidth},
+        {"\x1b[6;16;0t", &TerminalAnswers::cellWidth},
+        {"\x1b[4;2147483647;2147483647t", &TerminalAnswers::areaWidth},
+        {"\x1b[4;4294967296;100t", &TerminalAnswers::areaHeight},
+        {"\x1b[?1;0;99999999999S", &TerminalAnswers::colourRegisters},
+        {"\x1b[?2;0;2147483648;100S", &TerminalAnswers::sixelMaxWidth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        TerminalAnswers a;
+        std::string bytes = c.reply, typed;
+        ReadTerminalAnswers(bytes, a, typed);
+        EXPECT_EQ(a.*c.field, 0);
+        EXPECT_TRUE(typed.empty());
+    }
+    // Sane values beside them still count.
+    TerminalAnswers a;
+    std::string bytes = "\x1b[6;99999999;8t\x1b[6;17;9t", typed;
+    ReadTerminalAnswers(bytes, a, typed);
+    EXPECT_EQ(a.cellHeight, 17);
+    EXPECT_EQ(a.cellWidth, 9);
+}
+
 TEST(TerminalQueries, LateAnswersAreNoKeys) {
     TerminalKeyDecoder d;
     for (char c : std::string("\x1b[?2;0;800;510S\x1b[?63;1;4c\x1b_Gi=31;OK\x1b\\a")) d.Feed(static_cast<std::uint8_t>(c));

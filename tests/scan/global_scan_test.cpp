@@ -15,6 +15,7 @@
 #include "scan/map_geometry.hpp"
 #include "scan/scan_file.hpp"
 #include "scan_runner.hpp"
+#include "support/full_disk.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix {
@@ -107,6 +108,66 @@ TEST(GlobalScan, GlobeOpensOnTheMostEasterlySighting) {
     EXPECT_EQ(none.p.scan.anyVisible, 0);
     EXPECT_EQ(static_cast<long double>(none.p.scan.globeRotation), 30.0L);
     EXPECT_EQ(static_cast<long double>(none.p.scan.globeTilt), -15.0L);
+}
+
+// The map after the search, cycled once through every presentation (M M M)
+// back to the full map, as the user sees it before SPACE.
+std::vector<std::uint8_t> MapAfterCycling(ScanRunner& r, const std::function<void()>& beforeM = {}) {
+    std::vector<std::uint8_t> shown;
+    r.keys.beforeKey = [&](std::size_t left) {
+        if (left == 4 && beforeM) beforeM();  // before the first M
+    };
+    r.keys.beforeLastKey = [&] { shown = r.h.graphics.Pixels(); };
+    r.Run('1', "MMM");
+    return shown;
+}
+
+int LitDifferences(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int width, bool noteArea) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        const int x = static_cast<int>(i) % width, y = static_cast<int>(i) / width;
+        if ((x < 400 && y >= 56 && y < 68) == noteArea) n += a[i] != b[i];
+    }
+    return n;
+}
+
+// A disk that fills up during the search: said at once on the map, and M
+// redraws every point found, as the panel's sightings are of the whole scan.
+TEST(GlobalScan, AFullDiskIsSaidAndTheMapKeepsEveryPointFound) {
+    ScanRunner normal;
+    const std::vector<std::uint8_t> expected = MapAfterCycling(normal);
+    const std::size_t records = normal.ScanFileBytes().size() / kScanRecordSize;
+    ASSERT_GT(records, 0u);
+
+    ScanRunner full;
+    std::vector<std::uint8_t> shown;
+    {
+        test::FullDisk disk;
+        shown = MapAfterCycling(full);
+    }
+    EXPECT_TRUE(full.ScanFileBytes().empty());  // not a record could be written
+    EXPECT_EQ(full.p.scan.scanFileComplete, 0);
+    EXPECT_EQ(full.p.scan.visibleRecords.size(), records * kScanRecordSize);
+    const int width = full.h.graphics.Width();
+    EXPECT_EQ(LitDifferences(shown, expected, width, false), 0);  // the same points everywhere
+    EXPECT_GT(LitDifferences(shown, expected, width, true), 0);  // and "Disk write error"
+    EXPECT_EQ(full.p.scan.mostEastLongitude, normal.p.scan.mostEastLongitude);
+}
+
+// scan.dat replaced by a directory while the map is shown: M still draws the
+// points found, names the file, and the session goes on.
+TEST(GlobalScan, AScanFileReplacedByADirectoryIsNamedOnTheMap) {
+    ScanRunner normal;
+    const std::vector<std::uint8_t> expected = MapAfterCycling(normal);
+    ScanRunner r;
+    const std::vector<std::uint8_t> shown = MapAfterCycling(r, [] {
+        std::filesystem::remove(kScanFileName);
+        std::filesystem::create_directory(kScanFileName);
+    });
+    const int width = r.h.graphics.Width();
+    EXPECT_EQ(LitDifferences(shown, expected, width, false), 0);
+    EXPECT_GT(LitDifferences(shown, expected, width, true), 0);  // "scan.dat is a directory"
+    EXPECT_TRUE(std::filesystem::is_directory(kScanFileName));
 }
 
 TEST(GlobalScan, OneThreadAndSevenThreadsWriteTheSameFile) {

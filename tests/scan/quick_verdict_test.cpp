@@ -40,9 +40,9 @@ Exact FullComputation(Program& p) {
         case 1: x.testInstantUt = p.eph.SunsetUT + 4.0L / 9.0L * x.lagHours; break;
         default: x.testInstantUt = SunAtDepression(p, 1) - p.CurrentPlace.zone / 15.0L; break;
     }
-    if (p.settings.criterion != kYallop && p.eph.SunRiseSetStatus == 0) {
+    if (p.settings.criterion != kYallop && p.eph.SunRiseSetStatus == RiseSet::kRisesAndSets) {
         MoonRiseSet(p, 0);
-        if (p.eph.MoonRiseSetStatus == 0) x.lagHours = EveningMoonsetLag(p);
+        if (p.eph.MoonRiseSetStatus == RiseSet::kRisesAndSets) x.lagHours = EveningMoonsetLag(p);
     }
     return x;
 }
@@ -110,6 +110,54 @@ TEST(QuickVerdicts, CertainOnesAreTheFullComputationsVerdicts) {
     // quick values are not trusted.
     EXPECT_GT(static_cast<double>(certainWithin60), 0.99 * static_cast<double>(pointsWithin60));
     EXPECT_GT(static_cast<double>(certain), 0.95 * static_cast<double>(points));
+}
+
+// Schaefer's model: the quick verdicts are the full ones where certain, the
+// margins agree to far below the thousandth of a magnitude they are held
+// clear of, and nearly every point is certain.
+TEST(QuickVerdicts, SchaeferAsTheFullComputation) {
+    long long points = 0, certain = 0;
+    double worstMargin = 0;
+    for (int year = 1620; year <= 2090; year += 94) {
+        for (int month : {2, 8}) {
+            Program p;
+            p.settings.criterion = kSchaefer;
+            p.settings.sunsetKind = SunsetKindForCriterion(kSchaefer);
+            p.time.CurrentDateTime = {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month), 15, 12, 0, 0};
+            const long double day = PrepareScanConjunction(p) + 1 + year % 2;
+            SetScanDate(p, day);
+            const DateTime& d = p.time.CurrentDateTime;
+            p.time.DeltaTHours = DeltaT(d.year, d.month, d.day);
+            const QuickEvening evening(day, d.year, p.time.DeltaTHours);
+            for (int lon = -180; lon < 180; lon += 23) {
+                for (int lat = -60; lat <= 60; lat += 8) {
+                    SCOPED_TRACE(testing::Message() << d.year << "-" << d.month << "-" << d.day << " at " << lat << ","
+                                                    << lon);
+                    p.CurrentPlace.latitude = lat;
+                    p.CurrentPlace.longitude = lon;
+                    p.CurrentPlace.zone = ZoneMeridian(lon);
+                    QuickTrace trace;
+                    const QuickOutcome q = QuickJudgement(evening, QuickPlaceOf(p), QuickCriterionOf(p), &trace);
+                    const Exact x = FullComputation(p);
+                    ++points;
+                    if (!q.certain) continue;
+                    ++certain;
+                    ASSERT_EQ(q.verdict, x.verdict);
+                    if (!std::isnan(trace.schaeferEyeMargin)) {
+                        const SchaeferFigures& f = p.crescent.schaefer;
+                        ASSERT_TRUE(f.computed);
+                        const double apart = std::fmax(std::fabs(trace.schaeferEyeMargin - static_cast<double>(f.eyeMargin)),
+                                                       std::fabs(trace.schaeferAidMargin - static_cast<double>(f.aidMargin)));
+                        worstMargin = std::fmax(worstMargin, apart);
+                        EXPECT_LT(apart, 1e-5);
+                    }
+                }
+            }
+        }
+    }
+    RecordProperty("worst_margin_magnitudes", testing::PrintToString(worstMargin));
+    RecordProperty("certain_fraction", testing::PrintToString(static_cast<double>(certain) / static_cast<double>(points)));
+    EXPECT_GT(static_cast<double>(certain), 0.97 * static_cast<double>(points));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "support/test_program.hpp"
 
 namespace hilalix {
@@ -70,6 +72,26 @@ TEST(ScanFile, FailuresLeaveNothingBehind) {
     EXPECT_FALSE(w.Create("no-such-folder/scan.dat"));
     EXPECT_FALSE(w.Append({1, 2, 1, 10.0L}));
     EXPECT_TRUE(ReadScanFile("missing.dat").empty());
+}
+
+// scan.dat is the program's own name: a link there is replaced by the file,
+// never written through, and a FIFO fails at once instead of waiting.
+TEST(ScanFile, ALinkIsReplacedAndAPipeRefusedWithoutWaiting) {
+    test::ScratchDirectory dir;
+    { std::ofstream("victim.txt") << "keep"; }
+    std::filesystem::create_symlink("victim.txt", kScanFileName);
+    ScanFileWriter w;
+    ASSERT_TRUE(w.Create(kScanFileName));
+    ASSERT_TRUE(w.Append({1, 2, 1, 10.0L}));
+    w.Close();
+    EXPECT_FALSE(std::filesystem::is_symlink(kScanFileName));
+    EXPECT_EQ(std::filesystem::file_size(kScanFileName), kScanRecordSize);
+    EXPECT_EQ(std::filesystem::file_size("victim.txt"), 4u);
+
+    std::filesystem::remove(kScanFileName);
+    ASSERT_EQ(::mkfifo(kScanFileName, 0600), 0);
+    EXPECT_FALSE(w.Create(kScanFileName));
+    EXPECT_TRUE(ReadScanFile(kScanFileName).empty());
 }
 
 }  // namespace

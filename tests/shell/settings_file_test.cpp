@@ -6,8 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "common/files.hpp"
+#include "program/session.hpp"
 #include "shell/settings_record.hpp"
+#include "shell/settings_storage.hpp"
 #include "support/full_disk.hpp"
 #include "support/test_program.hpp"
 
@@ -34,6 +38,45 @@ std::vector<std::string> Entries() {
 std::vector<std::uint8_t> Record(const Settings& s) {
     const SettingsRecord r = EncodeSettingsRecord(s);
     return {r.begin(), r.end()};
+}
+
+// The interactive start-up is the session start-up: for a missing, a sound
+// and a damaged DEFAULTS.HX it leaves what StartSession leaves, and the
+// atlas waits for the place entry.
+TEST(LoadSettings, StartsTheProgramAsTheSessionStartUpDoes) {
+    Settings london;
+    london.defaultPlaceName = "LONDON";
+    london.criterion = 5;
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> file;  // empty: no DEFAULTS.HX
+    };
+    const Case cases[] = {{"missing", {}}, {"sound", Record(london)}, {"damaged", {1, 2, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DateTime now{2026, 12, 22, 5, 30, 7};
+        Program session;
+        std::vector<std::uint8_t> sessionFile;
+        {
+            ScratchDirectory dir;
+            if (!c.file.empty()) WriteBytes("DEFAULTS.HX", c.file);
+            StartSession(session, now, AtlasAtStart::OnFirstUse);
+            sessionFile = ReadWholeFile("DEFAULTS.HX").value_or(std::vector<std::uint8_t>{});
+        }
+        ScratchDirectory dir;
+        if (!c.file.empty()) WriteBytes("DEFAULTS.HX", c.file);
+        HeadlessProgram h;
+        h.clock.systemDateTime = now;
+        LoadSettings(h.p);
+        EXPECT_EQ(EncodeSettingsRecord(h.p.settings), EncodeSettingsRecord(session.settings));
+        EXPECT_EQ(h.p.CurrentPlace.name, session.CurrentPlace.name);
+        EXPECT_EQ(h.p.CurrentPlace.latitude.Value(), session.CurrentPlace.latitude.Value());
+        EXPECT_EQ(h.p.CurrentPlace.longitude.Value(), session.CurrentPlace.longitude.Value());
+        EXPECT_EQ(h.p.time.CurrentDateTime, session.time.CurrentDateTime);
+        EXPECT_EQ(ReadWholeFile("DEFAULTS.HX").value_or(std::vector<std::uint8_t>{}), sessionFile);
+        EXPECT_FALSE(h.p.data.atlas);
+        EXPECT_FALSE(fs::exists("TOWNS.DAT"));
+    }
 }
 
 TEST(LoadSettings, MissingFileIsCreatedWithDefaults) {
@@ -223,6 +266,57 @@ TEST(LoadSettings, UnwritableDirectoryKeepsDefaults) {
     EXPECT_TRUE(Entries().empty());
     EXPECT_EQ(h.p.settings.criterion, 12);
     EXPECT_EQ(h.clock.Milliseconds(), 5000u);
+}
+
+TEST(LoadSettings, UnreadableFileIsLeftAloneAndTheDefaultsServeThisRun) {
+    // A link to /proc/self/mem cannot be read by anyone, root included; a
+    // directory, a FIFO and /dev/zero are not settings files; none of them
+    // is replaced, moved or blocks.
+    struct Case {
+        const char* what;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unreadable", "DEFAULTS.HX cannot be read (Input/output error)."},
+        {"directory", "DEFAULTS.HX is a directory."},
+        {"fifo", "DEFAULTS.HX is not a regular file."},
+        {"zero", "DEFAULTS.HX is not a regular file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDirectory dir;
+        const std::string what = c.what;
+        if (what == "unreadable") fs::create_symlink("/proc/self/mem", "DEFAULTS.HX");
+        if (what == "directory") fs::create_directory("DEFAULTS.HX");
+        if (what == "fifo") {
+            ASSERT_EQ(::mkfifo("DEFAULTS.HX", 0600), 0);
+        }
+        if (what == "zero") fs::create_symlink("/dev/zero", "DEFAULTS.HX");
+        const fs::file_status before = fs::symlink_status("DEFAULTS.HX");
+        HeadlessProgram h;
+        ScreenAtPause clock(h);
+        h.p.dev.clock = &clock;
+        h.p.settings.criterion = 3;
+        LoadSettings(h.p);
+        EXPECT_EQ(h.p.settings.criterion, 12);
+        EXPECT_NE(clock.shown.find(c.message), std::string::npos) << clock.shown;
+        EXPECT_NE(clock.shown.find("The defaults are used for this run"), std::string::npos) << clock.shown;
+        EXPECT_EQ(clock.shown.find("not present"), std::string::npos);
+        EXPECT_EQ(Entries(), std::vector<std::string>{"DEFAULTS.HX"});  // no copy, no new file
+        EXPECT_EQ(fs::symlink_status("DEFAULTS.HX").type(), before.type());
+    }
+}
+
+TEST(SaveSettings, ALinkAtTheNameIsReplacedNeverWrittenThrough) {
+    ScratchDirectory dir;
+    WriteBytes("precious.txt", {'k', 'e', 'e', 'p'});
+    fs::create_symlink("precious.txt", "DEFAULTS.HX");
+    HeadlessProgram h;
+    h.p.settings.criterion = 5;
+    ASSERT_TRUE(SaveSettingsFile(h.p));
+    EXPECT_EQ(ReadWholeFile("precious.txt"), (std::vector<std::uint8_t>{'k', 'e', 'e', 'p'}));
+    EXPECT_FALSE(fs::is_symlink("DEFAULTS.HX"));
+    EXPECT_EQ(ReadWholeFile("DEFAULTS.HX"), Record(h.p.settings));
 }
 
 TEST(SaveSettings, Answers) {

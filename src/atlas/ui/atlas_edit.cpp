@@ -35,6 +35,14 @@ DegreesMinutes Split(long double value) {
     return {d, m};
 }
 
+// A value that came back from the dialogue as it was proposed (the same
+// degrees, minutes and side) is the stored one: ENTER keeps it to the last
+// digit instead of rounding it to the minute shown.
+void KeepIfAsProposed(float stored, float& entered) {
+    const DegreesMinutes a = Split(stored), b = Split(entered);
+    if (a.degrees == b.degrees && a.minutes == b.minutes && (stored < 0) == (entered < 0)) entered = stored;
+}
+
 // The coordinate dialogue with the values of a place as proposals.
 void EnterCoordinatesOf(Program& p, long double latitude, long double longitude, long double zone, int height,
                         int summerTime, const std::string& zoneName = {}) {
@@ -167,7 +175,12 @@ bool ChangePlace(Program& p) {
         if (Aborted(p)) return false;
         place.name = newName;
         place.country = newCountry;
+        const AtlasRecord stored = place;
         StorePlaceFields(p.CurrentPlace, place);
+        KeepIfAsProposed(stored.latitude, place.latitude);
+        KeepIfAsProposed(stored.longitude, place.longitude);
+        KeepIfAsProposed(stored.zone, place.zone);
+        LoadPlaceFields(place, p.CurrentPlace);
         changed = true;
     }
     if (!changed) {

@@ -85,19 +85,19 @@ void ShowNoteUntilKey(Program& p, const std::string& note, const std::string& mo
 void LoadAtlas(Program& p) {
     if (p.data.atlas) return;  // read once per run; the editor keeps it current
     TextScreen& s = *p.dev.screen;
-    const AtlasFileLoad load = LoadAtlasFile(p);
+    // Created already when missing; the messages keep the order the user knows.
+    const AtlasFileOpen opened = OpenAtlasFile(p);
+    const AtlasFileLoad& load = opened.load;
     if (load.status == AtlasLoadStatus::Missing) {
         s.WriteLn("File called " + std::string(kAtlasFileName) + " not present in same directory...");
-        s.Write(ShippedAtlasAvailable(p) ? "Copying the shipped atlas...."
-                                         : "Creating a new file....");
+        s.Write(opened.fromShipped ? "Copying the shipped atlas...." : "Creating a new file....");
         p.dev.clock->Delay(2000);
-        bool fromShipped = false;
-        if (!CreateAtlasFile(p, &fromShipped)) {
-            ShowUnsavedNewAtlas(p, fromShipped);
+        if (!opened.created) {
+            ShowUnsavedNewAtlas(p, opened.fromShipped);
             return;
         }
         s.WriteLn("New " + std::string(kAtlasFileName) + " has been created");
-        if (fromShipped) {
+        if (opened.fromShipped) {
             s.WriteLn("as a copy of the atlas shipped with the program (" +
                       std::to_string(LoadedAtlas(p).placeCount) + " places).");
         }

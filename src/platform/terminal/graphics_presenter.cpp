@@ -113,8 +113,11 @@ void GraphicsPresenter::DrawSymbols(std::string& out, const Graphics& g, int col
 }
 
 void GraphicsPresenter::DrawPixels(std::string& out, const Graphics& g, int columns, int rows, bool full) {
-    const PixelSize cell{std::max(pixels_.cell.width, 1), std::max(pixels_.cell.height, 1)};
-    int maxWidth = columns * cell.width, maxHeight = rows * cell.height;
+    // The cell size comes from the terminal or the window size: held to sane
+    // bounds, so that the products below stay far inside an int.
+    constexpr int kLargestCell = 512;
+    const PixelSize cell{std::clamp(pixels_.cell.width, 1, kLargestCell), std::clamp(pixels_.cell.height, 1, kLargestCell)};
+    int maxWidth = std::clamp(columns, 1, 65535) * cell.width, maxHeight = std::clamp(rows, 1, 65535) * cell.height;
     if (kind_ == TerminalGraphicsKind::Sixel) {
         if (pixels_.sixelMax.width > 0) maxWidth = std::min(maxWidth, pixels_.sixelMax.width);
         if (pixels_.sixelMax.height > 0) maxHeight = std::min(maxHeight, pixels_.sixelMax.height);

@@ -284,7 +284,7 @@ struct TerminalBackend::Impl {
     void SaveGraphicsIfNew() {
         if (!graphics || !graphics->Active() || graphics->Generation() == savedPngGeneration) return;
         savedPngGeneration = graphics->Generation();
-        const bool saved = SaveGraphicsPng(*graphics, pngPath);
+        const bool saved = SaveScreenDumpPng(*graphics, pngPath);
         if (saved && notedScreen == graphics->Starts()) return;
         notedScreen = saved ? graphics->Starts() : ~0ull;
         const char* home = std::getenv("HOME");

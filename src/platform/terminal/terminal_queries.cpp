@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <vector>
 
 #include <poll.h>
@@ -15,16 +14,37 @@ namespace {
 constexpr char kEsc = '\x1b';
 constexpr std::size_t kLongestAnswer = 4096;  // an unfinished answer longer than this is noise
 
+// Larger than any number a terminal means; a bigger one is held at this.
+constexpr int kLargestNumber = 1'000'000;
+
+// The parameters of an answer; what is not a number counts as 0. Whatever
+// the terminal (or something pretending to be one) sends, no value leaves
+// the range 0..kLargestNumber.
 std::vector<int> Numbers(std::string_view s) {
     std::vector<int> out;
     std::size_t at = 0;
-    while (at <= s.size()) {
+    while (at <= s.size() && out.size() < 64) {
         const std::size_t end = std::min(s.find(';', at), s.size());
-        out.push_back(std::atoi(std::string(s.substr(at, end - at)).c_str()));
+        int value = 0;
+        for (const char c : s.substr(at, end - at)) {
+            if (c < '0' || c > '9') {
+                value = 0;
+                break;
+            }
+            value = std::min(kLargestNumber, value * 10 + (c - '0'));
+        }
+        out.push_back(value);
         at = end + 1;
     }
     return out;
 }
+
+// A size the program can compute with, or 0 (not answered).
+int Bounded(int value, int largest) { return value >= 1 && value <= largest ? value : 0; }
+
+constexpr int kLargestCell = 512;         // pixels of one character cell
+constexpr int kLargestArea = 32767;       // pixels of the text area or a sixel image
+constexpr int kLargestRegisters = 65536;  // sixel colour registers
 
 // A control sequence "ESC [ params final": true when it is an answer.
 bool ReadControlAnswer(std::string_view params, char final, TerminalAnswers& a) {
@@ -38,20 +58,20 @@ bool ReadControlAnswer(std::string_view params, char final, TerminalAnswers& a) 
         return true;
     }
     if (privateMarker && final == 'S') {  // XTSMGRAPHICS: item; status; values
-        if (n.size() >= 3 && n[0] == 1 && n[1] == 0) a.colourRegisters = n[2];
+        if (n.size() >= 3 && n[0] == 1 && n[1] == 0) a.colourRegisters = Bounded(n[2], kLargestRegisters);
         if (n.size() >= 4 && n[0] == 2 && n[1] == 0) {
-            a.sixelMaxWidth = n[2];
-            a.sixelMaxHeight = n[3];
+            a.sixelMaxWidth = Bounded(n[2], kLargestArea);
+            a.sixelMaxHeight = Bounded(n[3], kLargestArea);
         }
         return true;
     }
     if (!privateMarker && final == 't' && n.size() >= 3) {
         if (n[0] == 6) {
-            a.cellHeight = n[1];
-            a.cellWidth = n[2];
+            a.cellHeight = Bounded(n[1], kLargestCell);
+            a.cellWidth = Bounded(n[2], kLargestCell);
         } else if (n[0] == 4) {
-            a.areaHeight = n[1];
-            a.areaWidth = n[2];
+            a.areaHeight = Bounded(n[1], kLargestArea);
+            a.areaWidth = Bounded(n[2], kLargestArea);
         }
         return true;
     }

@@ -74,7 +74,12 @@ public:
     void ProgressDot(int longitude, int pass) override { PlotMapPoint(p_, 1, 0, longitude, 81 - pass, 1.0L); }
     void VisiblePoint(const ScanRecord& r) override {
         PlotMapPoint(p_, 0, r.verdict, r.longitude, r.latitude, r.ageHours);
-        file_.Append(r);
+        const auto bytes = EncodeScanRecord(r);
+        p_.scan.visibleRecords.insert(p_.scan.visibleRecords.end(), bytes.begin(), bytes.end());
+        if (!file_.IsOpen() || file_.Append(r)) return;
+        // The disk filled up: say so at once, as when the file cannot be made.
+        p_.scan.scanFileComplete = 0;
+        ShowDiskWriteError(p_);
     }
     void DayAdvanced(long double dayNumber) override { SetScanDate(p_, dayNumber); }
     // Under the "Plotting in progress" line.

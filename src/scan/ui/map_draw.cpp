@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/files.hpp"
 #include "common/numerics.hpp"
 #include "crescent/ui/label_symbol.hpp"
 #include "platform/clock.hpp"
@@ -206,6 +207,34 @@ void PrepareScanMap(Program& p) {
     }
 }
 
+namespace {
+
+constexpr const char* kDiskWriteError = "Disk write error";
+
+// One line on a black strip at the left of the map, below the status lines
+// (which are redrawn during the search), in the default font.
+void ShowMapNote(Program& p, const std::string& text) {
+    Graphics& g = *p.dev.graphics;
+    constexpr int kTop = 58;
+    for (int y = kTop - 2; y < kTop + 10; ++y)
+        for (int x = 0; x < 10 + 8 * static_cast<int>(text.size()); ++x) g.PutPixel(x, y, Black);
+    const Graphics::TextSettings before = g.GetTextSettings();
+    const int colour = g.GetColor();
+    g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
+    g.SetTextJustify(TextStyle::LeftText, TextStyle::TopText);
+    g.SetColor(White);
+    g.OutTextXY(5, kTop, text);
+    g.SetColor(colour);
+    g.SetTextStyle(before.font, before.direction, before.charSize);
+    g.SetTextJustify(before.horizontal, before.vertical);
+}
+
+void PlotRecords(Program& p, const std::vector<ScanRecord>& records) {
+    for (const ScanRecord& r : records) PlotMapPoint(p, 0, r.verdict, r.longitude, r.latitude, r.ageHours);
+}
+
+}  // namespace
+
 void RedrawScanMap(Program& p, std::uint8_t next) {
     Graphics& g = *p.dev.graphics;
     int t = p.settings.mapType;
@@ -219,7 +248,7 @@ void RedrawScanMap(Program& p, std::uint8_t next) {
         g.SetViewPort(0, 0, 2 * m.centreX + 2, 2 * m.centreY + 1 - t, true);
     }
     g.ClearViewPort();
-    ReplotScanFile(p);
+    const std::string note = ReplotScanFile(p);
     if (t < 2) {
         DrawFlatMap(p);
         DrawFlatGraticule(p, 0);
@@ -230,10 +259,15 @@ void RedrawScanMap(Program& p, std::uint8_t next) {
         g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
         DrawAgeLegend(p);
     }
+    if (!note.empty()) ShowMapNote(p, note);
 }
+
+void ShowDiskWriteError(Program& p) { ShowMapNote(p, kDiskWriteError); }
 
 void OpenScanFile(Program& p, ScanFileWriter& file) {
     p.scan.scanFileCreated = file.Create(kScanFileName) ? 1 : 0;
+    p.scan.scanFileComplete = 1;
+    p.scan.visibleRecords.clear();
     if (p.scan.scanFileCreated == 1) return;
     Graphics& g = *p.dev.graphics;
     g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
@@ -241,11 +275,24 @@ void OpenScanFile(Program& p, ScanFileWriter& file) {
     g.OutTextXY(5, 5, "Disk write error");
 }
 
-void ReplotScanFile(Program& p) {
+std::string ReplotScanFile(Program& p) {
     SetMapGeometry(p);
-    if (p.scan.scanFileCreated == 0) return;
-    for (const ScanRecord& r : ReadScanFile(kScanFileName))
-        PlotMapPoint(p, 0, r.verdict, r.longitude, r.latitude, r.ageHours);
+    if (p.scan.scanFileCreated == 0) return {};
+    // A file cut short by a full disk would draw only part of the scan whose
+    // sightings the panel shows: the points the search found are drawn instead.
+    if (p.scan.scanFileComplete == 0) {
+        PlotRecords(p, ParseScanRecords(p.scan.visibleRecords).records);
+        return kDiskWriteError;
+    }
+    const FileRead file = ReadDataFile(kScanFileName, kScanFileLimit);
+    if (file.Ok()) {
+        PlotRecords(p, ParseScanRecords(file.bytes).records);
+        return {};
+    }
+    // Something else now stands at the name (a directory, a pipe): the
+    // points of the search, and a line that says so.
+    PlotRecords(p, ParseScanRecords(p.scan.visibleRecords).records);
+    return FileReadMessage(kScanFileName, file);
 }
 
 }  // namespace hilalix

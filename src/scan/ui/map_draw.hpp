@@ -4,6 +4,7 @@
 // Hijri calendar, with mapType 3) and DrawDottedCircle (the lunar close-up).
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "common/real6.hpp"
 
@@ -47,7 +48,11 @@ void RedrawScanMap(Program& p, std::uint8_t next);
 // Creates scan.dat for the search; "Disk write error" on the graphics screen
 // when it cannot be created (the search goes on without a file).
 void OpenScanFile(Program& p, ScanFileWriter& file);
-// Plots every record of scan.dat on the current map.
-void ReplotScanFile(Program& p);
+// "Disk write error" on the map, below the status lines: scan.dat could not be filled.
+void ShowDiskWriteError(Program& p);
+// Plots every record of scan.dat on the current map; when the file lacks
+// records (a full disk) or cannot be read, the points the search found, and
+// returns the line to show on the map ("" when none).
+std::string ReplotScanFile(Program& p);
 
 }  // namespace hilalix

@@ -107,7 +107,7 @@ void ShowSunsetPage(Program& p, const SunsetBand& band) {
     std::string verdict;
     int verdictColour = Cyan;
     switch (band.text) {
-        case SunsetBand::Text::Verdict: verdict = band.verdictText; verdictColour = LightRed; break;
+        case SunsetBand::Text::OwnWords: verdict = band.verdictText; verdictColour = LightRed; break;
         case SunsetBand::Text::MoonNotNew: verdict = "Moon not new"; break;
         case SunsetBand::Text::NotVisible: verdict = "Not visible"; break;
         case SunsetBand::Text::NotApplicable: verdict = "Not applicable"; break;

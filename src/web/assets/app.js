@@ -83,7 +83,7 @@ function keyValueTable(object) {
 // The first value any of these keys has, at the top of the answer or in a row.
 function pick(answer, keys) {
   for (const k of keys) if (answer[k] !== undefined && answer[k] !== null) return answer[k];
-  for (const row of answer.criteria || [])
+  for (const row of answer.records || [])
     for (const k of keys) if (row[k] !== undefined && row[k] !== null) return row[k];
   return null;
 }
@@ -109,19 +109,19 @@ function eveningSummary(answer) {
 
 function verdictTable(answer) {
   const table = element('table', {}, element('tr', {}, element('th', {}, 'Criterion'), element('th', {}, 'Verdict')));
-  for (const row of answer.criteria || [])
+  for (const row of answer.records || [])
     table.append(element('tr', {}, element('td', {}, row.criterion), element('td', {}, row.text || formatValue(row.verdict))));
   return table;
 }
 
 // ---- Views
-for (const button of document.querySelectorAll('nav button')) {
-  button.addEventListener('click', () => {
-    for (const b of document.querySelectorAll('nav button')) b.classList.toggle('active', b === button);
-    for (const v of document.querySelectorAll('.view')) v.classList.toggle('active', v.id === 'view-' + button.dataset.view);
-    if (button.dataset.view === 'map') map.invalidateSize();
-  });
+function showView(name) {
+  for (const b of document.querySelectorAll('nav button')) b.classList.toggle('active', b.dataset.view === name);
+  for (const v of document.querySelectorAll('.view')) v.classList.toggle('active', v.id === 'view-' + name);
+  if (name === 'map') map.invalidateSize();
 }
+for (const button of document.querySelectorAll('nav button'))
+  button.addEventListener('click', () => showView(button.dataset.view));
 
 // ---- The evening's zone map
 const map = L.map('map', { crs: L.CRS.EPSG4326, attributionControl: false, worldCopyJump: false, minZoom: 1, maxZoom: 7 });
@@ -142,9 +142,10 @@ async function loadCoastlines() {
 async function loadCriteria() {
   const answer = await api('/api/visibility', { lat: '21.4225', lon: '39.8262', date: mapDate.value, criterion: 'all' });
   mapCriterion.replaceChildren();
-  for (const row of answer.criteria) mapCriterion.append(element('option', { value: row.criterion_id }, row.criterion_id + ' ' + row.criterion));
-  const asked = answer.criteria.find((r) => String(r.criterion_id) === pageParams.get('criterion'));
-  const preferred = asked || answer.criteria.find((r) => /Yallop/.test(r.criterion)) || answer.criteria[0];
+  const rows = answer.records;
+  for (const row of rows) mapCriterion.append(element('option', { value: row.criterion_id }, row.criterion_id + ' ' + row.criterion));
+  const asked = rows.find((r) => String(r.criterion_id) === pageParams.get('criterion'));
+  const preferred = asked || rows.find((r) => /Yallop/.test(r.criterion)) || rows[0];
   mapCriterion.value = preferred.criterion_id;
 }
 
@@ -216,8 +217,8 @@ document.getElementById('place-form').addEventListener('submit', async (event) =
     ]);
     result.replaceChildren(
       element('h2', {}, 'The evening'), eveningSummary(evening),
-      element('h2', {}, 'The criteria compared'), objectTable(evening.criteria, ['criterion_id', 'criterion', 'text', 'compared']),
-      element('h2', {}, 'The Moon at 19:00 local time'), keyValueTable(moon));
+      element('h2', {}, 'The criteria compared'), objectTable(evening.records, ['criterion_id', 'criterion', 'text', 'compared']),
+      element('h2', {}, 'The Moon at 19:00 local time'), keyValueTable(moon.records[0]));
     setStatus('place-status', '');
   } catch (e) {
     setStatus('place-status', e.message, true);
@@ -246,7 +247,25 @@ document.getElementById('calendar-form').addEventListener('submit', async (event
   }
 });
 
-// ---- Start, and the self-test a browser test asks for with ?selftest=1
+// ---- Start: ?view=place or ?view=calendar opens that view with the
+// address's values (place, lat, lon, date; year_ah, basis), so that an
+// evening or a calendar can be kept as a link.
+function openViewFromAddress() {
+  const view = pageParams.get('view');
+  const set = (id, key) => { if (pageParams.get(key)) document.getElementById(id).value = pageParams.get(key); };
+  if (view === 'place') {
+    set('place-name', 'place'); set('place-lat', 'lat'); set('place-lon', 'lon'); set('place-date', 'date');
+    showView('place');
+    document.getElementById('place-form').requestSubmit();
+  } else if (view === 'calendar') {
+    set('calendar-year', 'year_ah'); set('calendar-place', 'place'); set('calendar-basis', 'basis');
+    showView('calendar');
+    document.getElementById('calendar-form').requestSubmit();
+  }
+}
+openViewFromAddress();
+
+// ---- The map, and the self-test a browser test asks for with ?selftest=1
 async function start() {
   await Promise.all([loadCoastlines(), loadCriteria()]);
   const zones = await loadZones();

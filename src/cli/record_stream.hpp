@@ -1,0 +1,45 @@
+// Answers of many records (one place x evening x criterion each) written as
+// they are computed, so that a table of any length never sits in memory:
+// JSON as the document's header keys and then the records one by one in its
+// array "records"; CSV as one row a record, every nested value flattened into
+// a column of its own ("place.name", "quantities.2.value"); text as aligned
+// columns, a block of rows at a time.
+#pragma once
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/json_values.hpp"
+
+namespace hilalix {
+
+enum class OutputFormat;
+
+// An array of objects inside a record that CSV spreads over numbered
+// columns: name.1.key .. name.N.key for every key listed.
+struct ArrayColumns {
+    std::string name;
+    int count = 0;
+    std::vector<std::string> keys;
+};
+
+class RecordSink {
+public:
+    virtual ~RecordSink() = default;
+    virtual void Write(const Json& record) = 0;
+};
+
+class RecordWriter : public RecordSink {
+public:
+    // header: the document's own keys (command, versions, ...), written before the records.
+    static std::unique_ptr<RecordWriter> Make(OutputFormat format, std::ostream& out, const Json& header,
+                                              std::vector<ArrayColumns> arrays);
+    // Ends the document (also with no record written).
+    virtual void Finish() = 0;
+};
+
+// The columns and cells of one record, flattened as CSV flattens it.
+std::vector<std::pair<std::string, std::string>> FlattenedCells(const Json& record, const std::vector<ArrayColumns>& arrays);
+
+}  // namespace hilalix

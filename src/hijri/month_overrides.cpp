@@ -1,0 +1,121 @@
+#include "hijri/month_overrides.hpp"
+
+#include <fstream>
+#include <iterator>
+
+#include "time/calendar.hpp"
+
+namespace hilalix {
+namespace {
+
+constexpr const char* kExpected = "expected YYYY-MM=YYYY-MM-DD (Hijri year and month = civil date of day 1)";
+// The civil dates the program computes for.
+constexpr int kFirstCivilYear = 622, kLastCivilYear = 2100;
+
+bool Number(std::string_view text, std::size_t at, std::size_t digits, int& value) {
+    if (at + digits > text.size()) return false;
+    value = 0;
+    for (std::size_t i = at; i < at + digits; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+std::optional<MonthOverride> ParseMonthOverride(std::string_view text, std::string& why) {
+    // YYYY-MM=YYYY-MM-DD: 18 characters exactly.
+    int hy = 0, hm = 0, y = 0, m = 0, d = 0;
+    if (text.size() != 18 || text[4] != '-' || text[7] != '=' || text[12] != '-' || text[15] != '-' ||
+        !Number(text, 0, 4, hy) || !Number(text, 5, 2, hm) || !Number(text, 8, 4, y) || !Number(text, 13, 2, m) ||
+        !Number(text, 16, 2, d)) {
+        why = kExpected;
+        return std::nullopt;
+    }
+    if (hy < kFirstOverrideYearAh || hy > kLastOverrideYearAh) {
+        why = "the Hijri year must be from 1 to 1523";
+        return std::nullopt;
+    }
+    if (hm < 1 || hm > 12) {
+        why = "no such Hijri month (01 to 12)";
+        return std::nullopt;
+    }
+    if (y < kFirstCivilYear || y > kLastCivilYear) {
+        why = "the civil year must be from 622 to 2100";
+        return std::nullopt;
+    }
+    if (m < 1 || m > 12 || d < 1 ||
+        d > MonthLengthInYear(static_cast<std::int16_t>(y), static_cast<std::uint8_t>(m))) {
+        why = "no such civil date";
+        return std::nullopt;
+    }
+    MonthOverride o;
+    o.yearAh = hy;
+    o.month = hm;
+    o.firstDay = DayNumberFromDate(static_cast<std::int16_t>(y), static_cast<std::int16_t>(m), d);
+    o.source = std::string(text);
+    return o;
+}
+
+MonthOverridesRead ReadMonthOverrides(std::string_view text, const std::string& name) {
+    MonthOverridesRead out;
+    std::size_t lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view raw = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++lineNumber;
+        const std::string where = name + " line " + std::to_string(lineNumber);
+        if (lineNumber > kMaxOverrideLines) {
+            out.overrides.clear();
+            out.error = where + ": more than " + std::to_string(kMaxOverrideLines) + " lines";
+            return out;
+        }
+        const std::string_view line = Trimmed(raw);
+        if (line.empty() || line.front() == '#') continue;
+        std::string why;
+        std::optional<MonthOverride> o = ParseMonthOverride(line, why);
+        if (!o) {
+            out.overrides.clear();
+            out.error = where + ": " + why;
+            return out;
+        }
+        o->source = where;
+        out.overrides.push_back(std::move(*o));
+    }
+    return out;
+}
+
+MonthOverridesRead ReadMonthOverridesFile(const std::string& path) {
+    MonthOverridesRead out;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        out.error = path + ": cannot be read";
+        return out;
+    }
+    std::string text(kMaxOverridesFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || (in.fail() && !in.eof())) {  // a directory, an I/O error
+        out.error = path + ": cannot be read";
+        return out;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxOverridesFileBytes) {
+        out.error = path + ": longer than " + std::to_string(kMaxOverridesFileBytes >> 20) + " MB";
+        return out;
+    }
+    if (text.find('\0') != std::string::npos) {
+        out.error = path + ": not a text file";
+        return out;
+    }
+    return ReadMonthOverrides(text, path);
+}
+
+}  // namespace hilalix
