@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cli/argument_parsers.hpp"
+#include "crescent/criterion_names.hpp"
 #include "cli/batch_run.hpp"
 #include "cli/record_tasks.hpp"
 #include "crescent/criteria.hpp"
@@ -99,6 +100,7 @@ BatchDocument RunHijriCommand(BatchRun& run) {
     d.data["criterion_id"] = p.settings.criterion;
     const bool yallop = CriterionIdOf(p.settings.criterion) == CriterionId::Yallop;
     d.data["criterion"] = CriterionName(p, p.settings.criterion) + (yallop ? " [A or B]" : "");
+    d.data["criterion_note"] = std::string(CriterionNoteText(p.settings.criterion));
     const CriterionInfo* criterion = FindCriterion(p.settings.criterion);
     if (criterion && criterion->wholeEarthRule)
         d.data["turkey_2016"] = run.o.turkeyAtPlace ? "at the place" : "whole Earth";

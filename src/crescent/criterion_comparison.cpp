@@ -138,11 +138,13 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
                 row.note = f.moonSets ? "Moon sets before the Sun" : "no moonset";
                 break;
             }
-            if (row.id == CriterionId::YallopPublished)
+            if (row.id == CriterionId::YallopPublished) {
                 out.push_back({"q", f.score, ">", ThresholdOf(row.id, "B"), ""});
-            else
+                out.push_back(Context("ARCV", f.arcv, "d"));
+            } else {
                 out.push_back({"V", f.score, ">=", ThresholdOf(row.id, "B"), ""});
-            out.push_back(Context("ARCV", f.arcv, "d"));
+                out.push_back({"ARCL", f.arcl, ">=", ThresholdOf(row.id, "ARCL"), "d"});
+            }
             out.push_back(Context("W", f.width, "'"));
             break;
         case CriterionId::Mabims:
@@ -155,6 +157,7 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
                 row.note = "no sunset at Makkah";
                 break;
             }
+            row.at = "Makkah";  // the rule reads Makkah's evening, whatever the place
             out.push_back({"Age", f.ageHours, ">", 0.0L, "h"});
             if (f.moonSets)
                 out.push_back({"Lag", f.lagMinutes, ">", 0.0L, "m"});

@@ -172,9 +172,10 @@ long double YallopPublishedWidth(long double arcl, long double moonParallax, lon
 
 long double OdehCurve(long double w) noexcept { return 7.1651L + w * (-6.3226L + w * (0.7319L + w * -0.1018L)); }
 
-OdehResult OdehVerdict(long double arcv, long double width) noexcept {
+OdehResult OdehVerdict(long double arcv, long double width, long double arcl) noexcept {
     OdehResult r;
     r.v = arcv - OdehCurve(width);
+    if (arcl < kOdehDanjonLimit) return r;
     if (r.v >= kOdehZoneA)
         r.verdict = Verdict::A;
     else if (r.v >= kOdehZoneB)

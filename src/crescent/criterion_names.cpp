@@ -91,6 +91,11 @@ std::string_view CriterionMenuLineText(std::uint8_t criterion) noexcept {
     return c && criterion == CriterionNumber(c->id) ? c->menuLine : std::string_view{};
 }
 
+std::string_view CriterionNoteText(std::uint8_t criterion) noexcept {
+    const CriterionInfo* c = FindCriterion(criterion);
+    return c && criterion == CriterionNumber(c->id) ? c->note : std::string_view{};
+}
+
 VerdictScale VerdictScaleOf(std::uint8_t criterion) noexcept {
     const CriterionInfo* c = FindCriterion(criterion);
     return c ? c->scale : VerdictScale::VisibleOrNot;

@@ -35,6 +35,11 @@ constexpr bool ScaleHasCategories(VerdictScale s) noexcept {
 // True when the verdict is one of the scale's lettered categories (A, B, ...).
 bool VerdictLettered(VerdictScale s, Verdict v) noexcept;
 
+// A note the batch answers give with the criterion (which Yallop is which:
+// for 12, the default "Yallop/-5", this program's own variant of his q, for
+// 14, "Yallop/pub", his method as he published it); empty for the others.
+std::string_view CriterionNoteText(std::uint8_t criterion) noexcept;
+
 // A verdict as the sunset page and the side-by-side comparison name it:
 // Yallop's categories ("A: Easily visible" .. "D: Visible with optical aid
 // only"), Odeh's three, Umm al-Qura's "Month begins" / "Month does not begin",

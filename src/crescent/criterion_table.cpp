@@ -51,6 +51,7 @@ constexpr Note kYallopNotes[] = {{"Above line...", 20, 0},
                                  {"D:vis with optical aid only", 60, 4},
                                  {"Below line D:not visible", 70, 0}};
 constexpr Note kYallopPublishedNotes[] = {{"Best time= sunset+(4/9)*lag", 5, 0},
+                                          {"As Yallop published it", 15, 0},
                                           {"A:easily visible", 30, 1},
                                           {"B:vis if perfect condition", 40, 2},
                                           {"C:optical aid to find moon", 50, 3},
@@ -71,7 +72,8 @@ constexpr Note kUmmAlQuraNotes[] = {
 constexpr NamedThreshold kBabylonianLimits[] = {{"Age", 1.0L}, {"Lag", 48.0L}};  // days, minutes
 constexpr NamedThreshold kIbnTariqLimits[] = {{"Lag", 40.0L}, {"Elong", 11.25L}};
 constexpr NamedThreshold kYallopLimits[] = {{"A", 0.216L}, {"B", -0.014L}, {"C", -0.160L}, {"D", -0.232L}};  // q
-constexpr NamedThreshold kOdehLimits[] = {{"A", kOdehZoneA}, {"B", kOdehZoneB}, {"C", kOdehZoneC}};  // V
+constexpr NamedThreshold kOdehLimits[] = {
+    {"A", kOdehZoneA}, {"B", kOdehZoneB}, {"C", kOdehZoneC}, {"ARCL", kOdehDanjonLimit}};  // V; ARCL degrees
 constexpr NamedThreshold kSchaeferLimits[] = {{"dm eye", kSchaeferEyeSure}, {"dm aid", 0.0L}};  // magnitudes
 constexpr NamedThreshold kMabimsLimits[] = {{"Alt", kMabimsAltitude}, {"Elong", kMabimsElongation}};
 constexpr NamedThreshold kTurkeyLimits[] = {{"Alt", kTurkeyAltitude}, {"Elong", kTurkeyElongation}};
@@ -132,10 +134,12 @@ constexpr std::array<CriterionInfo, 19> kTable = {{
      Scale::VisibleOrNot, Shortcut::Quick, kWidthLayout("Alt-topo"),
      {"Criterion: SHAUKAT ", "Moon Alt@sunset/Cres Width", 15, 55, kShaukatNotes}, {}},
     // The short and long names and the subtitle carry the Yallop time.
+    // This program's own variant of Yallop's q, told apart from his published method (14).
     {Yallop, "Yallop", "Yallop", " 12 (Yallop...........[Alt, Crescent width])",
      "12. Yallop 1997-8.................[Alt, Crescent Width]", kApparent, kTopo, false, YallopEveningTest,
      Scale::YallopCategories, Shortcut::QuickNoInputs, kWidthLayout("Alt-geo"),
-     {"Criterion: YALLOP ", "", 15, 55, kYallopNotes}, kYallopLimits, true, false, false, false, false, false, true},
+     {"Criterion: YALLOP VARIANT ", "", 45, 55, kYallopNotes}, kYallopLimits, true, false, false, false, false, false, true,
+     "this program's own Yallop variant (topocentric, at the instant of the settings), not his published method"},
     // Schaefer's contrast model through the evening (crescent/schaefer_model.hpp).
     {Schaefer, "Schaefer", "Schaefer 1988 [A or B]", " 13 (Schaefer 1988....[Contrast model])",
      "13. Schaefer 1988 (model)", kApparent, kTopo, true, SchaeferEveningTest, Scale::SchaeferZones,
@@ -144,7 +148,7 @@ constexpr std::array<CriterionInfo, 19> kTable = {{
      "14. Yallop as published", kApparent, kTopo, false, YallopPublishedEveningTest, Scale::YallopCategories,
      Shortcut::None, kWidthLayout("ARCV-geo"),
      {"Criterion: YALLOP 1997 ", "Geo ARCV at best time/W'", 15, 55, kYallopPublishedNotes}, kYallopLimits,
-     false, false, false, false, false, false, true},
+     false, false, false, false, false, false, true, "Yallop's method as he published it (NAO Technical Note 69, 1997)"},
     {Odeh, "Odeh", "Odeh 2004 [A or B]", " 15 (Odeh 2004........[Rel Alt, Width])", "15. Odeh 2004", kApparent,
      kTopo, false, OdehEveningTest, Scale::OdehZones, Shortcut::None, kWidthLayout("ARCV-topo"),
      {"Criterion: ODEH 2004 ", "Topo ARCV at best time/W", 15, 55, kOdehNotes}, kOdehLimits,

@@ -171,7 +171,7 @@ Verdict OdehTest(Program& p, OwnFrameFigures& f) {
     SkyAtInstant s;
     if (!BestTimeFigures(p, f, true, s)) return Verdict::NotVisible;
     f.width = s.topoSemiDiameter * (1.0L - std::cos(f.arcl * kDegree)) * kArcminPerRadian;
-    const OdehResult r = OdehVerdict(f.arcv, f.width);
+    const OdehResult r = OdehVerdict(f.arcv, f.width, f.arcl);
     f.score = r.v;
     return r.verdict;
 }

@@ -154,10 +154,11 @@ std::vector<Flip> FlipsOf(CriterionId c) {
                     {"D", [t, at](long double x) { return at(t("D") + x); }, V::NotVisible, V::D}};
         }
         case Odeh: {
-            auto at = [](long double v) { return OdehVerdict(v + OdehCurve(1.0L), 1.0L).verdict; };
-            return {{"A", [t, at](long double x) { return at(t("A") + x); }, V::B, V::A},
-                    {"B", [t, at](long double x) { return at(t("B") + x); }, V::C, V::B},
-                    {"C", [t, at](long double x) { return at(t("C") + x); }, V::NotVisible, V::C}};
+            auto at = [](long double v, long double arcl) { return OdehVerdict(v + OdehCurve(1.0L), 1.0L, arcl).verdict; };
+            return {{"A", [t, at](long double x) { return at(t("A") + x, 10.0L); }, V::B, V::A},
+                    {"B", [t, at](long double x) { return at(t("B") + x, 10.0L); }, V::C, V::B},
+                    {"C", [t, at](long double x) { return at(t("C") + x, 10.0L); }, V::NotVisible, V::C},
+                    {"Danjon limit", [t, at](long double x) { return at(8.0L, t("ARCL") + x); }, V::NotVisible, V::A}};
         }
         case Mabims:
             return {{"altitude", [t](long double x) { return MabimsVerdict(t("Alt") + x, 20.0L); }, V::NotVisible,
