@@ -37,6 +37,9 @@ TEST(BatchDataFiles, WhatIsNotADataFileIsRefusedNamingTheArgument) {
         {{"--atlas", "pipe"}, "--atlas pipe is not a regular file"},
         {{"--settings", "big"}, "--settings big is larger than 4096 bytes"},
         {{"--atlas", "big"}, "--atlas big is larger than 49049 bytes"},
+        {{"--records", "folder"}, "--records folder is a directory"},
+        {{"--records", "pipe"}, "--records pipe is not a regular file"},
+        {{"--records", "zero-link"}, "--records zero-link is not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -45,12 +48,14 @@ TEST(BatchDataFiles, WhatIsNotADataFileIsRefusedNamingTheArgument) {
         fs::create_symlink("/dev/zero", "zero-link");
         ASSERT_EQ(::mkfifo("pipe", 0600), 0);
         WriteZeros("big", kAtlasFileLimit + 1);
-        std::vector<std::string> args{"eclipses", "--year", "2024"};
+        const bool records = c.args[0] == "--records";
+        std::vector<std::string> args{records ? "score" : "eclipses"};
+        if (!records) args.insert(args.end(), {"--year", "2024"});
         args.insert(args.end(), c.args.begin(), c.args.end());
         const BatchAnswer a = RunCli(args);
         EXPECT_EQ(a.status, 2);
         EXPECT_EQ(a.out, "");
-        EXPECT_EQ(a.err, std::string("hilalix eclipses: ") + c.message + "\n");
+        EXPECT_EQ(a.err, "hilalix " + args[0] + ": " + c.message + "\n");
     }
 }
 
