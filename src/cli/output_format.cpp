@@ -8,6 +8,27 @@
 #include "cli/visible_text.hpp"
 
 namespace hilalix {
+
+// Every text and CSV cell goes through here: strings from data are made
+// visible (see VisibleText).
+std::string CellText(const Json& v) {
+    if (v.is_null()) return "";
+    if (v.is_string()) return VisibleText(v.get<std::string>());
+    if (v.is_array()) {
+        std::string s;
+        for (const Json& e : v) s += (s.empty() ? "" : " ") + CellText(e);
+        return s;
+    }
+    return v.dump();
+}
+
+std::string CsvField(const std::string& s) {
+    if (s.find_first_of(",\"\n\r") == std::string::npos) return s;
+    std::string q = "\"";
+    for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return q + "\"";
+}
+
 namespace {
 
 using Pairs = std::vector<std::pair<std::string, Json>>;
@@ -21,26 +42,6 @@ void Flatten(const Json& j, const std::string& prefix, Pairs& out) {
         else
             out.emplace_back(name, value);
     }
-}
-
-// Every text and CSV cell goes through here: strings from data are made
-// visible (see VisibleText).
-std::string ScalarText(const Json& v) {
-    if (v.is_null()) return "";
-    if (v.is_string()) return VisibleText(v.get<std::string>());
-    if (v.is_array()) {
-        std::string s;
-        for (const Json& e : v) s += (s.empty() ? "" : " ") + ScalarText(e);
-        return s;
-    }
-    return v.dump();
-}
-
-std::string CsvField(const std::string& s) {
-    if (s.find_first_of(",\"\n\r") == std::string::npos) return s;
-    std::string q = "\"";
-    for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return q + "\"";
 }
 
 bool IsTable(const Json& v) {
@@ -60,7 +61,7 @@ void TableCells(const Json& rows, std::vector<std::string>& columns, std::vector
     for (const Pairs& p : flat) {
         std::vector<std::string> line(columns.size());
         for (const auto& [k, v] : p)
-            line[static_cast<std::size_t>(std::find(columns.begin(), columns.end(), k) - columns.begin())] = ScalarText(v);
+            line[static_cast<std::size_t>(std::find(columns.begin(), columns.end(), k) - columns.begin())] = CellText(v);
         cells.push_back(std::move(line));
     }
 }
@@ -99,7 +100,7 @@ void TextObject(const Json& j, const std::string& indent, std::string& out) {
             out += indent + key + ":\n";
             AlignedTable(value, indent + "  ", out);
         } else {
-            out += indent + key + std::string(keyWidth - key.size() + 2, ' ') + ScalarText(value) + "\n";
+            out += indent + key + std::string(keyWidth - key.size() + 2, ' ') + CellText(value) + "\n";
         }
     }
 }
@@ -127,7 +128,7 @@ std::string RenderCsv(const BatchDocument& d) {
     Pairs flat;
     Flatten(d.data, "", flat);
     out += "key,value\n";
-    for (const auto& [k, v] : flat) out += CsvField(k) + "," + CsvField(ScalarText(v)) + "\n";
+    for (const auto& [k, v] : flat) out += CsvField(k) + "," + CsvField(CellText(v)) + "\n";
     return out;
 }
 

@@ -5,25 +5,11 @@
 #include <utility>
 
 #include "cli/output_format.hpp"
-#include "cli/visible_text.hpp"
 
 namespace hilalix {
 namespace {
 
 using Cells = std::vector<std::pair<std::string, std::string>>;
-
-// Every text and CSV cell of a record: strings from data are made visible
-// (see VisibleText), as in output_format.cpp.
-std::string Cell(const Json& v) {
-    if (v.is_null()) return "";
-    if (v.is_string()) return VisibleText(v.get<std::string>());
-    if (v.is_array()) {
-        std::string s;
-        for (const Json& e : v) s += (s.empty() ? "" : " ") + Cell(e);
-        return s;
-    }
-    return v.dump();
-}
 
 void Flatten(const Json& j, const std::string& prefix, const std::vector<ArrayColumns>& arrays, Cells& out) {
     for (const auto& [key, value] : j.items()) {
@@ -36,20 +22,13 @@ void Flatten(const Json& j, const std::string& prefix, const std::vector<ArrayCo
                 const Json* element = value.is_array() && static_cast<std::size_t>(i) < value.size() ? &value[static_cast<std::size_t>(i)] : nullptr;
                 for (const std::string& k : spread->keys) {
                     const bool has = element && element->is_object() && element->contains(k);
-                    out.emplace_back(name + "." + std::to_string(i + 1) + "." + k, has ? Cell((*element)[k]) : "");
+                    out.emplace_back(name + "." + std::to_string(i + 1) + "." + k, has ? CellText((*element)[k]) : "");
                 }
             }
         } else {
-            out.emplace_back(name, Cell(value));
+            out.emplace_back(name, CellText(value));
         }
     }
-}
-
-std::string CsvField(const std::string& s) {
-    if (s.find_first_of(",\"\n\r") == std::string::npos) return s;
-    std::string q = "\"";
-    for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return q + "\"";
 }
 
 // The cells of a record in the columns of the first one; a key the first
