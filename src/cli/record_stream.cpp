@@ -151,6 +151,24 @@ private:
 
 }  // namespace
 
+std::string CellText(const Json& v) {
+    if (v.is_null()) return "";
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_array()) {
+        std::string s;
+        for (const Json& e : v) s += (s.empty() ? "" : " ") + CellText(e);
+        return s;
+    }
+    return v.dump();
+}
+
+std::string CsvField(const std::string& s) {
+    if (s.find_first_of(",\"\n\r") == std::string::npos) return s;
+    std::string q = "\"";
+    for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return q + "\"";
+}
+
 Cells FlattenedCells(const Json& record, const std::vector<ArrayColumns>& arrays) {
     Cells out;
     Flatten(record, "", arrays, out);

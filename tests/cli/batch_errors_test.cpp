@@ -44,7 +44,7 @@ TEST(BatchErrors, OneLineStatusTwoAndNothingWritten) {
         {{"map", "--criterion", "all"}, "--criterion all"},
         {{"map", "--svg", "no/such/folder/map.svg"}, "--svg no/such/folder/map.svg"},
         {{"scan", "--scan-file", "no/such/folder/scan.dat"}, "--scan-file no/such/folder/scan.dat"},
-        {{"map", "--resolution", "0.05"}, "--resolution 0.05"},
+        {{"map", "--resolution", "0.04"}, "--resolution 0.04"},
         {{"map", "--lat-range", "60:-60"}, "--lat-range 60:-60"},
         {{"map", "--png", "m.png", "--size", "1000x700"}, "--size 1000x700"},
         {{"eclipses", "--year", "2101"}, "--year 2101"},
