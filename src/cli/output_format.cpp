@@ -5,30 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/visible_text.hpp"
-
 namespace hilalix {
-
-// Every text and CSV cell goes through here: strings from data are made
-// visible (see VisibleText).
-std::string CellText(const Json& v) {
-    if (v.is_null()) return "";
-    if (v.is_string()) return VisibleText(v.get<std::string>());
-    if (v.is_array()) {
-        std::string s;
-        for (const Json& e : v) s += (s.empty() ? "" : " ") + CellText(e);
-        return s;
-    }
-    return v.dump();
-}
-
-std::string CsvField(const std::string& s) {
-    if (s.find_first_of(",\"\n\r") == std::string::npos) return s;
-    std::string q = "\"";
-    for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return q + "\"";
-}
-
 namespace {
 
 using Pairs = std::vector<std::pair<std::string, Json>>;

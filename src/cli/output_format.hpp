@@ -24,12 +24,6 @@ struct BatchDocument {
     std::vector<ArrayColumns> arrays;  // how CSV spreads the records' arrays
 };
 
-// A value as one text or CSV cell: null empty, strings from data made
-// visible (VisibleText), arrays of scalars blank-separated, numbers as JSON.
-std::string CellText(const Json& v);
-// A cell quoted for CSV when it holds a comma, a quote or a line end.
-std::string CsvField(const std::string& s);
-
 std::string RenderJson(const BatchDocument& d);
 std::string RenderCsv(const BatchDocument& d);
 std::string RenderText(const BatchDocument& d);

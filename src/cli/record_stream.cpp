@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cli/output_format.hpp"
+#include "cli/visible_text.hpp"
 
 namespace hilalix {
 namespace {
@@ -153,7 +154,7 @@ private:
 
 std::string CellText(const Json& v) {
     if (v.is_null()) return "";
-    if (v.is_string()) return v.get<std::string>();
+    if (v.is_string()) return VisibleText(v.get<std::string>());
     if (v.is_array()) {
         std::string s;
         for (const Json& e : v) s += (s.empty() ? "" : " ") + CellText(e);
