@@ -130,7 +130,7 @@ void RenderTo(const BatchDocument& d, OutputFormat format, std::ostream& out) {
         out << Render(d, format);
         return;
     }
-    const auto writer = RecordWriter::Make(format, out, d.data, d.arrays);
+    const auto writer = RecordWriter::Make(format, out, d.data, d.arrays, d.textBlocks);
     d.records(*writer);
     writer->Finish();
 }
