@@ -120,11 +120,12 @@ void AddCommandOptions(const std::string& name, OptionBinder& b, BatchOptions& o
         AddCriterion(b, o, "Criterion of the sunset page (default: the settings')");
     } else if (name == "visibility") {
         AddPlace(b, o, true);
-        b.Add("--date", o.date, "YYYY-MM-DD", "The evening (default: today)");
+        b.Add("--date", o.date, "YYYY-MM-DD", "The evening, or with --morning the morning (default: today)");
         b.Add("--from", o.from, "YYYY-MM-DD", "First evening of a range, instead of --date");
         b.Add("--to", o.to, "YYYY-MM-DD", "Last evening of the range (default: --from)");
         AddCriterion(b, o, "A criterion by number or name, or all (default: the settings')");
         AddTurkeyAtPlace(b, o);
+        b.Flag("--morning", o.morning, "The old crescent before sunrise (last visibility before new moon)");
     } else if (name == "hijri") {
         AddPlace(b, o, true);
         b.Add("--from", o.from, "YYYY-MM-DD", "A date in the first month (default: today)");
@@ -157,7 +158,7 @@ void AddCommandOptions(const std::string& name, OptionBinder& b, BatchOptions& o
         b.Add("--lat-range", o.latRange, "LOW:HIGH", "Latitudes of the grid (default -60:60)");
         b.Add("--png", o.png, "FILE", "The map drawn as the scan screen draws it");
         b.Add("--map-type", o.mapType, "flat|split|globe", "Presentation of the PNG (default: the settings')");
-        b.Add("--size", o.size, "WxH", "Size of the PNG: a graphics screen size (default 640x480)");
+        b.Add("--size", o.size, "WxH", "Size of the PNG, 320x200 to 4096x2048 (default 640x480)");
         b.Add("--globe-rotation", o.globeRotation, "DEG", "Added to every longitude on the globe, as its arrow keys turn it (default 0)");
         b.Add("--globe-tilt", o.globeTilt, "DEG", "Latitude at the centre of the globe (default 0)");
         b.Add("--svg", o.svg, "FILE", "The map as SVG");
@@ -342,10 +343,10 @@ int RunBatch(const std::vector<std::string>& args, const BatchEnvironment& env, 
         BatchRun run{p, o, env, env.progressToTerminal ? &err : nullptr, {}, {}};
         BatchDocument document = info->run(run);
         bool answerToOutput = true;
-        for (const OutputFile& f : run.files) {
+        for (const OutputFile& f : run.files)
             if (f.path == kStandardOutput) answerToOutput = false;
-            if (!WriteOutputFile(f, out)) throw ArgumentError(f.option + " " + f.path + ": cannot be written");
-        }
+        if (const OutputFile* f = WriteOutputFiles(run.files, out))
+            throw ArgumentError(f->option + " " + f->path + ": cannot be written");
         StampVersions(document);
         if (answerToOutput) RenderTo(document, format, out);
         for (const std::string& w : run.warnings) report.Warn(w);

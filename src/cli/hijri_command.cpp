@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cli/argument_parsers.hpp"
+#include "crescent/criterion_names.hpp"
 #include "cli/batch_run.hpp"
 #include "cli/calendar_records.hpp"
 #include "cli/record_tasks.hpp"
@@ -97,6 +98,7 @@ BatchDocument RunHijriCommand(BatchRun& run) {
     d.data["calendar"] = zones ? "trizonal" : "local";
     d.data["criterion_id"] = p.settings.criterion;
     d.data["criterion"] = CriterionName(p, p.settings.criterion) + (p.settings.criterion == kYallop ? " [A or B]" : "");
+    d.data["criterion_note"] = std::string(CriterionYallopNote(p.settings.criterion));
     if (p.settings.criterion == kTurkey2016) d.data["turkey_2016"] = run.o.turkeyAtPlace ? "at the place" : "whole Earth";
     d.data["from"] = DateText(from.year, from.month, from.day);
     d.data["to"] = run.o.to.given ? Json(run.o.to.value) : Json(nullptr);

@@ -156,11 +156,13 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
                 row.note = f.moonSets ? "Moon sets before the Sun" : "no moonset";
                 break;
             }
-            if (row.id == kYallopPublished)
+            if (row.id == kYallopPublished) {
                 out.push_back({"q", f.score, ">", kYallopSeenQ, ""});
-            else
+                out.push_back(Context("ARCV", f.arcv, "d"));
+            } else {
                 out.push_back({"V", f.score, ">=", kOdehZoneB, ""});
-            out.push_back(Context("ARCV", f.arcv, "d"));
+                out.push_back({"ARCL", f.arcl, ">=", kOdehDanjonLimit, "d"});
+            }
             out.push_back(Context("W", f.width, "'"));
             break;
         case kMabims:
@@ -175,6 +177,7 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
                 row.note = "no sunset at Makkah";
                 break;
             }
+            row.at = "Makkah";  // the rule reads Makkah's evening, whatever the place
             out.push_back({"Age", f.ageHours, ">", 0.0L, "h"});
             if (f.moonSets)
                 out.push_back({"Lag", f.lagMinutes, ">", 0.0L, "m"});
