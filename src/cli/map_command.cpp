@@ -116,8 +116,8 @@ BatchDocument RunMapCommand(BatchRun& run) {
         s.youngestLatitude = static_cast<std::int16_t>(std::nearbyint(youngLat));
         s.youngestLongitude = static_cast<std::int16_t>(std::nearbyint(youngLon));
         s.youngestAgeHours = grid.ageHours[grid.Index(youngest.row, youngest.column)];
-        sightings.push_back(SightingJson("most_easterly", eastLat, eastLon, s.mostEastDetails));
-        sightings.push_back(SightingJson("youngest", youngLat, youngLon, s.youngestDetails));
+        sightings.push_back(SightingJson("most_easterly", eastLat, eastLon, s.mostEastDetails, p.time.CurrentDateTime));
+        sightings.push_back(SightingJson("youngest", youngLat, youngLon, s.youngestDetails, p.time.CurrentDateTime));
     }
 
     MapReport report;

@@ -39,6 +39,12 @@ public:
     virtual void Finish() = 0;
 };
 
+// A value as one cell: a string as it is, null as nothing, an array of
+// scalars as its values with blanks between, numbers and booleans as JSON writes them.
+std::string CellText(const Json& v);
+// A CSV field, quoted when it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& s);
+
 // The columns and cells of one record, flattened as CSV flattens it.
 std::vector<std::pair<std::string, std::string>> FlattenedCells(const Json& record, const std::vector<ArrayColumns>& arrays);
 

@@ -1,6 +1,7 @@
 #include "cli/visibility_record.hpp"
 
 #include "cli/batch_run.hpp"
+#include "crescent/unified_calendar.hpp"
 #include "state/program.hpp"
 
 namespace hilalix {
@@ -26,6 +27,32 @@ Json QuantitiesJson(const CriterionComparisonRow& row) {
         list.push_back(std::move(j));
     }
     return list;
+}
+
+// The calendar rules as their users apply them: Umm al-Qura at Makkah
+// (whatever the place's sunset), the Istanbul 2016 rule for the whole Earth
+// unless p.hijri.turkeyAtPlace; the place's own test stays beside it.
+void ApplyCalendarRule(const Program& evening, const CriterionComparisonRow& row, Json& j) {
+    if (row.id == kUmmAlQura) {
+        j["judged_at"] = "Makkah";
+        return;
+    }
+    if (row.id != kTurkey2016 || evening.hijri.turkeyAtPlace) {
+        j["judged_at"] = "the place";
+        return;
+    }
+    const UnifiedCalendarResult whole = UnifiedCalendarMonthBegins(evening);
+    j["at_place"] = {{"verdict", j["verdict"]}, {"seen", j["seen"]}, {"text", j["text"]}};
+    j["judged_at"] = "whole Earth";
+    j["verdict"] = whole.begins ? 1 : 0;
+    j["seen"] = whole.begins;
+    j["text"] = whole.begins ? "Month begins" : "Month does not begin";
+    j["whole_earth"] = {
+        {"clause", whole.beforeMidnightUt    ? Json("before 0h UT")
+                   : whole.americasProvision ? Json("Americas after 0h UT")
+                                             : Json(nullptr)},
+        {"lat_deg", whole.begins ? Json(Rounded(whole.latitude)) : Json(nullptr)},
+        {"lon_deg", whole.begins ? Json(Rounded(whole.longitude)) : Json(nullptr)}};
 }
 
 }  // namespace
@@ -108,6 +135,7 @@ std::vector<Json> VisibilityRecords(const Program& p, int which) {
         j["date"] = DateText(date.year, date.month, date.day);
         j["place"] = place;
         j.update(VerdictJson(FactsOfRow(row), at));
+        ApplyCalendarRule(evening, row, j);
         std::string shown;  // as the side-by-side screen writes the comparisons
         for (const ComparedQuantity& q : row.quantities) shown += (shown.empty() ? "" : "  ") + QuantityText(q);
         j["compared"] = shown;

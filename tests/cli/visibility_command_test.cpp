@@ -54,7 +54,8 @@ TEST(VisibilityCommand, EveryCriterionAsPageTwoJudgesIt) {
         const int c = r["criterion_id"].get<int>();
         std::string expected = "(" + r["criterion"].get<std::string>();
         if (!r["q"].is_null()) expected += (c == kOdeh ? ",V" : ",q") + Fixed(r["q"].get<double>(), 3);
-        expected += ") " + r["text"].get<std::string>();
+        // Page 2 judges at the place; the row of a rule for the whole Earth keeps that test beside its own.
+        expected += ") " + (r.contains("at_place") ? r["at_place"]["text"] : r["text"]).get<std::string>();
         // A long label leaves no blank before the verdict.
         std::string shown = SunsetPageVerdict(c, "HONOLULU\r2024\r3\r10\r12\r0\r0\r");
         if (const auto close = shown.find(')'); close != std::string::npos && shown[close + 1] != ' ') shown.insert(close + 1, " ");
@@ -158,18 +159,20 @@ TEST(VisibilityCommand, TheComparisonGivesTheRowsTheSummaryGives) {
             // Makkah's evening, not the place's summary.
             if (id == kUmmAlQura) continue;
             const SunsetBand band = SummaryBand(c.place, c.date, id);
+            // The rule for the whole Earth keeps the place's own test, page 2's, beside its verdict.
+            const Json& atPlace = r.contains("at_place") ? r["at_place"] : r;
             if (band.noSunset) {
-                EXPECT_EQ(r["text"], "No sunset today!");
+                EXPECT_EQ(atPlace["text"], "No sunset today!");
                 EXPECT_TRUE(r["sunset_ut"].is_null());
                 continue;
             }
             EXPECT_EQ(r["criterion"], band.criterionLabel);
-            EXPECT_EQ(r["verdict"], band.verdict);
+            EXPECT_EQ(atPlace["verdict"], band.verdict);
             const std::string words = band.text == SunsetBand::Text::OwnWords ? band.verdictText
                                       : band.text == SunsetBand::Text::MoonNotNew ? "Moon not new"
                                       : band.text == SunsetBand::Text::NotApplicable ? "Not applicable"
                                                                                       : "Not visible";
-            EXPECT_EQ(r["text"], words);
+            EXPECT_EQ(atPlace["text"], words);
             EXPECT_EQ(r["q"], band.showQ ? Json(std::nearbyint(static_cast<double>(band.q) * 1000) / 1000) : Json(nullptr));
             EXPECT_DOUBLE_EQ(r["moon_alt_deg"].get<double>(), static_cast<double>(std::nearbyint(band.inputs.moonAltitude * 1e6L) / 1e6L));
             EXPECT_DOUBLE_EQ(r["daz_deg"].get<double>(), static_cast<double>(std::nearbyint(band.inputs.relativeAzimuth.Value() * 1e6L) / 1e6L));
