@@ -73,7 +73,7 @@ bool RunsAndAnswersOrRefuses(const std::vector<std::string>& args) {
         EXPECT_EQ(a.status, 2) << a.err;
         EXPECT_EQ(a.out, "");
         EXPECT_EQ(a.err.find('\n'), a.err.size() - 1) << a.err;
-        EXPECT_NO_THROW((void)nlohmann::ordered_json::parse(a.err)) << a.err;
+        EXPECT_TRUE(nlohmann::ordered_json::accept(a.err)) << a.err;
         return false;
     }
     EXPECT_EQ(a.status, 2) << a.err;
