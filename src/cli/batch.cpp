@@ -120,11 +120,12 @@ void AddCommandOptions(const std::string& name, OptionBinder& b, BatchOptions& o
         AddCriterion(b, o, "Criterion of the sunset page (default: the settings')");
     } else if (name == "visibility") {
         AddPlace(b, o, true);
-        b.Add("--date", o.date, "YYYY-MM-DD", "The evening (default: today)");
+        b.Add("--date", o.date, "YYYY-MM-DD", "The evening, or with --morning the morning (default: today)");
         b.Add("--from", o.from, "YYYY-MM-DD", "First evening of a range, instead of --date");
         b.Add("--to", o.to, "YYYY-MM-DD", "Last evening of the range (default: --from)");
         AddCriterion(b, o, "A criterion by number or name, or all (default: the settings')");
         AddTurkeyAtPlace(b, o);
+        b.Flag("--morning", o.morning, "The old crescent before sunrise (last visibility before new moon)");
     } else if (name == "hijri") {
         AddPlace(b, o, true);
         b.Add("--from", o.from, "YYYY-MM-DD", "A date in the first month (default: today)");
@@ -342,10 +343,10 @@ int RunBatch(const std::vector<std::string>& args, const BatchEnvironment& env, 
         BatchRun run{p, o, env, env.progressToTerminal ? &err : nullptr, {}, {}};
         BatchDocument document = info->run(run);
         bool answerToOutput = true;
-        for (const OutputFile& f : run.files) {
+        for (const OutputFile& f : run.files)
             if (f.path == kStandardOutput) answerToOutput = false;
-            if (!WriteOutputFile(f, out)) throw ArgumentError(f.option + " " + f.path + ": cannot be written");
-        }
+        if (const OutputFile* f = WriteOutputFiles(run.files, out))
+            throw ArgumentError(f->option + " " + f->path + ": cannot be written");
         StampVersions(document);
         if (answerToOutput) RenderTo(document, format, out);
         for (const std::string& w : run.warnings) report.Warn(w);

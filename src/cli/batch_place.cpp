@@ -8,6 +8,7 @@
 #include "cli/argument_parsers.hpp"
 #include "cli/batch_run.hpp"
 #include "cli/iso_time.hpp"
+#include "common/code_page_437.hpp"
 #include "common/numerics.hpp"
 #include "crescent/criterion_names.hpp"
 #include "scan/map_geometry.hpp"
@@ -159,8 +160,9 @@ std::vector<DateTime> DateRangeOptions(const BatchRun& run, const Arg& single, c
 Json PlaceJson(const Program& p) {
     const Place& place = p.CurrentPlace;
     Json j;
-    j["name"] = place.name.empty() ? Json(nullptr) : Json(place.name);
-    j["country"] = place.country.empty() ? Json(nullptr) : Json(place.country);
+    // The atlas keeps its names in CP437, the code page they were typed in.
+    j["name"] = place.name.empty() ? Json(nullptr) : Json(Utf8FromCp437Text(place.name));
+    j["country"] = place.country.empty() ? Json(nullptr) : Json(Utf8FromCp437Text(place.country));
     j["lat_deg"] = Rounded(place.latitude, 5);  // the atlas keeps single precision
     j["lon_deg"] = Rounded(place.longitude, 5);
     j["zone_hours"] = Rounded(PlaceOwnZone(p) / 15.0L);

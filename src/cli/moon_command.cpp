@@ -74,6 +74,7 @@ BatchDocument RunMoonCommand(BatchRun& run) {
     d.data["command"] = "moon";
     d.data["places"] = places.size();
     d.data["instants"] = instants.size();
+    d.textBlocks = true;
     const Program base = run.p;
     const bool ut = run.o.ut;
     const int threads = run.p.run.threads;

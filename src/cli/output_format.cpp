@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli/visible_text.hpp"
+
 namespace hilalix {
 namespace {
 
@@ -84,7 +86,9 @@ void TextObject(const Json& j, const std::string& indent, std::string& out) {
 
 }  // namespace
 
-std::string RenderJson(const BatchDocument& d) { return d.data.dump(2) + "\n"; }
+// Strings are valid UTF-8 where they are made (names decoded from CP437);
+// should one not be, it is answered with U+FFFD instead of failing.
+std::string RenderJson(const BatchDocument& d) { return d.data.dump(2, ' ', false, Json::error_handler_t::replace) + "\n"; }
 
 std::string RenderCsv(const BatchDocument& d) {
     std::string out;
@@ -128,7 +132,7 @@ void RenderTo(const BatchDocument& d, OutputFormat format, std::ostream& out) {
         out << Render(d, format);
         return;
     }
-    const auto writer = RecordWriter::Make(format, out, d.data, d.arrays);
+    const auto writer = RecordWriter::Make(format, out, d.data, d.arrays, d.textBlocks);
     d.records(*writer);
     writer->Finish();
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cli/output_format.hpp"
+#include "cli/visible_text.hpp"
 
 namespace hilalix {
 namespace {
@@ -149,11 +150,34 @@ private:
     bool headed_ = false;
 };
 
+// Each record as the nested keys of a one-record answer, numbered.
+class TextBlockWriter : public RecordWriter {
+public:
+    TextBlockWriter(std::ostream& out, const Json& header) : out_(out) {
+        BatchDocument d;
+        d.data = header;
+        out_ << RenderText(d);
+    }
+    void Write(const Json& record) override {
+        BatchDocument d;
+        d.data["record"] = ++count_;
+        d.data.update(record);
+        out_ << "\n" << RenderText(d);
+    }
+    void Finish() override { out_.flush(); }
+
+private:
+    std::ostream& out_;
+    long long count_ = 0;
+};
+
 }  // namespace
 
+// Every text and CSV cell goes through here: strings from data are made
+// visible (see VisibleText), so that no control character reaches a terminal.
 std::string CellText(const Json& v) {
     if (v.is_null()) return "";
-    if (v.is_string()) return v.get<std::string>();
+    if (v.is_string()) return VisibleText(v.get<std::string>());
     if (v.is_array()) {
         std::string s;
         for (const Json& e : v) s += (s.empty() ? "" : " ") + CellText(e);
@@ -176,10 +200,12 @@ Cells FlattenedCells(const Json& record, const std::vector<ArrayColumns>& arrays
 }
 
 std::unique_ptr<RecordWriter> RecordWriter::Make(OutputFormat format, std::ostream& out, const Json& header,
-                                                 std::vector<ArrayColumns> arrays) {
+                                                 std::vector<ArrayColumns> arrays, bool textBlocks) {
     switch (format) {
         case OutputFormat::CSV: return std::make_unique<CsvWriter>(out, std::move(arrays));
-        case OutputFormat::Text: return std::make_unique<TextWriter>(out, header, std::move(arrays));
+        case OutputFormat::Text:
+            if (textBlocks) return std::make_unique<TextBlockWriter>(out, header);
+            return std::make_unique<TextWriter>(out, header, std::move(arrays));
         case OutputFormat::JSON: break;
     }
     return std::make_unique<JsonWriter>(out, header);

@@ -3,7 +3,7 @@
 // JSON as the document's header keys and then the records one by one in its
 // array "records"; CSV as one row a record, every nested value flattened into
 // a column of its own ("place.name", "quantities.2.value"); text as aligned
-// columns, a block of rows at a time.
+// columns, a block of rows at a time, or a record at a time as its keys.
 #pragma once
 #include <iosfwd>
 #include <memory>
@@ -33,8 +33,10 @@ public:
 class RecordWriter : public RecordSink {
 public:
     // header: the document's own keys (command, versions, ...), written before the records.
+    // textBlocks: text writes each record as a block of its keys (records
+    // of a hundred and more values), else a row of an aligned table.
     static std::unique_ptr<RecordWriter> Make(OutputFormat format, std::ostream& out, const Json& header,
-                                              std::vector<ArrayColumns> arrays);
+                                              std::vector<ArrayColumns> arrays, bool textBlocks = false);
     // Ends the document (also with no record written).
     virtual void Finish() = 0;
 };

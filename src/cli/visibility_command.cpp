@@ -26,7 +26,9 @@ BatchDocument RunVisibilityCommand(BatchRun& run) {
     const Program base = run.p;
     const int threads = run.p.run.threads;
     std::ostream* progress = run.progress;
-    d.records = [base, places, dates, which, threads, progress](RecordSink& sink) {
+    const bool morning = run.o.morning;
+    d.data["morning"] = morning;
+    d.records = [base, places, dates, which, threads, progress, morning](RecordSink& sink) {
         WriteRecordsInOrder(sink, static_cast<long long>(places.size() * dates.size()), threads, progress, "visibility",
                             [&](long long i) {
                                 Program p = base;
@@ -36,7 +38,7 @@ BatchDocument RunVisibilityCommand(BatchRun& run) {
                                 p.settings.timeMode = 0;
                                 p.time.CurrentDateTime = date;
                                 ConvertEnteredTime(p);
-                                return VisibilityRecords(p, which);
+                                return morning ? MorningRecords(p, which) : VisibilityRecords(p, which);
                             });
     };
     return d;

@@ -198,3 +198,22 @@ TEST(BatchBinary, MainHandsCommandsToTheBatchFrontEnd) {
 
 }  // namespace
 }  // namespace hilalix::test
+
+namespace hilalix::test {
+namespace {
+
+TEST(BatchFormats, MoonTextIsABlockOfKeysARecord) {
+    ScratchDirectory dir;
+    const BatchAnswer text = RunCli({"moon", "--place", "makkah", "--place", "london", "--at", "2024-03-11T19:00",
+                                     "--format", "text"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out.rfind("command          moon\n", 0), 0u) << text.out.substr(0, 200);
+    const std::size_t first = text.out.find("\nrecord "), second = text.out.find("\nrecord ", first + 1);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_NE(text.out.find("  name               MAKKAH\n", first), std::string::npos);
+    EXPECT_NE(text.out.find("  name               LONDON\n", second), std::string::npos);
+    EXPECT_NE(text.out.find("  local         2024-03-11T19:00:00+03:00\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hilalix::test

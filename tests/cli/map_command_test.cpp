@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <geos_c.h>
 
 #include <cmath>
@@ -304,4 +306,24 @@ TEST(MapCommand, ProgressBarOnlyOnATerminal) {
 }
 
 }  // namespace
+// A map whose last file cannot be written writes none: the older files
+// stay as they were, no new file appears, no temporary file is left.
+TEST(MapCommand, OneFileThatCannotBeWrittenLeavesEveryOtherAsItWas) {
+    for (const char* last : {"/dev/full", "folder"}) {
+        SCOPED_TRACE(last);
+        ScratchDirectory dir;
+        { std::ofstream("b.svg") << "old map"; }
+        std::filesystem::create_directory("folder");
+        const BatchAnswer a = RunCli(With(kRamadanEvening, {"--resolution", "5", "--png", "a.png", "--svg", "b.svg",
+                                                            "--geojson", "c.geojson", "--html", last}));
+        EXPECT_EQ(a.status, 2);
+        EXPECT_NE(a.err.find(std::string("--html ") + last), std::string::npos) << a.err;
+        EXPECT_EQ(ReadText("b.svg"), "old map");
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"b.svg", "folder"}));
+    }
+}
+
 }  // namespace hilalix::test

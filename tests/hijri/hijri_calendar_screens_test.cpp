@@ -470,5 +470,23 @@ TEST(SummaryPageFour, LAndTOpenTheCalendarsAndReturnToThePage) {
     EXPECT_EQ(h.p.time.TodayDateTime, (DateTime{2023, 7, 20, 18, 30, 0}));
 }
 
+// From page 4, L and T lead to the year by every rule with R, and back.
+TEST(SummaryPageFour, RulesOfTheYearFromBothCalendars) {
+    for (const char* key : {"L", "T"}) {
+        HeadlessProgram h;
+        ScratchDirectory dir;
+        h.keys.Type(std::string("MAKKAH\r2023\r7\r20\r18\r30\r0\r\r\r\r") + key + "R");
+        EXPECT_THROW(ShowSummary(h.p), ScriptExhausted);
+        EXPECT_EQ(h.screen.RowText(3).substr(1, 44), " HIJRI YEAR 1445 AH: FIRST DAYS BY EACH RULE") << key;
+        EXPECT_TRUE(h.ScreenContains(" Eid al-Fitr     10 Apr 2024")) << key;
+    }
+    HeadlessProgram h;
+    ScratchDirectory dir;
+    h.keys.Type("MAKKAH\r2023\r7\r20\r18\r30\r0\r\r\r\rLR  ");
+    EXPECT_THROW(ShowSummary(h.p), ScriptExhausted);
+    EXPECT_EQ(h.screen.RowText(6).substr(37, 6), "4 of 4");
+    EXPECT_EQ(h.p.time.TodayDateTime, (DateTime{2023, 7, 20, 18, 30, 0}));
+}
+
 }  // namespace
 }  // namespace hilalix::test

@@ -1,5 +1,6 @@
 #include "hijri/ui/rules_year_screen.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "atlas/ui/place_entry.hpp"
@@ -15,8 +16,6 @@
 
 namespace hilalix {
 namespace {
-
-constexpr int kFirstYearAh = 1, kLastYearAh = 1522;
 
 // "08 Jul 2024", 11 characters.
 std::string ShortDate(long double dayNumber) {
@@ -76,6 +75,8 @@ RulesYearPage LayOutRulesYear(const RulesCalendar& cal, int yearAh) {
 
 void ShowRulesYear(Program& p, int yearAh) {
     TextScreen& s = *p.dev.screen;
+    // A table of the years 500 to 621 or of the last months of 2100 shows the nearest year the rules reach.
+    yearAh = std::clamp(yearAh, kFirstCalendarYearAh, kLastCalendarYearAh);
     for (;;) {
         const RulesYearPage page = LayOutRulesYear(YearByEveryRule(p, yearAh), yearAh);
         DrawCalendarTextFrame(p);
@@ -109,9 +110,9 @@ void ShowRulesYear(Program& p, int yearAh) {
         s.GotoXY(1, 24);
         WriteKeyBar(s, {{" [+] Next year,", Red}, {" [-] Year before,", Red}, {" Space: Back", Green}});
         const char key = ReadCalendarKey(p, "+-");
-        if (key == '+' && yearAh < kLastYearAh)
+        if (key == '+' && yearAh < kLastCalendarYearAh)
             ++yearAh;
-        else if (key == '-' && yearAh > kFirstYearAh)
+        else if (key == '-' && yearAh > kFirstCalendarYearAh)
             --yearAh;
         else if (key != '+' && key != '-')
             return;

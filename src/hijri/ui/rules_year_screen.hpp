@@ -23,8 +23,8 @@ struct RulesYearPage {
 };
 RulesYearPage LayOutRulesYear(const RulesCalendar& cal, int yearAh);
 
-// The year yearAh; + and - step a year, SPACE or ESC returns. p's state is
-// not changed.
+// The year yearAh (kept within the years a calendar may show); + and -
+// step a year, SPACE or ESC returns. p's state is not changed.
 void ShowRulesYear(Program& p, int yearAh);
 
 }  // namespace hilalix
