@@ -52,12 +52,17 @@ AtlasFileOpen OpenAtlasFile(Program& p);
 
 struct AtlasFileSave {
     bool ok = false;
+    bool merged = false;  // another program had saved meanwhile: its places are kept with these
+    std::string note;     // why nothing was saved, when that is not a write error
     std::string keptAs;  // where a damaged file was kept before it was replaced
     std::string zoneNamesKeptAs;  // the same for the zone-name file
 };
 
 // Writes the loaded atlas (records 0..placeCount), then its zone-name file,
-// each through a temporary file. A damaged file loaded earlier is first
+// each through a temporary file, under a lock on the directory. When
+// another program saved TOWNS.DAT since it was read here, the places this
+// program added, changed or deleted since then are applied to that file
+// instead (merged), and the loaded atlas becomes the result. A damaged file loaded earlier is first
 // copied aside as TOWNS.DAT.bad or TOWNZONE.TXT.bad (or .bad2, ...); when
 // that copy fails the file is not written. ok only when both are written.
 AtlasFileSave SaveAtlasFile(Program& p);

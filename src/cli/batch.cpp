@@ -120,11 +120,12 @@ void AddCommandOptions(const std::string& name, OptionBinder& b, BatchOptions& o
         AddCriterion(b, o, "Criterion of the sunset page (default: the settings')");
     } else if (name == "visibility") {
         AddPlace(b, o, true);
-        b.Add("--date", o.date, "YYYY-MM-DD", "The evening (default: today)");
+        b.Add("--date", o.date, "YYYY-MM-DD", "The evening, or with --morning the morning (default: today)");
         b.Add("--from", o.from, "YYYY-MM-DD", "First evening of a range, instead of --date");
         b.Add("--to", o.to, "YYYY-MM-DD", "Last evening of the range (default: --from)");
         AddCriterion(b, o, "A criterion by number or name, or all (default: the settings')");
         AddTurkeyAtPlace(b, o);
+        b.Flag("--morning", o.morning, "The old crescent before sunrise (last visibility before new moon)");
     } else if (name == "hijri") {
         AddPlace(b, o, true);
         b.Add("--from", o.from, "YYYY-MM-DD", "A date in the first month (default: today)");
@@ -153,7 +154,7 @@ void AddCommandOptions(const std::string& name, OptionBinder& b, BatchOptions& o
     } else if (name == "map") {
         b.Add("--date", o.date, "YYYY-MM-DD", "The evening (default: today)");
         AddCriterion(b, o, "Criterion (default: the settings')");
-        b.Add("--resolution", o.resolution, "DEG", "Degrees between grid points, 0.1 to 10 (default 1)");
+        b.Add("--resolution", o.resolution, "DEG", "Degrees between grid points, 0.05 to 10 (default 1)");
         b.Add("--lat-range", o.latRange, "LOW:HIGH", "Latitudes of the grid (default -60:60)");
         b.Add("--png", o.png, "FILE", "The map drawn as the scan screen draws it");
         b.Add("--map-type", o.mapType, "flat|split|globe", "Presentation of the PNG (default: the settings')");
@@ -164,6 +165,7 @@ void AddCommandOptions(const std::string& name, OptionBinder& b, BatchOptions& o
         b.Add("--geojson", o.geojson, "FILE", "The zones as GeoJSON");
         b.Add("--kml", o.kml, "FILE", "The zones as KML");
         b.Add("--html", o.html, "FILE", "One self-contained page: map, legend, sightings, inputs");
+        b.Flag("--every-point", o.everyPoint, "Judge every grid point instead of refining the map from a coarse grid (the same map, slower)");
     } else if (name == "atlas") {
         b.Add("--from", o.from, "YYYY-MM-DD", "First date of the range (default: today)");
         b.Add("--to", o.to, "YYYY-MM-DD", "Last date (default: 29 days after --from)");
@@ -341,10 +343,10 @@ int RunBatch(const std::vector<std::string>& args, const BatchEnvironment& env, 
         BatchRun run{p, o, env, env.progressToTerminal ? &err : nullptr, {}, {}};
         BatchDocument document = info->run(run);
         bool answerToOutput = true;
-        for (const OutputFile& f : run.files) {
+        for (const OutputFile& f : run.files)
             if (f.path == kStandardOutput) answerToOutput = false;
-            if (!WriteOutputFile(f, out)) throw ArgumentError(f.option + " " + f.path + ": cannot be written");
-        }
+        if (const OutputFile* f = WriteOutputFiles(run.files, out))
+            throw ArgumentError(f->option + " " + f->path + ": cannot be written");
         StampVersions(document);
         if (answerToOutput) RenderTo(document, format, out);
         for (const std::string& w : run.warnings) report.Warn(w);

@@ -7,8 +7,11 @@
 #include "atlas/places_list.hpp"
 #include "cli/argument_parsers.hpp"
 #include "cli/batch_run.hpp"
+#include "cli/iso_time.hpp"
+#include "common/code_page_437.hpp"
 #include "common/numerics.hpp"
 #include "crescent/criterion_names.hpp"
+#include "scan/map_geometry.hpp"
 #include "state/scan_state.hpp"
 #include "time/calendar.hpp"
 #include "time/formatting.hpp"
@@ -157,8 +160,9 @@ std::vector<DateTime> DateRangeOptions(const BatchRun& run, const Arg& single, c
 Json PlaceJson(const Program& p) {
     const Place& place = p.CurrentPlace;
     Json j;
-    j["name"] = place.name.empty() ? Json(nullptr) : Json(place.name);
-    j["country"] = place.country.empty() ? Json(nullptr) : Json(place.country);
+    // The atlas keeps its names in CP437, the code page they were typed in.
+    j["name"] = place.name.empty() ? Json(nullptr) : Json(Utf8FromCp437Text(place.name));
+    j["country"] = place.country.empty() ? Json(nullptr) : Json(Utf8FromCp437Text(place.country));
     j["lat_deg"] = Rounded(place.latitude, 5);  // the atlas keeps single precision
     j["lon_deg"] = Rounded(place.longitude, 5);
     j["zone_hours"] = Rounded(PlaceOwnZone(p) / 15.0L);
@@ -185,7 +189,11 @@ std::string CriterionName(const Program& p, int criterion) {
     return std::string(CriterionShortNameText(static_cast<std::uint8_t>(criterion), p.settings.yallopTime));
 }
 
-Json SightingJson(const char* which, long double latitude, long double longitude, const SightingDetails& d) {
+Json SightingJson(const char* which, long double latitude, long double longitude, const SightingDetails& d,
+                 const DateTime& date) {
+    // The scan's clocks at a grid point: the zone of its meridian, no summer time.
+    const long double offset = ZoneMeridian(longitude) / 15.0L;
+    const long double sunset = DayNumberFromDate(date.year, date.month, date.day) + (d.sunsetLocal - offset) / 24.0L;
     Json j;
     j["sighting"] = which;
     j["lat_deg"] = Rounded(latitude);
@@ -196,7 +204,8 @@ Json SightingJson(const char* which, long double latitude, long double longitude
     j["elongation_deg"] = Rounded(d.elongation * kDegreesPerRadian);
     j["age_h"] = Rounded(d.ageDays * 24.0L);
     j["lag_min"] = Rounded(d.lagMinutes);
-    j["sunset_local"] = ClockText(d.sunsetLocal);
+    j["sunset_ut"] = IsoUt(sunset);
+    j["sunset_local"] = IsoLocal(sunset, offset);
     return j;
 }
 

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli/visible_text.hpp"
+
 namespace hilalix {
 namespace {
 
@@ -19,24 +21,6 @@ void Flatten(const Json& j, const std::string& prefix, Pairs& out) {
         else
             out.emplace_back(name, value);
     }
-}
-
-std::string ScalarText(const Json& v) {
-    if (v.is_null()) return "";
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_array()) {
-        std::string s;
-        for (const Json& e : v) s += (s.empty() ? "" : " ") + ScalarText(e);
-        return s;
-    }
-    return v.dump();
-}
-
-std::string CsvField(const std::string& s) {
-    if (s.find_first_of(",\"\n\r") == std::string::npos) return s;
-    std::string q = "\"";
-    for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return q + "\"";
 }
 
 bool IsTable(const Json& v) {
@@ -56,7 +40,7 @@ void TableCells(const Json& rows, std::vector<std::string>& columns, std::vector
     for (const Pairs& p : flat) {
         std::vector<std::string> line(columns.size());
         for (const auto& [k, v] : p)
-            line[static_cast<std::size_t>(std::find(columns.begin(), columns.end(), k) - columns.begin())] = ScalarText(v);
+            line[static_cast<std::size_t>(std::find(columns.begin(), columns.end(), k) - columns.begin())] = CellText(v);
         cells.push_back(std::move(line));
     }
 }
@@ -95,14 +79,16 @@ void TextObject(const Json& j, const std::string& indent, std::string& out) {
             out += indent + key + ":\n";
             AlignedTable(value, indent + "  ", out);
         } else {
-            out += indent + key + std::string(keyWidth - key.size() + 2, ' ') + ScalarText(value) + "\n";
+            out += indent + key + std::string(keyWidth - key.size() + 2, ' ') + CellText(value) + "\n";
         }
     }
 }
 
 }  // namespace
 
-std::string RenderJson(const BatchDocument& d) { return d.data.dump(2) + "\n"; }
+// Strings are valid UTF-8 where they are made (names decoded from CP437);
+// should one not be, it is answered with U+FFFD instead of failing.
+std::string RenderJson(const BatchDocument& d) { return d.data.dump(2, ' ', false, Json::error_handler_t::replace) + "\n"; }
 
 std::string RenderCsv(const BatchDocument& d) {
     std::string out;
@@ -121,7 +107,7 @@ std::string RenderCsv(const BatchDocument& d) {
     Pairs flat;
     Flatten(d.data, "", flat);
     out += "key,value\n";
-    for (const auto& [k, v] : flat) out += CsvField(k) + "," + CsvField(ScalarText(v)) + "\n";
+    for (const auto& [k, v] : flat) out += CsvField(k) + "," + CsvField(CellText(v)) + "\n";
     return out;
 }
 
@@ -146,7 +132,7 @@ void RenderTo(const BatchDocument& d, OutputFormat format, std::ostream& out) {
         out << Render(d, format);
         return;
     }
-    const auto writer = RecordWriter::Make(format, out, d.data, d.arrays);
+    const auto writer = RecordWriter::Make(format, out, d.data, d.arrays, d.textBlocks);
     d.records(*writer);
     writer->Finish();
 }

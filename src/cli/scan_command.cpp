@@ -4,6 +4,7 @@
 #include "cli/argument_parsers.hpp"
 #include "crescent/criterion_names.hpp"
 #include "cli/batch_run.hpp"
+#include "cli/iso_time.hpp"
 #include "crescent/criteria.hpp"
 #include "ephemeris/phases.hpp"
 #include "scan/global_search.hpp"
@@ -84,8 +85,8 @@ BatchDocument RunScanCommand(BatchRun& run) {
     d.data["criterion"] = CriterionName(p, p.settings.criterion);
     d.data["criterion_note"] = std::string(CriterionYallopNote(p.settings.criterion));
     d.data["date"] = DateText(date.year, date.month, date.day);
-    d.data["conjunction"] = {{"date_td", DateOfDayNumber(p.eph.NewMoonDayNumber)},
-                             {"time_td", ClockText(s.conjunctionHoursTd)},
+    d.data["conjunction"] = {{"tt", IsoTt(p.eph.NewMoonDayNumber)},
+                             {"ut", IsoUtOfDynamical(p.eph.NewMoonDayNumber)},
                              {"jde", Rounded(conjunctionJde)}};
     d.data["grid"] = {{"lon_step_deg", p.settings.scanLongitudeStep},
                       {"lat_step_deg", p.settings.scanLatitudeStep},
@@ -101,8 +102,8 @@ BatchDocument RunScanCommand(BatchRun& run) {
     d.data["sunset_kind"] = SunsetKindName(userSunsetKind);
     Json sightings = Json::array();
     if (s.anyVisible == 1) {
-        sightings.push_back(SightingJson("most_easterly", s.mostEastLatitude, s.mostEastLongitude, s.mostEastDetails));
-        sightings.push_back(SightingJson("youngest", s.youngestLatitude, s.youngestLongitude, s.youngestDetails));
+        sightings.push_back(SightingJson("most_easterly", s.mostEastLatitude, s.mostEastLongitude, s.mostEastDetails, p.time.CurrentDateTime));
+        sightings.push_back(SightingJson("youngest", s.youngestLatitude, s.youngestLongitude, s.youngestDetails, p.time.CurrentDateTime));
     }
     d.data["sightings"] = std::move(sightings);
     d.data["scan_file"] = run.o.scanFile.given ? Json(run.o.scanFile.value) : Json(nullptr);

@@ -2,6 +2,8 @@
 #include "crescent/criterion_names.hpp"
 
 #include "cli/batch_run.hpp"
+#include "crescent/unified_calendar.hpp"
+#include "crescent/morning_crescent.hpp"
 #include "state/program.hpp"
 
 namespace hilalix {
@@ -27,6 +29,32 @@ Json QuantitiesJson(const CriterionComparisonRow& row) {
         list.push_back(std::move(j));
     }
     return list;
+}
+
+// The calendar rules as their users apply them: Umm al-Qura at Makkah
+// (whatever the place's sunset), the Istanbul 2016 rule for the whole Earth
+// unless p.hijri.turkeyAtPlace; the place's own test stays beside it.
+void ApplyCalendarRule(const Program& evening, const CriterionComparisonRow& row, Json& j) {
+    if (row.id == kUmmAlQura) {
+        j["judged_at"] = "Makkah";
+        return;
+    }
+    if (row.id != kTurkey2016 || evening.hijri.turkeyAtPlace) {
+        j["judged_at"] = "the place";
+        return;
+    }
+    const UnifiedCalendarResult whole = UnifiedCalendarMonthBegins(evening);
+    j["at_place"] = {{"verdict", j["verdict"]}, {"seen", j["seen"]}, {"text", j["text"]}};
+    j["judged_at"] = "whole Earth";
+    j["verdict"] = whole.begins ? 1 : 0;
+    j["seen"] = whole.begins;
+    j["text"] = whole.begins ? "Month begins" : "Month does not begin";
+    j["whole_earth"] = {
+        {"clause", whole.beforeMidnightUt    ? Json("before 0h UT")
+                   : whole.americasProvision ? Json("Americas after 0h UT")
+                                             : Json(nullptr)},
+        {"lat_deg", whole.begins ? Json(Rounded(whole.latitude)) : Json(nullptr)},
+        {"lon_deg", whole.begins ? Json(Rounded(whole.longitude)) : Json(nullptr)}};
 }
 
 }  // namespace
@@ -66,7 +94,8 @@ Json VerdictJson(const VerdictFacts& f, const EveningClock& at) {
     j["verdict"] = sunset ? f.verdict : 0;
     j["seen"] = sunset && VerdictSeen(f.verdict);
     j["text"] = sunset ? SunsetVerdictWords(f.words) : std::string("No sunset today!");
-    j["q"] = sunset && f.words.showQ ? Json(Rounded(f.words.q, 3)) : Json(nullptr);
+    const bool model = sunset && q.hasSchaefer;  // Schaefer's model: its margin is no q
+    j["q"] = sunset && f.words.showQ && !model ? Json(Rounded(f.words.q, 3)) : Json(nullptr);
     j["sunset_kind"] = SunsetKindName(f.sunsetKind);
     j["sunset_ut"] = ut(sunset, f.sunsetUt);
     j["sunset_local"] = local(sunset, f.sunsetUt);
@@ -93,6 +122,13 @@ Json VerdictJson(const VerdictFacts& f, const EveningClock& at) {
     j["yallop_sun_alt_deg"] = Optional(yallop, q.yallopSunAltitude);
     j["yallop_arcl_deg"] = Optional(yallop, q.yallopElongation);
     j["yallop_arcv_deg"] = Optional(yallop, q.yallopRelativeAltitude);
+    // Schaefer's model: its best time, its margins and the sky and extinction there.
+    j["schaefer_best_time_ut"] = ut(model, q.schaefer.bestTimeUt);
+    j["schaefer_best_time_local"] = local(model, q.schaefer.bestTimeUt);
+    j["schaefer_dm"] = Optional(model, q.schaefer.eyeMargin);
+    j["schaefer_dm_aid"] = Optional(model, q.schaefer.aidMargin);
+    j["schaefer_sky_nl"] = Optional(model, q.schaefer.skyBrightness);
+    j["schaefer_extinction_mag"] = Optional(model, q.schaefer.extinction);
     return j;
 }
 
@@ -110,7 +146,49 @@ std::vector<Json> VisibilityRecords(const Program& p, int which) {
         j["date"] = DateText(date.year, date.month, date.day);
         j["place"] = place;
         j.update(VerdictJson(FactsOfRow(row), at));
+        ApplyCalendarRule(evening, row, j);
         std::string shown;  // as the side-by-side screen writes the comparisons
+        for (const ComparedQuantity& q : row.quantities) shown += (shown.empty() ? "" : "  ") + QuantityText(q);
+        j["compared"] = shown;
+        j["quantities"] = QuantitiesJson(row);
+        j["note"] = row.note.empty() ? Json(nullptr) : Json(row.note);
+        records.push_back(std::move(j));
+    }
+    return records;
+}
+
+std::vector<Json> MorningRecords(const Program& p, int which) {
+    Program morning = p;
+    SetUpEvening(morning);  // the date set up as the summary sets it
+    const MorningCrescent m = CompareMorningCriteria(morning);
+    const EveningClock at{PlaceClockOf(morning), morning.time.MidnightDayNumber};
+    auto ut = [&](bool has, long double hours) { return has ? Json(IsoUt(at.midnight + hours / 24.0L)) : Json(nullptr); };
+    auto local = [&](bool has, long double hours) {
+        return has ? Json(at.clock.Local(at.midnight + hours / 24.0L)) : Json(nullptr);
+    };
+    const DateTime& date = morning.time.CurrentDateTime;
+    const Json place = PlaceJson(morning);
+    std::vector<Json> records;
+    for (const CriterionComparisonRow& row : m.rows) {
+        if (which >= 0 && row.id != which) continue;
+        if (which < 0 && !row.hasTest) continue;
+        Json j;
+        j["date"] = DateText(date.year, date.month, date.day);
+        j["place"] = place;
+        j["morning"] = true;
+        j["criterion_id"] = row.id;
+        j["criterion"] = row.name;
+        j["verdict"] = row.verdict;
+        j["seen"] = row.seen;
+        j["text"] = row.verdictText;
+        j["sunrise_ut"] = ut(!m.noSunrise, m.sunriseUt);
+        j["sunrise_local"] = local(!m.noSunrise, m.sunriseUt);
+        j["moonrise_ut"] = ut(m.moonrise, m.moonriseUt);
+        j["moonrise_local"] = local(m.moonrise, m.moonriseUt);
+        j["lag_min"] = Optional(m.moonrise, m.lagMinutes);
+        j["best_time_ut"] = ut(m.moonrise, m.bestTimeUt);
+        j["best_time_local"] = local(m.moonrise, m.bestTimeUt);
+        std::string shown;
         for (const ComparedQuantity& q : row.quantities) shown += (shown.empty() ? "" : "  ") + QuantityText(q);
         j["compared"] = shown;
         j["quantities"] = QuantitiesJson(row);

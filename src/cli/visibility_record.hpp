@@ -50,6 +50,11 @@ Json VerdictJson(const VerdictFacts& f, const EveningClock& at);
 // with a test. Sets the evening up once and compares every criterion in one go.
 std::vector<Json> VisibilityRecords(const Program& p, int which);
 
+// The rows of `visibility --morning`: the old crescent before sunrise on the
+// date, for each criterion with a morning form (or `which`); the morning's
+// sunrise, moonrise and best time in each row.
+std::vector<Json> MorningRecords(const Program& p, int which);
+
 // How CSV spreads the records' arrays ("quantities").
 std::vector<ArrayColumns> VisibilityArrays();
 

@@ -116,6 +116,8 @@ Verdict SchaeferTest(Program& p, EveningEvents& events) {
     const long double t0 = p.eph.SunsetUT;
     const SchaeferEvening e = SchaeferThroughInterval(p, t0, t0 + lag / 60.0L);
     cs.schaefer = FiguresOf(e);
+    cs.lastTest.hasSchaefer = e.computed;
+    cs.lastTest.schaefer = cs.schaefer;
     return e.verdict;
 }
 

@@ -9,17 +9,22 @@ SunsetVerdict DescribeSunsetVerdict(const Program& p, CriterionId criterion, Ver
     SunsetVerdict v;
     v.yallop = criterion == kYallop || criterion == kYallopPublished;
     const bool odeh = criterion == kOdeh;
+    const bool schaefer = criterion == kSchaefer;
     if (odeh) v.scoreName = "V";
+    if (schaefer) v.scoreName = "dm";  // the naked eye's margin at the best time
     const RecentCriterionFigures& recent = p.crescent.recentFigures;
-    v.q = odeh ? recent.score : static_cast<long double>(p.crescent.YallopQ);
+    v.q = odeh       ? recent.score
+          : schaefer ? p.crescent.schaefer.eyeMargin
+                     : static_cast<long double>(p.crescent.YallopQ);
     if (verdict > 0 && ageDays > 0.0L && ageDays <= 7.0L) {
         v.text = SunsetVerdict::Text::OwnWords;
-        v.showQ = v.yallop || odeh;
+        v.showQ = v.yallop || odeh || schaefer;
         v.verdictText = VerdictText(criterion, verdict);
     } else if (ageDays > 7.0L || ageDays < 0.0L) {
         v.text = SunsetVerdict::Text::MoonNotNew;
     } else {
         v.text = SunsetVerdict::Text::NotVisible;
+        if (schaefer) v.showQ = p.crescent.schaefer.computed;
         if (v.yallop || odeh) {
             v.showQ = odeh ? recent.computed : v.q > -99.0L;
             if (criterion == kYallop && p.settings.yallopTime == 1 && p.crescent.YallopLagHours < 0.0L)

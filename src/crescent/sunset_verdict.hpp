@@ -22,7 +22,7 @@ struct SunsetVerdict {
     bool yallop = false;      // q beside the label (Yallop and Yallop as published)
     bool showQ = false;
     long double q = 0;
-    const char* scoreName = "q";  // "V" for Odeh
+    const char* scoreName = "q";  // "V" for Odeh, "dm" for Schaefer's model
 };
 
 // After the test of `criterion` (90 for RGO 67 on altitude alone) ran on p

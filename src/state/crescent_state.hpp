@@ -48,6 +48,19 @@ struct RecentCriterionFigures {
     bool moonSets = false;               // a moonset was found for the lag
 };
 
+// What the last test of Schaefer's model found through the evening (or the
+// morning); `computed` is false when the Moon was never up with the Sun down.
+struct SchaeferFigures {
+    bool computed = false;
+    long double bestTimeUt = 0;          // hours UT: the naked eye's best instant
+    long double eyeMargin = -99;         // magnitudes: limit - crescent, at the best time
+    long double aidMargin = -99;         // the optical aid's, at its own best instant
+    long double aidBestTimeUt = 0;
+    long double skyBrightness = 0;       // nL at the Moon's place, at the best time
+    long double extinction = 0;          // magnitudes toward the Moon, at the best time
+    long double crescentMagnitude = 0;   // above the atmosphere
+};
+
 // What the last EvaluateCriterion compared besides the prepared inputs, so
 // that a report can show each criterion's own quantities. A group is valid
 // only when its flag is set (the test reached it).
@@ -65,19 +78,8 @@ struct CriterionQuantities {
     long double yallopInstantUt = 0;            // hours UT
     long double yallopSunAltitude = 0, yallopMoonAltitude = 0;  // degrees, airless
     long double yallopElongation = 0, yallopRelativeAltitude = 0;  // ARCL, ARCV, degrees
-};
-
-// What the last test of Schaefer's model found through the evening (or the
-// morning); `computed` is false when the Moon was never up with the Sun down.
-struct SchaeferFigures {
-    bool computed = false;
-    long double bestTimeUt = 0;          // hours UT: the naked eye's best instant
-    long double eyeMargin = -99;         // magnitudes: limit - crescent, at the best time
-    long double aidMargin = -99;         // the optical aid's, at its own best instant
-    long double aidBestTimeUt = 0;
-    long double skyBrightness = 0;       // nL at the Moon's place, at the best time
-    long double extinction = 0;          // magnitudes toward the Moon, at the best time
-    long double crescentMagnitude = 0;   // above the atmosphere
+    bool hasSchaefer = false;                   // Schaefer's model: its evening
+    SchaeferFigures schaefer;
 };
 
 struct CrescentState {

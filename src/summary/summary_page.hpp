@@ -77,7 +77,7 @@ struct SunsetBand {
     bool yallop = false;             // Yallop's q beside the label (criteria 12 and 14)
     bool showQ = false;
     long double q = 0;
-    const char* scoreName = "q";     // "V" for Odeh
+    const char* scoreName = "q";     // "V" for Odeh, "dm" for Schaefer's model
     using Text = SunsetVerdict::Text;
     Text text = Text::NotVisible;
     std::string verdictText;         // for Text::OwnWords

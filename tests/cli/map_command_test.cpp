@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <geos_c.h>
 
 #include <cmath>
@@ -225,6 +227,25 @@ TEST(MapCommand, SameMapForAnyThreadCount) {
     EXPECT_EQ(ReadText("one.geojson"), ReadText("many.geojson"));
 }
 
+// The refined map and the map of every point: the same answer and the same
+// files, byte for byte.
+TEST(MapCommand, EveryPointGivesTheSameMapAsTheRefinedOne) {
+    ScratchDirectory dir;
+    for (const char* criterion : {"yallop", "babylonian", "odeh"}) {
+        SCOPED_TRACE(criterion);
+        std::vector<std::string> args = {"map", "--date", "2024-03-11", "--criterion", criterion, "--resolution", "0.5",
+                                         "--geojson", "m.geojson", "--svg", "m.svg", "--png", "m.png"};
+        const BatchAnswer refined = RunCli(args);
+        ASSERT_EQ(refined.status, 0) << refined.err;
+        const std::string files = ReadText("m.geojson") + ReadText("m.svg") + ReadText("m.png");
+        args.push_back("--every-point");
+        const BatchAnswer every = RunCli(args);
+        ASSERT_EQ(every.status, 0) << every.err;
+        EXPECT_EQ(refined.out, every.out);
+        EXPECT_EQ(ReadText("m.geojson") + ReadText("m.svg") + ReadText("m.png"), files);
+    }
+}
+
 TEST(MapCommand, TenthOfADegreeGrid) {
     ScratchDirectory dir;
     const BatchAnswer a = RunCli(With(kRamadanEvening, {"--resolution", "0.1", "--lat-range", "10:12", "--geojson", "f.geojson"}));
@@ -352,4 +373,24 @@ TEST(MapCommand, ProgressBarOnlyOnATerminal) {
 }
 
 }  // namespace
+// A map whose last file cannot be written writes none: the older files
+// stay as they were, no new file appears, no temporary file is left.
+TEST(MapCommand, OneFileThatCannotBeWrittenLeavesEveryOtherAsItWas) {
+    for (const char* last : {"/dev/full", "folder"}) {
+        SCOPED_TRACE(last);
+        ScratchDirectory dir;
+        { std::ofstream("b.svg") << "old map"; }
+        std::filesystem::create_directory("folder");
+        const BatchAnswer a = RunCli(With(kRamadanEvening, {"--resolution", "5", "--png", "a.png", "--svg", "b.svg",
+                                                            "--geojson", "c.geojson", "--html", last}));
+        EXPECT_EQ(a.status, 2);
+        EXPECT_NE(a.err.find(std::string("--html ") + last), std::string::npos) << a.err;
+        EXPECT_EQ(ReadText("b.svg"), "old map");
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"b.svg", "folder"}));
+    }
+}
+
 }  // namespace hilalix::test

@@ -54,7 +54,9 @@ TEST(VisibilityCommand, EveryCriterionAsPageTwoJudgesIt) {
         const int c = r["criterion_id"].get<int>();
         std::string expected = "(" + r["criterion"].get<std::string>();
         if (!r["q"].is_null()) expected += (c == kOdeh ? ",V" : ",q") + Fixed(r["q"].get<double>(), 3);
-        expected += ") " + r["text"].get<std::string>();
+        if (!r["schaefer_dm"].is_null()) expected += ",dm" + Fixed(r["schaefer_dm"].get<double>(), 3);
+        // Page 2 judges at the place; the row of a rule for the whole Earth keeps that test beside its own.
+        expected += ") " + (r.contains("at_place") ? r["at_place"]["text"] : r["text"]).get<std::string>();
         // A long label leaves no blank before the verdict.
         std::string shown = SunsetPageVerdict(c, "HONOLULU\r2024\r3\r10\r12\r0\r0\r");
         if (const auto close = shown.find(')'); close != std::string::npos && shown[close + 1] != ' ') shown.insert(close + 1, " ");
@@ -105,6 +107,34 @@ TEST(VisibilityCommand, ReportsTheQuantitiesEachCriterionCompares) {
         EXPECT_EQ(in[kIbnTariq]["sunset_kind"], "geometric");
         EXPECT_EQ(in[kYallop]["sunset_kind"], "apparent");
     }
+}
+
+// The morning of Yallop's observation no. 44 (Athens, 1871 September 14,
+// seen by naked eye): the morning's events in ISO 8601, the best time 4/9 of
+// the lag before sunrise, the criteria with a morning form and his q.
+TEST(VisibilityCommand, MorningCrescent) {
+    ScratchDirectory dir;
+    const BatchAnswer a =
+        RunCli({"visibility", "--lat", "38", "--lon", "23.7", "--date", "1871-09-14", "--morning", "--criterion", "all"});
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.json["morning"], true);
+    const Json& rows = a.json["records"];
+    std::vector<int> ids;
+    for (const Json& r : rows) ids.push_back(r["criterion_id"].get<int>());
+    EXPECT_EQ(ids, (std::vector<int>{12, 13, 14, 15, 16, 17}));
+    for (const Json& r : rows) {
+        EXPECT_EQ(r["morning"], true);
+        EXPECT_EQ(r["sunrise_ut"].get<std::string>().substr(0, 11), "1871-09-14T");
+        EXPECT_EQ(r["best_time_local"].get<std::string>().substr(19), "+02:00");
+        EXPECT_GT(r["lag_min"].get<double>(), 30.0);
+        if (r["criterion_id"] == kYallopPublished)
+            EXPECT_NEAR(r["quantities"][0]["value"].get<double>(), -0.163, 0.003);  // his table's q
+    }
+    // A criterion without a morning form says so.
+    const BatchAnswer b = RunCli({"visibility", "--lat", "38", "--lon", "23.7", "--date", "1871-09-14", "--morning",
+                                  "--criterion", "Maunder"});
+    ASSERT_EQ(b.status, 0) << b.err;
+    EXPECT_EQ(b.json["records"][0]["note"], "no morning form");
 }
 
 }  // namespace
@@ -158,19 +188,26 @@ TEST(VisibilityCommand, TheComparisonGivesTheRowsTheSummaryGives) {
             // Makkah's evening, not the place's summary.
             if (id == kUmmAlQura) continue;
             const SunsetBand band = SummaryBand(c.place, c.date, id);
+            // The rule for the whole Earth keeps the place's own test, page 2's, beside its verdict.
+            const Json& atPlace = r.contains("at_place") ? r["at_place"] : r;
             if (band.noSunset) {
-                EXPECT_EQ(r["text"], "No sunset today!");
+                EXPECT_EQ(atPlace["text"], "No sunset today!");
                 EXPECT_TRUE(r["sunset_ut"].is_null());
                 continue;
             }
             EXPECT_EQ(r["criterion"], band.criterionLabel);
-            EXPECT_EQ(r["verdict"], band.verdict);
+            EXPECT_EQ(atPlace["verdict"], band.verdict);
             const std::string words = band.text == SunsetBand::Text::OwnWords ? band.verdictText
                                       : band.text == SunsetBand::Text::MoonNotNew ? "Moon not new"
                                       : band.text == SunsetBand::Text::NotApplicable ? "Not applicable"
                                                                                       : "Not visible";
-            EXPECT_EQ(r["text"], words);
-            EXPECT_EQ(r["q"], band.showQ ? Json(std::nearbyint(static_cast<double>(band.q) * 1000) / 1000) : Json(nullptr));
+            EXPECT_EQ(atPlace["text"], words);
+            if (id == kSchaefer) {  // its margin is no q: in keys of its own
+                EXPECT_TRUE(r["q"].is_null());
+                if (band.showQ) EXPECT_NEAR(r["schaefer_dm"].get<double>(), static_cast<double>(band.q), 1e-6);
+            } else {
+                EXPECT_EQ(r["q"], band.showQ ? Json(std::nearbyint(static_cast<double>(band.q) * 1000) / 1000) : Json(nullptr));
+            }
             EXPECT_DOUBLE_EQ(r["moon_alt_deg"].get<double>(), static_cast<double>(std::nearbyint(band.inputs.moonAltitude * 1e6L) / 1e6L));
             EXPECT_DOUBLE_EQ(r["daz_deg"].get<double>(), static_cast<double>(std::nearbyint(band.inputs.relativeAzimuth.Value() * 1e6L) / 1e6L));
             EXPECT_EQ(r["width_arcmin"].is_null(), !band.compared.hasWidth);
@@ -228,7 +265,7 @@ TEST(VisibilityCommand, EveryRowCompleteWhereItCanBe) {
         EXPECT_NEAR(minutes(r["best_time_ut"]) - minutes(r["sunset_ut"]), lag * 4 / 9, 1.0 / 60);
         EXPECT_NEAR(lag, r["sunset_kind"] == "apparent" ? 76.4 : 80.0, 0.5);
     }
-    const Json& published = a.json["records"][14];
+    const Json& published = a.json["records"][14];  // 0..12, Schaefer's model, then 14
     EXPECT_EQ(published["criterion_id"], kYallopPublished);
 }
 

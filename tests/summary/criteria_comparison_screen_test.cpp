@@ -63,7 +63,7 @@ TEST(CriteriaComparisonScreen, EveryCriterionOnOneScreen) {
     EXPECT_NE(h.Row(4 + 16).find("Alt "), std::string::npos);
     EXPECT_NE(h.Row(4 + 16).find("Elong "), std::string::npos);
     EXPECT_EQ(h.Row(23), "17 for the whole Earth: the month begins tomorrow (before 0h UT, at 45S 85W)") << h.Row(23);
-    EXPECT_NE(h.Row(25).find("any key"), std::string::npos);
+    EXPECT_NE(h.Row(25).find("any other key"), std::string::npos);
     EXPECT_EQ(h.p.settings.criterion, before.criterion);
     EXPECT_EQ(h.p.settings.sunsetKind, before.sunsetKind);
 }
@@ -82,6 +82,23 @@ TEST(CriteriaComparisonScreen, UmmAlQuraRowSaysItIsMakkahs) {
     EXPECT_EQ(row.substr(33, 12), "Makkah: Age ") << row;
     EXPECT_NE(row.find("Lag "), std::string::npos) << row;
     EXPECT_EQ(h.Row(4).find("Makkah"), std::string::npos) << h.Row(4);  // the place's own rows say nothing
+}
+
+// M on the comparison screen shows the old crescent of the morning: the
+// criteria with a morning form, the others marked, the morning's events.
+TEST(CriteriaComparisonScreen, MorningBeforeSunrise) {
+    HeadlessProgram h;
+    ScratchDirectory dir;
+    h.p.summary.page = 2;
+    OpenSummaryAt(h.p, kMakkah, 2023, 3, 20, 6, 0, 0);  // new moon 2023 March 21
+    h.keys.Type("mx");
+    ShowCriteriaComparison(h.p);
+    EXPECT_EQ(h.Row(1).substr(0, 33), " EVERY CRITERION BEFORE SUNRISE> ") << h.Row(1);
+    EXPECT_NE(h.Row(4 + 0).find("no morning form"), std::string::npos) << h.Row(4);
+    EXPECT_NE(h.Row(4 + 14).find("q "), std::string::npos) << h.Row(4 + 14);
+    EXPECT_NE(h.Row(4 + 16).find("Alt "), std::string::npos) << h.Row(4 + 16);
+    EXPECT_EQ(h.Row(23).substr(0, 10), " Moonrise ") << h.Row(23);
+    EXPECT_NE(h.Row(25).find("[E]vening"), std::string::npos);
 }
 
 }  // namespace

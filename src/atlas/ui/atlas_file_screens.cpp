@@ -114,6 +114,10 @@ void LoadAtlas(Program& p) {
 void SaveAtlas(Program& p) {
     TextScreen& s = *p.dev.screen;
     const AtlasFileSave saved = SaveAtlasFile(p);
+    if (!saved.ok && !saved.note.empty()) {
+        ShowNoteUntilKey(p, saved.note, {}, "Your changes are kept here until the next save.");
+        return;
+    }
     if (!saved.ok) {
         ShowDiskWarning(p, 12, "Unable to write data to disk");
         p.dev.clock->Delay(3000);
@@ -126,6 +130,8 @@ void SaveAtlas(Program& p) {
     if (!saved.keptAs.empty() || !saved.zoneNamesKeptAs.empty())
         ShowNoteUntilKey(p, kept("atlas file", saved.keptAs), kept("zone-name file", saved.zoneNamesKeptAs),
                          "The atlas is saved as now loaded.");
+    else if (saved.merged)
+        ShowNote(p, "TOWNS.DAT was saved meanwhile by another program: its places are kept with yours.");
 }
 
 }  // namespace hilalix

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "crescent/criterion_comparison.hpp"
+#include "crescent/morning_crescent.hpp"
 #include "crescent/unified_calendar.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
@@ -27,33 +28,19 @@ std::string QuantitiesText(const CriterionComparisonRow& row) {
     return text.substr(0, 80 - kQuantityColumn + 1);
 }
 
-}  // namespace
+// The rows of criteria 0..18, in the evening or in the morning.
+// "05:46" of hours of a day (wrapped into 0..24).
+std::string ClockOf(long double hours) {
+    hours = std::fmod(hours + 48.0L, 24.0L);
+    const long minutes = static_cast<long>(std::nearbyint(hours * 60.0L)) % (24 * 60);
+    char text[8];
+    std::snprintf(text, sizeof text, "%02ld:%02ld", minutes / 60, minutes % 60);
+    return text;
+}
 
-void ShowCriteriaComparison(Program& p) {
-    TextScreen& s = *p.dev.screen;
-    const EveningComparison all = CompareCriteria(p);
-    s.FullWindow();
-    s.TextBackground(Black);
-    s.ClrScr();
-
-    const DateTime& d = p.time.CurrentDateTime;
-    std::string month = MonthScreenName(d.month);
-    month.erase(month.find_last_not_of(' ') + 1);
-    char title[96];
-    std::snprintf(title, sizeof title, " EVERY CRITERION AT SUNSET> %d %s %d  %s", d.day, month.c_str(), d.year,
-                  p.CurrentPlace.name.c_str());
-    s.GotoXY(1, 1);
-    s.TextColor(LightGreen);
-    s.Write(title);
-    s.GotoXY(1, 2);
-    s.TextColor(LightGray);
-    s.Write(" Each criterion in its own frame and at its own instant; seen verdicts in red.");
-    s.GotoXY(1, 3);
-    s.TextColor(White);
-    s.Write("No Criterion      Verdict        Compared: value, relation, threshold");
-
+void DrawRows(TextScreen& s, const std::vector<CriterionComparisonRow>& rows, const char* noTest, const char* noTestNote) {
     int row = kFirstRow;
-    for (const CriterionComparisonRow& c : all.rows) {
+    for (const CriterionComparisonRow& c : rows) {
         char number[4];
         std::snprintf(number, sizeof number, "%2d", c.id);
         s.GotoXY(1, row);
@@ -64,12 +51,39 @@ void ShowCriteriaComparison(Program& p) {
         s.Write(c.name);
         s.GotoXY(kVerdictColumn, row);
         s.TextColor(c.seen ? LightRed : Cyan);
-        s.Write(c.hasTest ? VerdictShortText(c.id, c.verdict) : "no test");
+        s.Write(c.hasTest ? VerdictShortText(c.id, c.verdict) : noTest);
         s.GotoXY(kQuantityColumn, row);
         s.TextColor(LightGray);
-        s.Write(c.hasTest ? QuantitiesText(c) : "listed, not implemented");
+        s.Write(c.hasTest ? QuantitiesText(c) : noTestNote);
         ++row;
     }
+}
+
+void DrawTitle(Program& p, const char* when, const char* second) {
+    TextScreen& s = *p.dev.screen;
+    const DateTime& d = p.time.CurrentDateTime;
+    std::string month = MonthScreenName(d.month);
+    month.erase(month.find_last_not_of(' ') + 1);
+    char title[96];
+    std::snprintf(title, sizeof title, " EVERY CRITERION %s> %d %s %d  %s", when, d.day, month.c_str(), d.year,
+                  p.CurrentPlace.name.c_str());
+    s.GotoXY(1, 1);
+    s.TextColor(LightGreen);
+    s.Write(title);
+    s.GotoXY(1, 2);
+    s.TextColor(LightGray);
+    s.Write(second);
+    s.GotoXY(1, 3);
+    s.TextColor(White);
+    s.Write("No Criterion      Verdict        Compared: value, relation, threshold");
+}
+
+void DrawEvening(Program& p) {
+    TextScreen& s = *p.dev.screen;
+    const EveningComparison all = CompareCriteria(p);
+    DrawTitle(p, "AT SUNSET", " Each criterion in its own frame and at its own instant; seen verdicts in red.");
+    DrawRows(s, all.rows, "no test", "listed, not implemented");
+    const int row = kFirstRow + static_cast<int>(all.rows.size());
     if (all.noSunset) {
         s.GotoXY(1, row);
         s.TextColor(Cyan);
@@ -88,10 +102,57 @@ void ShowCriteriaComparison(Program& p) {
     s.GotoXY(1, 23);
     s.TextColor(unified.begins ? LightRed : Cyan);
     s.Write(line);
-    s.GotoXY(1, 25);
-    s.TextColor(LightRed);
-    s.Write(" Press any key to return to the summary");
-    if (p.dev.keys->ReadKey() == 0) p.dev.keys->ReadKey();  // the scan code of an extended key
+}
+
+// The old crescent before sunrise: the criteria with a morning form, at
+// sunrise or at the best time sunrise - 4/9 (sunrise - moonrise).
+void DrawMorning(Program& p) {
+    TextScreen& s = *p.dev.screen;
+    const MorningCrescent m = CompareMorningCriteria(p);
+    DrawTitle(p, "BEFORE SUNRISE", " The old crescent: best time = sunrise - 4/9 (sunrise - moonrise).");
+    DrawRows(s, m.rows, "", "no morning form");
+    s.GotoXY(1, 23);
+    s.TextColor(Cyan);
+    if (m.noSunrise) {
+        s.Write(" No sunrise today!");
+    } else if (!m.moonrise) {
+        s.Write(" The Moon rises after the Sun this morning.");
+    } else {
+        const long double zone = p.CurrentPlace.zone / 15.0L + p.time.SummerTimeInForce;
+        const bool universal = p.settings.timeMode == 1;
+        const long double shift = universal ? 0.0L : zone;
+        const std::string line = " Moonrise " + ClockOf(m.moonriseUt + shift) + "  best time " +
+                                 ClockOf(m.bestTimeUt + shift) + "  sunrise " + ClockOf(m.sunriseUt + shift) +
+                                 (universal ? " UT" : "");
+        s.Write(line);
+    }
+}
+
+}  // namespace
+
+void ShowCriteriaComparison(Program& p, bool morning) {
+    TextScreen& s = *p.dev.screen;
+    for (;;) {
+        s.FullWindow();
+        s.TextBackground(Black);
+        s.ClrScr();
+        if (morning)
+            DrawMorning(p);
+        else
+            DrawEvening(p);
+        s.GotoXY(1, 25);
+        s.TextColor(LightRed);
+        s.Write(morning ? " [E]vening, any other key returns to the summary"
+                        : " [M]orning, any other key returns to the summary");
+        const int key = p.dev.keys->ReadKey();
+        if (key == 0) {
+            p.dev.keys->ReadKey();  // the scan code of an extended key
+            return;
+        }
+        if (key == 'm' || key == 'M') morning = true;
+        else if (key == 'e' || key == 'E') morning = false;
+        else return;
+    }
 }
 
 }  // namespace hilalix

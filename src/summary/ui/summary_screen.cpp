@@ -51,8 +51,8 @@ void ReadSummaryKey(Program& p, const SummaryPage& page) {
         if (st.lastKey == Key::Enter) st.page = st.page >= 4 ? 1 : st.page + 1;
         if (st.lastKey == 'h' || st.lastKey == 'H' || (st.lastKey == 0 && st.lastExtended == ';'))
             ShowInformationScreen(p);
-        if (st.page == 2 && (st.lastKey == 'c' || st.lastKey == 'C')) {
-            ShowCriteriaComparison(p);
+        if (st.page == 2 && (st.lastKey == 'c' || st.lastKey == 'C' || st.lastKey == 'm' || st.lastKey == 'M')) {
+            ShowCriteriaComparison(p, st.lastKey == 'm' || st.lastKey == 'M');  // M: the morning's crescent
             DrawSummaryFrame(p, page.frame);
         }
         if (EndsKeyRead(st.lastKey, st.lastExtended)) return;

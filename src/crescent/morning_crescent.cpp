@@ -1,0 +1,141 @@
+#include "crescent/morning_crescent.hpp"
+
+#include <cmath>
+
+#include "common/numerics.hpp"
+#include "crescent/criterion_names.hpp"
+#include "crescent/geometry.hpp"
+#include "crescent/recent_criteria.hpp"
+#include "crescent/schaefer_evening.hpp"
+#include "crescent/sky_at_instant.hpp"
+#include "ephemeris/coordinates.hpp"
+#include "ephemeris/rise_set.hpp"
+#include "state/program.hpp"
+
+namespace hilalix {
+namespace {
+
+constexpr long double kArcminPerRadian = 180.0L / kPi * 60.0L;
+constexpr long double kYallopSeenQ = -0.014L;
+constexpr long double kLongestMorningLag = 12.0L;  // hours
+
+ComparedQuantity Context(const char* name, long double value, const char* unit) { return {name, value, "", 0, unit}; }
+
+long double OnDisplayClock(const Program& p, long double utHours, long double localHours) {
+    return p.settings.timeMode == 1 ? utHours : localHours + p.time.SummerTimeInForce;
+}
+
+// The morning's events and figures; false when there is nothing to judge.
+bool MorningFigures(Program& q, MorningCrescent& m) {
+    q.settings.sunsetKind = 'A';
+    SunRiseSet(q, 2);
+    if (q.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) {
+        m.noSunrise = true;
+        return false;
+    }
+    m.sunriseUt = q.eph.SunriseUT;
+    m.sunriseLocal = q.eph.SunriseLocal;
+    MoonRiseSet(q, 0);
+    if (q.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets || q.eph.MoonriseNextDay) return false;
+    // EventRise is on the display clock, as the sunrise is taken here.
+    const long double lagHours = OnDisplayClock(q, m.sunriseUt, m.sunriseLocal) - q.eph.EventRise;
+    if (!(lagHours > 0.0L) || lagHours >= kLongestMorningLag) return false;
+    m.moonrise = true;
+    m.lagMinutes = lagHours * 60.0L;
+    m.moonriseUt = m.sunriseUt - lagHours;
+    m.bestTimeUt = MorningBestTime(m.sunriseUt, m.moonriseUt);
+
+    const SkyAtInstant r = SkyAt(q, m.sunriseUt);
+    m.moonAltitude = r.topoMoon.altitude;
+    m.elongation = Elongation(r.geoRa, r.geoDec, r.sunRa, r.sunDec) / kDegree;
+    const SkyAtInstant b = SkyAt(q, m.bestTimeUt);
+    m.arcl = Elongation(b.geoRa, b.geoDec, b.sunRa, b.sunDec) / kDegree;
+    m.arcv = b.geoMoon.altitude - b.sun.altitude;
+    m.width = YallopPublishedWidth(m.arcl, b.parallax, b.geoMoon.altitude);
+    m.q = static_cast<long double>(YallopVerdict(m.arcv, Real6(m.width)).q);
+    m.topoArcl = Elongation(b.topoRa, b.topoDec, b.sunRa, b.sunDec) / kDegree;
+    m.topoArcv = b.topoMoon.altitude - b.sun.altitude;
+    m.topoSemiDiameter = b.topoSemiDiameter * kArcminPerRadian;
+    m.topoWidth = m.topoSemiDiameter * (1.0L - std::cos(m.topoArcl * kDegree));
+    m.odehV = OdehVerdict(m.topoArcv, m.topoWidth, m.topoArcl).v;
+    return true;
+}
+
+void Judge(Program& q, const MorningCrescent& m, CriterionComparisonRow& row) {
+    auto& out = row.quantities;
+    switch (row.id) {
+        case kYallop: {
+            // Criterion 12 keeps its topocentric ARCV and width.
+            const YallopResult r = YallopVerdict(m.topoArcv, YallopCrescentWidth(m.topoArcl, m.topoSemiDiameter));
+            row.verdict = r.verdict;
+            out.push_back({"q", r.q, ">", kYallopSeenQ, ""});
+            break;
+        }
+        case kYallopPublished: {
+            row.verdict = YallopVerdict(m.arcv, Real6(m.width)).verdict;
+            out.push_back({"q", m.q, ">", kYallopSeenQ, ""});
+            out.push_back(Context("ARCV", m.arcv, "d"));
+            out.push_back(Context("W", m.width, "'"));
+            break;
+        }
+        case kOdeh:
+            row.verdict = OdehVerdict(m.topoArcv, m.topoWidth, m.topoArcl).verdict;
+            out.push_back({"V", m.odehV, ">=", kOdehZoneB, ""});
+            out.push_back(Context("ARCV", m.topoArcv, "d"));
+            out.push_back(Context("W", m.topoWidth, "'"));
+            break;
+        case kMabims:
+        case kTurkey2016: {
+            const bool mabims = row.id == kMabims;
+            row.verdict = mabims ? MabimsVerdict(m.moonAltitude, m.elongation) : Turkey2016Verdict(m.moonAltitude, m.elongation);
+            out.push_back({"Alt", m.moonAltitude, ">=", mabims ? kMabimsAltitude : kTurkeyAltitude, "d"});
+            out.push_back({"Elong", m.elongation, ">=", mabims ? kMabimsElongation : kTurkeyElongation, "d"});
+            break;
+        }
+        case kSchaefer: {
+            const SchaeferEvening e = SchaeferThroughInterval(q, m.moonriseUt, m.sunriseUt);
+            row.verdict = e.verdict;
+            if (!e.computed) {
+                row.note = "Moon never up in the dark";
+                break;
+            }
+            out.push_back({"dm", e.eyeMargin, ">=", static_cast<long double>(kSchaeferEyeSure), ""});
+            out.push_back({"dm aid", e.aidMargin, ">=", 0.0L, ""});
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace
+
+bool CriterionHasMorningForm(CriterionId c) noexcept {
+    return c == kYallop || c == kSchaefer || c == kYallopPublished || c == kOdeh || c == kMabims || c == kTurkey2016;
+}
+
+MorningCrescent CompareMorningCriteria(const Program& p) {
+    MorningCrescent m;
+    Program q = p;
+    const bool judged = MorningFigures(q, m);
+    for (int id = 0; id <= kLastCriterion; ++id) {
+        CriterionComparisonRow row;
+        row.id = static_cast<CriterionId>(id);
+        row.name = CriterionShortNameText(row.id, 1);  // Yallop at his best time
+        row.hasTest = CriterionHasMorningForm(row.id);
+        if (!row.hasTest) {
+            row.note = "no morning form";
+            row.verdictText = "No morning form";
+        } else {
+            if (judged)
+                Judge(q, m, row);
+            else
+                row.note = m.noSunrise ? "no sunrise" : "Moon rises after the Sun";
+            row.seen = VerdictSeen(row.verdict);
+            row.verdictText = VerdictText(row.id, row.verdict);
+        }
+        m.rows.push_back(std::move(row));
+    }
+    return m;
+}
+
+}  // namespace hilalix
