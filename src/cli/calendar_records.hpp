@@ -2,6 +2,7 @@
 // results without the command line, so that the web front end serves the
 // very same JSON (the records of `visibility` are in visibility_record.hpp).
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "cli/json_values.hpp"
@@ -17,7 +18,9 @@ Json MoonRecord(Program& p);
 
 // The months of p's place (or, with zones, of the three zones), page after
 // page as the screen's [M]ore key turns them: `months` of them, or up to the
-// month in which `last` (a day number) falls when it is not 0.
-std::vector<Json> HijriRows(Program& p, bool zones, const DateTime& from, int months, long double last);
+// month in which `last` (a day number) falls when it is not 0. pageDone(rows)
+// is called after each page with the months found so far.
+std::vector<Json> HijriRows(Program& p, bool zones, const DateTime& from, int months, long double last,
+                            const std::function<void(int)>& pageDone = {});
 
 }  // namespace hilalix
