@@ -172,15 +172,20 @@ bool CreateAtlasFile(Program& p, bool* fromShipped) {
     Atlas atlas = NewAtlas(p, copied);
     if (fromShipped) *fromShipped = copied;
     const std::vector<std::uint8_t> bytes = AtlasFileBytes(atlas);
-    if (!WriteOwnFileAtomically(path, bytes)) return false;
-    atlas.fileFingerprint = ContentFingerprint(bytes);
-    // Without its zone-name file the atlas still works; the next load says so.
-    WriteOwnFileAtomically(LocalPath(p, kZoneNamesFileName), ZoneNamesFileBytes(atlas, atlas.fileFingerprint));
+    const bool written = WriteOwnFileAtomically(path, bytes);
+    if (written) {
+        atlas.fileFingerprint = ContentFingerprint(bytes);
+        // Without its zone-name file the atlas still works; the next load says so.
+        WriteOwnFileAtomically(LocalPath(p, kZoneNamesFileName), ZoneNamesFileBytes(atlas, atlas.fileFingerprint));
+    }
+    // Unwritten, it is used all the same: only the saves are refused.
     atlas.filePath = path;
     atlas.savedPlaces = PlacesOf(atlas);
     Install(p, std::move(atlas));
-    return true;
+    return written;
 }
+
+bool ShippedAtlasAvailable(const Program& p) { return ShippedAtlas(p).has_value(); }
 
 namespace {
 

@@ -127,8 +127,9 @@ TEST(VisibilityCommand, MorningCrescent) {
         EXPECT_EQ(r["sunrise_ut"].get<std::string>().substr(0, 11), "1871-09-14T");
         EXPECT_EQ(r["best_time_local"].get<std::string>().substr(19), "+02:00");
         EXPECT_GT(r["lag_min"].get<double>(), 30.0);
-        if (r["criterion_id"] == kYallopPublished)
+        if (r["criterion_id"] == kYallopPublished) {
             EXPECT_NEAR(r["quantities"][0]["value"].get<double>(), -0.163, 0.003);  // his table's q
+        }
     }
     // A criterion without a morning form says so.
     const BatchAnswer b = RunCli({"visibility", "--lat", "38", "--lon", "23.7", "--date", "1871-09-14", "--morning",
@@ -204,7 +205,9 @@ TEST(VisibilityCommand, TheComparisonGivesTheRowsTheSummaryGives) {
             EXPECT_EQ(atPlace["text"], words);
             if (id == kSchaefer) {  // its margin is no q: in keys of its own
                 EXPECT_TRUE(r["q"].is_null());
-                if (band.showQ) EXPECT_NEAR(r["schaefer_dm"].get<double>(), static_cast<double>(band.q), 1e-6);
+                if (band.showQ) {
+                    EXPECT_NEAR(r["schaefer_dm"].get<double>(), static_cast<double>(band.q), 1e-6);
+                }
             } else {
                 EXPECT_EQ(r["q"], band.showQ ? Json(std::nearbyint(static_cast<double>(band.q) * 1000) / 1000) : Json(nullptr));
             }
