@@ -58,9 +58,9 @@ namespace {
 // The refined grid against every point judged, on evenings of several years
 // and seasons (new moons and the evenings after), by the criteria with a
 // quick judgement (Yallop at each of its times, Babylonian, Ilyas B; with
-// and without topocentric positions) and one without, at resolutions whose
-// cells span 2 and 8 degrees, up to 80 degrees of latitude: the same
-// verdicts and ages at every point.
+// and without topocentric positions) and one without, at two resolutions,
+// up to 80 degrees of latitude, on all cores and on one (whose cells are
+// larger): the same verdicts and ages at every point.
 TEST(EveningGrid, RefinedIsTheGridOfEveryPoint) {
     const DateTime evenings[] = {{2024, 3, 10, 12, 0, 0}, {2024, 3, 11, 12, 0, 0}, {2023, 7, 18, 12, 0, 0},
                                  {2025, 12, 21, 12, 0, 0}, {1990, 6, 23, 12, 0, 0}, {2031, 1, 24, 12, 0, 0},
@@ -88,7 +88,7 @@ TEST(EveningGrid, RefinedIsTheGridOfEveryPoint) {
                 request.resolution = resolution;
                 request.latitudeLow = resolution < 1 ? 24 : -80;  // the finer grid over a band, to keep it quick
                 request.latitudeHigh = resolution < 1 ? 36 : 80;
-                const EveningGrid refined = ComputeEveningGrid(p, request, 0);
+                const EveningGrid refined = ComputeEveningGrid(p, request, evening.day % 2 ? 1 : 0);
                 request.everyPoint = true;
                 const EveningGrid every = ComputeEveningGrid(p, request, 0);
                 ASSERT_EQ(refined.verdict, every.verdict);
