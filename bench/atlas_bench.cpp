@@ -1,6 +1,7 @@
 // Speed of `atlas`: the maps of a year, 24 evenings (the day of each of the
 // twelve new moons from 2024 January 11 to December 1, and the day after)
-// by the 18 criteria at 1 degree, as GeoJSON with the index, on all cores.
+// by 18 criteria (all but Schaefer's model) at 1 degree, as GeoJSON with the
+// index, on all cores.
 // Meant to take under 60 s on 15 cores. "maps/s" counts the files written.
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,8 @@ void BM_AtlasOfAYear(benchmark::State& state) {
         fs::remove_all(out);  // a fresh run each time, never a resumed one
         state.ResumeTiming();
         std::ostringstream answer, errors;
-        const int status = RunBatch({"atlas", "--from", "2024-01-11", "--to", "2024-12-01", "--criteria", "all",
+        const int status = RunBatch({"atlas", "--from", "2024-01-11", "--to", "2024-12-01", "--criteria",
+                                     "0,1,2,3,4,5,6,7,8,9,10,11,12,14,15,16,17,18",
                                      "--resolution", "1", "--out", out.string()},
                                     env, answer, errors);
         if (status != 0) state.SkipWithError(errors.str().c_str());

@@ -1,9 +1,10 @@
 // One page of each Hijri calendar table: twelve month searches at one place
 // (local) and at each of the three zones (trizonal), on a copy of the program
-// as the screens compute them.
+// as the screens compute them; and a year of the calendar by all four rules.
 #include <benchmark/benchmark.h>
 
 #include "hijri/hijri_calendar.hpp"
+#include "hijri/rules_calendar.hpp"
 #include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
@@ -50,6 +51,23 @@ void BM_TrizonalCalendarPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TrizonalCalendarPage)->Unit(benchmark::kMillisecond);
+
+// A Hijri year by all four rules side by side (predicted at Makkah, Umm
+// al-Qura, the Istanbul 2016 rule for the whole Earth, tabular), with the
+// adopted calendar and its observances: the calendar command's work.
+void BM_RulesCalendarYear(benchmark::State& state) {
+    const Program p = MakkahIn2023();
+    int year = 1440;
+    for (auto _ : state) {
+        RulesCalendarRequest r;
+        r.firstMonth = HijriMonthIndex(year, 1);
+        r.lastMonth = HijriMonthIndex(year, 12);
+        const RulesCalendar cal = ComputeRulesCalendar(p, r);
+        benchmark::DoNotOptimize(cal.months.data());
+        year = year == 1460 ? 1440 : year + 1;
+    }
+}
+BENCHMARK(BM_RulesCalendarYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hilalix

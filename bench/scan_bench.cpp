@@ -112,7 +112,10 @@ void BM_ScanOneDegreeThreeEvenings(benchmark::State& state) { Scan(state, 1, Cou
 // seen", so the band never narrows).
 void BM_OneEveningEveryPoint(benchmark::State& state) { Scan(state, 1, Course::kOneEvening, 1); }
 
-BENCHMARK(BM_OneEveningEveryPoint)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// The scaling: 1, 2, 4, 8 and 15 threads, and all cores (0).
+BENCHMARK(BM_OneEveningEveryPoint)
+    ->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->Arg(0)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_ScanDefaultSteps)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanDefaultStepsSchaefer)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanOneDegree)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

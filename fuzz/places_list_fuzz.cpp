@@ -9,7 +9,7 @@ using namespace hilalix;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const PlacesListParse parse = ParsePlacesList(fuzz::AsText(data, size));
-    fuzz::Require(parse.ok != parse.error.empty(), "an error exactly when no list");
+    fuzz::Require(parse.ok == parse.error.empty(), "an error exactly when no list");
     fuzz::Require(!parse.ok || !parse.places.empty(), "a list holds a place");
     fuzz::Require(parse.places.size() <= kMaxPlacesListPlaces, "the list is bounded");
     for (const PlacesListEntry& e : parse.places) {

@@ -130,6 +130,13 @@ bool CreateAtlasFile(Program& p, bool* fromShipped) {
     return true;
 }
 
+AtlasFileOpen OpenAtlasFile(Program& p) {
+    AtlasFileOpen open;
+    open.load = LoadAtlasFile(p);
+    if (open.load.status == AtlasLoadStatus::Missing) open.created = CreateAtlasFile(p, &open.fromShipped);
+    return open;
+}
+
 AtlasFileSave SaveAtlasFile(Program& p) {
     Atlas atlas = LoadedAtlas(p);
     const std::string path = atlas.filePath.empty() ? std::string(kAtlasFileName) : atlas.filePath;

@@ -35,6 +35,16 @@ AtlasFileLoad LoadAtlasFile(Program& p);
 // whether the shipped atlas was copied.
 bool CreateAtlasFile(Program& p, bool* fromShipped = nullptr);
 
+struct AtlasFileOpen {
+    AtlasFileLoad load;
+    bool created = false;      // TOWNS.DAT was missing and has been written
+    bool fromShipped = false;  // the new file is a copy of the shipped atlas
+};
+
+// LoadAtlasFile, then CreateAtlasFile when the file is missing (nothing is
+// loaded when that fails too: load says Missing and created is false).
+AtlasFileOpen OpenAtlasFile(Program& p);
+
 struct AtlasFileSave {
     bool ok = false;
     std::string keptAs;  // where a damaged file was kept before it was replaced

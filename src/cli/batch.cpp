@@ -154,7 +154,7 @@ void AddCommandOptions(const std::string& name, OptionBinder& b, BatchOptions& o
     } else if (name == "map") {
         b.Add("--date", o.date, "YYYY-MM-DD", "The evening (default: today)");
         AddCriterion(b, o, "Criterion (default: the settings')");
-        b.Add("--resolution", o.resolution, "DEG", "Degrees between grid points, 0.1 to 10 (default 1)");
+        b.Add("--resolution", o.resolution, "DEG", "Degrees between grid points, 0.05 to 10 (default 1)");
         b.Add("--lat-range", o.latRange, "LOW:HIGH", "Latitudes of the grid (default -60:60)");
         b.Add("--png", o.png, "FILE", "The map drawn as the scan screen draws it");
         b.Add("--map-type", o.mapType, "flat|split|globe", "Presentation of the PNG (default: the settings')");
@@ -165,6 +165,7 @@ void AddCommandOptions(const std::string& name, OptionBinder& b, BatchOptions& o
         b.Add("--geojson", o.geojson, "FILE", "The zones as GeoJSON");
         b.Add("--kml", o.kml, "FILE", "The zones as KML");
         b.Add("--html", o.html, "FILE", "One self-contained page: map, legend, sightings, inputs");
+        b.Flag("--every-point", o.everyPoint, "Judge every grid point instead of refining the map from a coarse grid (the same map, slower)");
     } else if (name == "atlas") {
         b.Add("--from", o.from, "YYYY-MM-DD", "First date of the range (default: today)");
         b.Add("--to", o.to, "YYYY-MM-DD", "Last date (default: 29 days after --from)");

@@ -24,6 +24,7 @@ struct BatchOptions {
     // What to judge and how far.
     Arg criterion, start, resolution, latRange;
     bool zones = false;
+    bool everyPoint = false;  // map: judge every grid point instead of refining
     bool morning = false;  // visibility: the old crescent before sunrise
     bool turkeyAtPlace = false;  // the Istanbul 2016 rule at the place alone, not for the whole Earth
     // The calendar: its span in Hijri years, its basis and the announced first days.

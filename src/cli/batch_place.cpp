@@ -7,8 +7,10 @@
 #include "atlas/places_list.hpp"
 #include "cli/argument_parsers.hpp"
 #include "cli/batch_run.hpp"
+#include "cli/iso_time.hpp"
 #include "common/numerics.hpp"
 #include "crescent/criterion_names.hpp"
+#include "scan/map_geometry.hpp"
 #include "state/scan_state.hpp"
 #include "time/calendar.hpp"
 #include "time/formatting.hpp"
@@ -185,7 +187,11 @@ std::string CriterionName(const Program& p, int criterion) {
     return std::string(CriterionShortNameText(static_cast<std::uint8_t>(criterion), p.settings.yallopTime));
 }
 
-Json SightingJson(const char* which, long double latitude, long double longitude, const SightingDetails& d) {
+Json SightingJson(const char* which, long double latitude, long double longitude, const SightingDetails& d,
+                 const DateTime& date) {
+    // The scan's clocks at a grid point: the zone of its meridian, no summer time.
+    const long double offset = ZoneMeridian(longitude) / 15.0L;
+    const long double sunset = DayNumberFromDate(date.year, date.month, date.day) + (d.sunsetLocal - offset) / 24.0L;
     Json j;
     j["sighting"] = which;
     j["lat_deg"] = Rounded(latitude);
@@ -196,7 +202,8 @@ Json SightingJson(const char* which, long double latitude, long double longitude
     j["elongation_deg"] = Rounded(d.elongation * kDegreesPerRadian);
     j["age_h"] = Rounded(d.ageDays * 24.0L);
     j["lag_min"] = Rounded(d.lagMinutes);
-    j["sunset_local"] = ClockText(d.sunsetLocal);
+    j["sunset_ut"] = IsoUt(sunset);
+    j["sunset_local"] = IsoLocal(sunset, offset);
     return j;
 }
 

@@ -65,7 +65,9 @@ void ApplyCriterionOption(BatchRun& run);
 std::string CriterionName(const Program& p, int criterion);
 
 // One sighting as the scan's panel shows it, at a grid point.
-Json SightingJson(const char* which, long double latitude, long double longitude, const SightingDetails& d);
+// `date`: the evening of the sighting (the scan's date).
+Json SightingJson(const char* which, long double latitude, long double longitude, const SightingDetails& d,
+                 const DateTime& date);
 
 // "apparent" or "geometric".
 const char* SunsetKindName(char kind);

@@ -17,8 +17,6 @@ namespace {
 
 // A span of civil dates may cover this many Hijri years at most.
 constexpr int kMaxMonths = 100 * 12;
-// The last Hijri year whose months the program's years (to 2100) hold.
-constexpr int kLastYearAh = 1522;
 
 MonthRule BasisOption(const Arg& a) {
     if (!a.given) return MonthRule::Predicted;
@@ -33,7 +31,7 @@ void ChooseMonths(const BatchRun& run, RulesCalendarRequest& r) {
     const BatchOptions& o = run.o;
     if (o.yearAh.given) {
         if (o.from.given || o.to.given) throw ArgumentError("--year-ah " + o.yearAh.value + ": give either --year-ah or --from and --to");
-        const int y = static_cast<int>(ParseWhole("--year-ah", o.yearAh.value, 1, kLastYearAh, "the Hijri year (1 to 1522)"));
+        const int y = static_cast<int>(ParseWhole("--year-ah", o.yearAh.value, 1, kLastCalendarYearAh, "the Hijri year (1 to 1522)"));
         r.firstMonth = HijriMonthIndex(y, 1);
         r.lastMonth = HijriMonthIndex(y, 12);
         return;
@@ -61,7 +59,7 @@ void ChooseMonths(const BatchRun& run, RulesCalendarRequest& r) {
     r.firstMonth = HijriMonthIndex(a.year, a.month);
     r.lastMonth = HijriMonthIndex(b.year, b.month);
     if (r.lastMonth - r.firstMonth + 1 > kMaxMonths) throw ArgumentError("--to " + o.to.value + ": more than 100 Hijri years after --from");
-    if (r.lastMonth >= HijriMonthIndex(kLastYearAh + 1, 1)) throw ArgumentError("--to " + o.to.value + ": after the last Hijri year the program computes (1522)");
+    if (r.lastMonth >= HijriMonthIndex(kLastCalendarYearAh + 1, 1)) throw ArgumentError("--to " + o.to.value + ": after the last Hijri year the program computes (1522)");
 }
 
 std::vector<MonthOverride> Overrides(const BatchOptions& o) {

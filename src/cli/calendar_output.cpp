@@ -186,6 +186,8 @@ Json RulesCalendarJson(const RulesCalendar& cal, const RulesCalendarContext& con
     j["basis"] = InfoOf(r.basis).key;
     j["basis_text"] = BasisText(cal, context);
     j["adjust_days"] = r.adjustDays;
+    const bool wholeYear = !r.from && !r.to && (r.firstMonth - 1) % 12 == 0 && r.lastMonth == r.firstMonth + 11;
+    j["year_ah"] = wholeYear ? Json((r.firstMonth - 1) / 12 + 1) : Json(nullptr);
     j["from"] = r.from ? Json(DateOf(*r.from)) : Json(nullptr);
     j["to"] = r.to ? Json(DateOf(*r.to)) : Json(nullptr);
     Json announced = Json::array();

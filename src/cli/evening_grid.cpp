@@ -6,9 +6,11 @@
 #include <new>
 #include <thread>
 
+#include "cli/grid_refinement.hpp"
 #include "common/worker_threads.hpp"
 #include "crescent/criteria.hpp"
 #include "scan/global_search.hpp"
+#include "scan/map_geometry.hpp"
 #include "scan/scan_evaluator.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
@@ -33,6 +35,88 @@ int GridCount(double low, double high, double resolution) {
     return static_cast<int>(std::floor((high - low) / resolution + 1e-9)) + 1;
 }
 
+namespace {
+
+// The cells of one band of rows (first to last): the quick judgement at the
+// corners, then each cell filled with its corners' verdict where they show it
+// uniform, or judged point by point. A cell never spans a change of the zone
+// meridian (clock times jump there): the columns are cut into runs of one
+// zone, and each run into cells of kCellPoints steps that share their corner
+// columns. A point belongs to the cell of which it is the first row and
+// column; a run's last column and the grid's last row to the cell before.
+class RefinedBand {
+public:
+    RefinedBand(const EveningGrid& g, long double day, CriterionGridEvaluator& evaluator)
+        : g_(g), day_(day), evaluator_(evaluator) {
+        int runStart = 0;
+        for (int c = 1; c <= g.columns; ++c) {
+            if (c < g.columns && ZoneMeridian(g.Longitude(c)) == ZoneMeridian(g.Longitude(runStart))) continue;
+            const int runEnd = c - 1;
+            const std::size_t firstCorner = cornerColumns_.size();
+            for (int k = runStart; k < runEnd; k += kCellPoints) cornerColumns_.push_back(k);
+            cornerColumns_.push_back(runEnd);
+            if (cornerColumns_.size() - firstCorner == 1) {
+                cells_.push_back({firstCorner, firstCorner, runEnd});  // a run of one column
+            } else {
+                for (std::size_t j = firstCorner; j + 1 < cornerColumns_.size(); ++j)
+                    cells_.push_back({j, j + 1, j + 2 == cornerColumns_.size() ? runEnd : cornerColumns_[j + 1] - 1});
+            }
+            runStart = c;
+        }
+        for (auto& row : corners_) row.resize(cornerColumns_.size());
+    }
+
+    template <class Store>
+    void Judge(int first, int last, bool lastBand, const Store& store) {
+        JudgeCorners(first, corners_[0]);
+        if (last != first) JudgeCorners(last, corners_[1]);
+        const auto& upper = corners_[0];
+        const auto& lower = last != first ? corners_[1] : corners_[0];
+        const int rowEnd = lastBand ? last : std::max(first, last - 1);
+        for (const Cell& cell : cells_) {
+            Verdict v = 0;
+            const bool uniform = CellIsUniform(upper[cell.left], upper[cell.right], lower[cell.left], lower[cell.right], v);
+            for (int row = first; row <= rowEnd; ++row) {
+                const long double latitude = g_.Latitude(row);
+                for (int column = cornerColumns_[cell.left]; column <= cell.lastColumn; ++column) {
+                    if (uniform && v == 0) continue;
+                    const long double longitude = g_.Longitude(column);
+                    store(row, column, uniform ? evaluator_.VerdictAndAgeKnown(day_, latitude, longitude, v)
+                                               : evaluator_.VerdictAndAgeAt(day_, latitude, longitude));
+                }
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t kDecisionRoom = 256;
+    struct Cell {
+        std::size_t left, right;  // corner columns (indices into cornerColumns_)
+        int lastColumn;           // the last column the cell owns
+    };
+
+    void JudgeCorners(int row, std::vector<CornerJudgement>& out) {
+        for (std::size_t j = 0; j < cornerColumns_.size(); ++j) {
+            CornerJudgement& c = out[j];
+            c.decisions.reserve(kDecisionRoom);
+            const long double longitude = g_.Longitude(cornerColumns_[j]);
+            const QuickOutcome q = evaluator_.QuickDecisionsAt(day_, g_.Latitude(row), longitude, c.decisions);
+            c.certain = q.certain;
+            c.verdict = q.verdict;
+            c.zone = ZoneMeridian(longitude);
+        }
+    }
+
+    const EveningGrid& g_;
+    long double day_;
+    CriterionGridEvaluator& evaluator_;
+    std::vector<int> cornerColumns_;
+    std::vector<Cell> cells_;
+    std::vector<CornerJudgement> corners_[2];
+};
+
+}  // namespace
+
 EveningGrid ComputeEveningGrid(const Program& prepared, const EveningGridRequest& request, int threads,
                                const std::function<void(int, int)>& progress) {
     EveningGrid g;
@@ -44,17 +128,30 @@ EveningGrid ComputeEveningGrid(const Program& prepared, const EveningGridRequest
     g.verdict.assign(static_cast<std::size_t>(g.rows) * static_cast<std::size_t>(g.columns), 0);
     g.ageHours.assign(g.verdict.size(), 0.0f);
 
+    // The work is handed out in bands of rows: one row each when every
+    // point is judged, a row of cells each when the grid is refined.
+    const int band = request.everyPoint ? 1 : kCellPoints;
+    const int bands = request.everyPoint ? g.rows : std::max(1, (g.rows - 1 + band - 1) / band);
     std::atomic<int> nextRow{0}, doneRows{0}, running{0};
+    auto store = [&](int row, int column, const GridPointResult& r) {
+        if (r.verdict < 1 || r.verdict > 4) return;
+        g.verdict[g.Index(row, column)] = r.verdict;
+        g.ageHours[g.Index(row, column)] = static_cast<float>(r.ageDays * 24.0L);
+    };
     auto rows = [&](CriterionGridEvaluator& evaluator) {
-        for (int row = nextRow++; row < g.rows; row = nextRow++) {
-            const long double latitude = g.Latitude(row);
-            for (int column = 0; column < g.columns; ++column) {
-                const GridPointResult r = evaluator.EvaluateAt(request.dayNumber, latitude, g.Longitude(column), true);
-                if (r.verdict < 1 || r.verdict > 4) continue;
-                g.verdict[g.Index(row, column)] = r.verdict;
-                g.ageHours[g.Index(row, column)] = static_cast<float>(r.ageDays * 24.0L);
+        RefinedBand refined(g, request.dayNumber, evaluator);
+        for (int b = nextRow++; b < bands; b = nextRow++) {
+            if (request.everyPoint) {
+                const long double latitude = g.Latitude(b);
+                for (int column = 0; column < g.columns; ++column)
+                    store(b, column, evaluator.VerdictAndAgeAt(request.dayNumber, latitude, g.Longitude(column)));
+                ++doneRows;
+                continue;
             }
-            ++doneRows;
+            const int first = b * band, last = std::min(first + band, g.rows - 1);
+            const bool lastBand = b == bands - 1;
+            refined.Judge(first, last, lastBand, store);
+            doneRows += lastBand ? last - first + 1 : last - first;
         }
     };
     auto work = [&](int) {
@@ -67,7 +164,7 @@ EveningGrid ComputeEveningGrid(const Program& prepared, const EveningGridRequest
         }
         --running;
     };
-    const int wanted = std::max(1, std::min(ScanThreadCount(threads), g.rows));
+    const int wanted = std::max(1, std::min(ScanThreadCount(threads), bands));
     running = wanted;
     WorkerThreads pool(wanted, work, prepared.run.startThread);
     running -= wanted - pool.Started();
@@ -80,7 +177,7 @@ EveningGrid ComputeEveningGrid(const Program& prepared, const EveningGridRequest
     pool.Join();
     g.threadsWanted = wanted;
     g.threadsStarted = pool.Started();
-    if (nextRow.load() < g.rows) {
+    if (nextRow.load() < bands) {
         // The rows no worker took (none could start, or none had room).
         CriterionGridEvaluator evaluator(prepared);
         rows(evaluator);

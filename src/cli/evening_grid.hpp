@@ -23,6 +23,7 @@ struct EveningGridRequest {
     long double dayNumber = 0;  // 0 h of the date whose evening is judged
     double resolution = 1.0;    // degrees between grid points
     double latitudeLow = -60, latitudeHigh = 60;
+    bool everyPoint = false;    // judge every point instead of refining (the same grid, slower)
 };
 
 struct EveningGrid {

@@ -5,9 +5,7 @@
 
 #include "cli/argument_parsers.hpp"
 #include "cli/batch_run.hpp"
-#include "cli/ordered_parallel.hpp"
-#include "cli/progress_bar.hpp"
-#include "scan/scan_search.hpp"
+#include "cli/record_tasks.hpp"
 #include "crescent/criteria.hpp"
 #include "hijri/hijri_calendar.hpp"
 #include "hijri/hijri_month.hpp"
@@ -112,23 +110,14 @@ BatchDocument RunHijriCommand(BatchRun& run) {
         d.data["zones"] = std::move(list);
     }
     const Program base = p;
-    const int threads = ScanThreadCount(p.run.threads);
+    const int threads = p.run.threads;
     std::ostream* progress = run.progress;
     d.records = [base, places, zones, from, months, last, threads, progress](RecordSink& sink) {
-        const long long count = static_cast<long long>(places.size());
-        ProgressBar bar(progress, "hijri");
-        long long done = 0;
-        ForEachInOrder<std::vector<Json>>(
-            count, threads,
-            [&](long long i) {
-                Program q = base;
-                if (!zones) q.CurrentPlace = places[static_cast<std::size_t>(i)];
-                return HijriRows(q, zones, from, months, last);
-            },
-            [&](std::vector<Json>& rows) {
-                for (const Json& r : rows) sink.Write(r);
-                bar.Update(++done, count);
-            });
+        WriteRecordsInOrder(sink, static_cast<long long>(places.size()), threads, progress, "hijri", [&](long long i) {
+            Program q = base;
+            if (!zones) q.CurrentPlace = places[static_cast<std::size_t>(i)];
+            return HijriRows(q, zones, from, months, last);
+        });
     };
     return d;
 }

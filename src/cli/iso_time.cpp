@@ -6,6 +6,7 @@
 
 #include "state/program.hpp"
 #include "time/calendar.hpp"
+#include "time/delta_t.hpp"
 #include "time/place_zone.hpp"
 #include "time/zone_database.hpp"
 
@@ -30,6 +31,12 @@ std::string DateTimeText(long double dayNumber) {
 std::string IsoUt(long double universalDayNumber) { return DateTimeText(universalDayNumber) + "Z"; }
 
 std::string IsoTt(long double dynamicalDayNumber) { return DateTimeText(dynamicalDayNumber); }
+
+std::string IsoUtOfDynamical(long double td) {
+    const CalendarDate c = CalendarDateFromDayNumber(td);
+    const long double deltaT = DeltaT(static_cast<std::int16_t>(c.year), static_cast<std::int16_t>(c.month), c.day);
+    return IsoUt(td - deltaT / 24.0L);
+}
 
 std::string IsoLocal(long double universalDayNumber, long double offsetHours) {
     // Offsets stay within a day: the database's are at most 14 h, the zone numbers 14 h.

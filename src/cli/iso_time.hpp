@@ -15,6 +15,8 @@ struct Program;
 std::string IsoUt(long double universalDayNumber);
 // "2025-03-01T04:37:08" of a day number of Dynamical Time.
 std::string IsoTt(long double dynamicalDayNumber);
+// The instant of a day number of Dynamical Time in UT, less Delta T of its date.
+std::string IsoUtOfDynamical(long double dynamicalDayNumber);
 // The local date-time of the instant on clocks `offsetHours` east of
 // Greenwich, with that offset: "2025-06-26T21:23:15+01:00".
 std::string IsoLocal(long double universalDayNumber, long double offsetHours);

@@ -1,6 +1,7 @@
 // `map`: a full-evening zone map. Every grid point of the evening is judged
-// (not only the points the search visits), at any resolution down to 0.1
-// degree, and written as PNG (drawn as the scan screen draws), SVG, GeoJSON,
+// (not only the points the search visits), at any resolution down to 0.05
+// degree (the grid refined from its cells' corners, or with --every-point
+// point by point: the same map), and written as PNG (drawn as the scan screen draws), SVG, GeoJSON,
 // KML and a self-contained HTML page.
 #include <cmath>
 #include <memory>
@@ -67,7 +68,7 @@ BatchDocument RunMapCommand(BatchRun& run) {
     const BatchOptions& o = run.o;
     ApplyCriterionOption(run);
     const DateTime date = DateOption(run, o.date, "--date");
-    const double resolution = o.resolution.given ? ParseNumber("--resolution", o.resolution.value, 0.1, 10, "the resolution") : 1.0;
+    const double resolution = o.resolution.given ? ParseNumber("--resolution", o.resolution.value, 0.05, 10, "the resolution") : 1.0;
     const LatitudeRange range = o.latRange.given ? ParseLatitudeRange("--lat-range", o.latRange.value) : LatitudeRange{};
     const int mapType = MapTypeOption(run);
     PictureSize size;
@@ -88,6 +89,7 @@ BatchDocument RunMapCommand(BatchRun& run) {
     request.resolution = resolution;
     request.latitudeLow = range.low;
     request.latitudeHigh = range.high;
+    request.everyPoint = o.everyPoint;
     EveningGrid grid;
     {
         ProgressBar bar(run.progress, "map");
@@ -114,8 +116,8 @@ BatchDocument RunMapCommand(BatchRun& run) {
         s.youngestLatitude = static_cast<std::int16_t>(std::nearbyint(youngLat));
         s.youngestLongitude = static_cast<std::int16_t>(std::nearbyint(youngLon));
         s.youngestAgeHours = grid.ageHours[grid.Index(youngest.row, youngest.column)];
-        sightings.push_back(SightingJson("most_easterly", eastLat, eastLon, s.mostEastDetails));
-        sightings.push_back(SightingJson("youngest", youngLat, youngLon, s.youngestDetails));
+        sightings.push_back(SightingJson("most_easterly", eastLat, eastLon, s.mostEastDetails, p.time.CurrentDateTime));
+        sightings.push_back(SightingJson("youngest", youngLat, youngLon, s.youngestDetails, p.time.CurrentDateTime));
     }
 
     MapReport report;

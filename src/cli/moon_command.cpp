@@ -4,11 +4,9 @@
 #include "cli/batch_run.hpp"
 #include "cli/summary_json.hpp"
 #include "crescent/criteria.hpp"
-#include "cli/ordered_parallel.hpp"
-#include "cli/progress_bar.hpp"
+#include "cli/record_tasks.hpp"
 #include "lunar/close_up_page.hpp"
 #include "magnetic/magnetic_model.hpp"
-#include "scan/scan_search.hpp"
 #include "time/local_time.hpp"
 
 namespace hilalix {
@@ -76,28 +74,21 @@ BatchDocument RunMoonCommand(BatchRun& run) {
     d.data["command"] = "moon";
     d.data["places"] = places.size();
     d.data["instants"] = instants.size();
+    d.textBlocks = true;
     const Program base = run.p;
     const bool ut = run.o.ut;
-    const int threads = ScanThreadCount(run.p.run.threads);
+    const int threads = run.p.run.threads;
     std::ostream* progress = run.progress;
     d.records = [base, places, instants, ut, threads, progress](RecordSink& sink) {
-        const long long count = static_cast<long long>(places.size() * instants.size());
-        ProgressBar bar(count > 50 ? progress : nullptr, "moon");
-        long long done = 0;
-        ForEachInOrder<Json>(
-            count, threads,
-            [&](long long i) {
-                Program p = base;
-                p.CurrentPlace = places[static_cast<std::size_t>(i) / instants.size()];
-                p.settings.timeMode = ut ? 1 : 0;
-                p.time.CurrentDateTime = instants[static_cast<std::size_t>(i) % instants.size()];
-                ConvertEnteredTime(p);
-                return MoonRecord(p);
-            },
-            [&](Json& record) {
-                sink.Write(record);
-                bar.Update(++done, count);
-            });
+        WriteRecordsInOrder(sink, static_cast<long long>(places.size() * instants.size()), threads, progress, "moon",
+                            [&](long long i) {
+                                Program p = base;
+                                p.CurrentPlace = places[static_cast<std::size_t>(i) / instants.size()];
+                                p.settings.timeMode = ut ? 1 : 0;
+                                p.time.CurrentDateTime = instants[static_cast<std::size_t>(i) % instants.size()];
+                                ConvertEnteredTime(p);
+                                return std::vector<Json>{MoonRecord(p)};
+                            });
     };
     return d;
 }

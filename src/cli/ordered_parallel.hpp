@@ -1,37 +1,60 @@
 // Many independent pieces of work (place x evening) computed on all cores
-// and handed on in their own order, a window at a time, so that the output
-// is the same for any thread count and never waits for the whole run.
+// and handed on in their own order while the workers go on ahead, at most a
+// window of results waiting, so that the output is the same for any thread
+// count, starts at once and never holds the whole run.
 #pragma once
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 namespace hilalix {
 
-// compute(i) for i in [0, count) on `threads` workers; emit(result) in the
-// order of i. A window holds a few results per worker.
+// compute(i) for i in [0, count) on `threads` workers; emit(result) on the
+// calling thread in the order of i. compute must not throw.
 template <typename Result>
 void ForEachInOrder(long long count, int threads, const std::function<Result(long long)>& compute,
                     const std::function<void(Result&)>& emit) {
-    const int workers = std::max(1, threads);
-    const long long window = std::max<long long>(1, 4LL * workers);
-    std::vector<Result> results;
-    for (long long begin = 0; begin < count; begin += window) {
-        const long long size = std::min(window, count - begin);
-        results.assign(static_cast<std::size_t>(size), Result{});
-        std::atomic<long long> next{0};
-        auto work = [&] {
-            for (long long i = next++; i < size; i = next++) results[static_cast<std::size_t>(i)] = compute(begin + i);
-        };
-        const int started = static_cast<int>(std::min<long long>(workers, size));
-        std::vector<std::thread> pool;
-        for (int w = 1; w < started; ++w) pool.emplace_back(work);
-        work();
-        for (std::thread& t : pool) t.join();
-        for (Result& r : results) emit(r);
+    const int workers = static_cast<int>(std::max<long long>(1, std::min<long long>(std::max(1, threads), count)));
+    const long long window = 8LL * workers;
+    std::vector<std::optional<Result>> ring(static_cast<std::size_t>(window));
+    std::mutex m;
+    std::condition_variable readyChanged, spaceChanged;
+    long long next = 0, emitted = 0;
+    auto work = [&] {
+        for (;;) {
+            long long i = 0;
+            {
+                std::unique_lock<std::mutex> lock(m);
+                spaceChanged.wait(lock, [&] { return next >= count || next < emitted + window; });
+                if (next >= count) return;
+                i = next++;
+            }
+            Result r = compute(i);
+            std::lock_guard<std::mutex> lock(m);
+            ring[static_cast<std::size_t>(i % window)] = std::move(r);
+            readyChanged.notify_all();
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int w = 0; w < workers; ++w) pool.emplace_back(work);
+    for (long long i = 0; i < count; ++i) {
+        std::optional<Result> r;
+        {
+            std::unique_lock<std::mutex> lock(m);
+            auto& slot = ring[static_cast<std::size_t>(i % window)];
+            readyChanged.wait(lock, [&] { return slot.has_value(); });
+            r = std::move(slot);
+            slot.reset();
+            emitted = i + 1;
+        }
+        spaceChanged.notify_all();
+        emit(*r);
     }
+    for (std::thread& t : pool) t.join();
 }
 
 }  // namespace hilalix

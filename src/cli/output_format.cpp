@@ -21,24 +21,6 @@ void Flatten(const Json& j, const std::string& prefix, Pairs& out) {
     }
 }
 
-std::string ScalarText(const Json& v) {
-    if (v.is_null()) return "";
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_array()) {
-        std::string s;
-        for (const Json& e : v) s += (s.empty() ? "" : " ") + ScalarText(e);
-        return s;
-    }
-    return v.dump();
-}
-
-std::string CsvField(const std::string& s) {
-    if (s.find_first_of(",\"\n\r") == std::string::npos) return s;
-    std::string q = "\"";
-    for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return q + "\"";
-}
-
 bool IsTable(const Json& v) {
     return v.is_array() && !v.empty() && std::all_of(v.begin(), v.end(), [](const Json& e) { return e.is_object(); });
 }
@@ -56,7 +38,7 @@ void TableCells(const Json& rows, std::vector<std::string>& columns, std::vector
     for (const Pairs& p : flat) {
         std::vector<std::string> line(columns.size());
         for (const auto& [k, v] : p)
-            line[static_cast<std::size_t>(std::find(columns.begin(), columns.end(), k) - columns.begin())] = ScalarText(v);
+            line[static_cast<std::size_t>(std::find(columns.begin(), columns.end(), k) - columns.begin())] = CellText(v);
         cells.push_back(std::move(line));
     }
 }
@@ -95,7 +77,7 @@ void TextObject(const Json& j, const std::string& indent, std::string& out) {
             out += indent + key + ":\n";
             AlignedTable(value, indent + "  ", out);
         } else {
-            out += indent + key + std::string(keyWidth - key.size() + 2, ' ') + ScalarText(value) + "\n";
+            out += indent + key + std::string(keyWidth - key.size() + 2, ' ') + CellText(value) + "\n";
         }
     }
 }
@@ -121,7 +103,7 @@ std::string RenderCsv(const BatchDocument& d) {
     Pairs flat;
     Flatten(d.data, "", flat);
     out += "key,value\n";
-    for (const auto& [k, v] : flat) out += CsvField(k) + "," + CsvField(ScalarText(v)) + "\n";
+    for (const auto& [k, v] : flat) out += CsvField(k) + "," + CsvField(CellText(v)) + "\n";
     return out;
 }
 
@@ -146,7 +128,7 @@ void RenderTo(const BatchDocument& d, OutputFormat format, std::ostream& out) {
         out << Render(d, format);
         return;
     }
-    const auto writer = RecordWriter::Make(format, out, d.data, d.arrays);
+    const auto writer = RecordWriter::Make(format, out, d.data, d.arrays, d.textBlocks);
     d.records(*writer);
     writer->Finish();
 }

@@ -22,6 +22,7 @@ struct BatchDocument {
     // the header, and the records go under "records").
     std::function<void(RecordSink&)> records;
     std::vector<ArrayColumns> arrays;  // how CSV spreads the records' arrays
+    bool textBlocks = false;           // text: each record as its own block of keys, not a table row
 };
 
 std::string RenderJson(const BatchDocument& d);

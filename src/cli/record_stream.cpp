@@ -11,17 +11,6 @@ namespace {
 
 using Cells = std::vector<std::pair<std::string, std::string>>;
 
-std::string Cell(const Json& v) {
-    if (v.is_null()) return "";
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_array()) {
-        std::string s;
-        for (const Json& e : v) s += (s.empty() ? "" : " ") + Cell(e);
-        return s;
-    }
-    return v.dump();
-}
-
 void Flatten(const Json& j, const std::string& prefix, const std::vector<ArrayColumns>& arrays, Cells& out) {
     for (const auto& [key, value] : j.items()) {
         const std::string name = prefix.empty() ? key : prefix + "." + key;
@@ -33,20 +22,13 @@ void Flatten(const Json& j, const std::string& prefix, const std::vector<ArrayCo
                 const Json* element = value.is_array() && static_cast<std::size_t>(i) < value.size() ? &value[static_cast<std::size_t>(i)] : nullptr;
                 for (const std::string& k : spread->keys) {
                     const bool has = element && element->is_object() && element->contains(k);
-                    out.emplace_back(name + "." + std::to_string(i + 1) + "." + k, has ? Cell((*element)[k]) : "");
+                    out.emplace_back(name + "." + std::to_string(i + 1) + "." + k, has ? CellText((*element)[k]) : "");
                 }
             }
         } else {
-            out.emplace_back(name, Cell(value));
+            out.emplace_back(name, CellText(value));
         }
     }
-}
-
-std::string CsvField(const std::string& s) {
-    if (s.find_first_of(",\"\n\r") == std::string::npos) return s;
-    std::string q = "\"";
-    for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return q + "\"";
 }
 
 // The cells of a record in the columns of the first one; a key the first
@@ -167,7 +149,46 @@ private:
     bool headed_ = false;
 };
 
+// Each record as the nested keys of a one-record answer, numbered.
+class TextBlockWriter : public RecordWriter {
+public:
+    TextBlockWriter(std::ostream& out, const Json& header) : out_(out) {
+        BatchDocument d;
+        d.data = header;
+        out_ << RenderText(d);
+    }
+    void Write(const Json& record) override {
+        BatchDocument d;
+        d.data["record"] = ++count_;
+        d.data.update(record);
+        out_ << "\n" << RenderText(d);
+    }
+    void Finish() override { out_.flush(); }
+
+private:
+    std::ostream& out_;
+    long long count_ = 0;
+};
+
 }  // namespace
+
+std::string CellText(const Json& v) {
+    if (v.is_null()) return "";
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_array()) {
+        std::string s;
+        for (const Json& e : v) s += (s.empty() ? "" : " ") + CellText(e);
+        return s;
+    }
+    return v.dump();
+}
+
+std::string CsvField(const std::string& s) {
+    if (s.find_first_of(",\"\n\r") == std::string::npos) return s;
+    std::string q = "\"";
+    for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return q + "\"";
+}
 
 Cells FlattenedCells(const Json& record, const std::vector<ArrayColumns>& arrays) {
     Cells out;
@@ -176,10 +197,12 @@ Cells FlattenedCells(const Json& record, const std::vector<ArrayColumns>& arrays
 }
 
 std::unique_ptr<RecordWriter> RecordWriter::Make(OutputFormat format, std::ostream& out, const Json& header,
-                                                 std::vector<ArrayColumns> arrays) {
+                                                 std::vector<ArrayColumns> arrays, bool textBlocks) {
     switch (format) {
         case OutputFormat::CSV: return std::make_unique<CsvWriter>(out, std::move(arrays));
-        case OutputFormat::Text: return std::make_unique<TextWriter>(out, header, std::move(arrays));
+        case OutputFormat::Text:
+            if (textBlocks) return std::make_unique<TextBlockWriter>(out, header);
+            return std::make_unique<TextWriter>(out, header, std::move(arrays));
         case OutputFormat::JSON: break;
     }
     return std::make_unique<JsonWriter>(out, header);

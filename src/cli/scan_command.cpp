@@ -3,6 +3,7 @@
 // map. --scan-file writes the records the screen writes to scan.dat.
 #include "cli/argument_parsers.hpp"
 #include "cli/batch_run.hpp"
+#include "cli/iso_time.hpp"
 #include "crescent/criteria.hpp"
 #include "ephemeris/phases.hpp"
 #include "scan/global_search.hpp"
@@ -82,8 +83,8 @@ BatchDocument RunScanCommand(BatchRun& run) {
     d.data["criterion_id"] = p.settings.criterion;
     d.data["criterion"] = CriterionName(p, p.settings.criterion);
     d.data["date"] = DateText(date.year, date.month, date.day);
-    d.data["conjunction"] = {{"date_td", DateOfDayNumber(p.eph.NewMoonDayNumber)},
-                             {"time_td", ClockText(s.conjunctionHoursTd)},
+    d.data["conjunction"] = {{"tt", IsoTt(p.eph.NewMoonDayNumber)},
+                             {"ut", IsoUtOfDynamical(p.eph.NewMoonDayNumber)},
                              {"jde", Rounded(conjunctionJde)}};
     d.data["grid"] = {{"lon_step_deg", p.settings.scanLongitudeStep},
                       {"lat_step_deg", p.settings.scanLatitudeStep},
@@ -99,8 +100,8 @@ BatchDocument RunScanCommand(BatchRun& run) {
     d.data["sunset_kind"] = SunsetKindName(userSunsetKind);
     Json sightings = Json::array();
     if (s.anyVisible == 1) {
-        sightings.push_back(SightingJson("most_easterly", s.mostEastLatitude, s.mostEastLongitude, s.mostEastDetails));
-        sightings.push_back(SightingJson("youngest", s.youngestLatitude, s.youngestLongitude, s.youngestDetails));
+        sightings.push_back(SightingJson("most_easterly", s.mostEastLatitude, s.mostEastLongitude, s.mostEastDetails, p.time.CurrentDateTime));
+        sightings.push_back(SightingJson("youngest", s.youngestLatitude, s.youngestLongitude, s.youngestDetails, p.time.CurrentDateTime));
     }
     d.data["sightings"] = std::move(sightings);
     d.data["scan_file"] = run.o.scanFile.given ? Json(run.o.scanFile.value) : Json(nullptr);

@@ -2,6 +2,7 @@
 // star chart and the local sky place them (the same chart bodies).
 #include "cli/argument_parsers.hpp"
 #include "cli/batch_run.hpp"
+#include "cli/summary_json.hpp"
 #include "ephemeris/phases.hpp"
 #include "sky/chart_bodies.hpp"
 #include "sky/planets.hpp"
@@ -41,6 +42,7 @@ BatchDocument RunSkyCommand(BatchRun& run) {
     d.table = "bodies";
     d.data["command"] = "sky";
     d.data["place"] = PlaceJson(run.p);
+    d.data["instant"] = EnteredInstantJson(run.p);
     d.data["jd_ut"] = Rounded(run.p.time.MidnightDayNumber + run.p.time.UniversalHours / 24.0L + kJulianDayOfDayNumberZero);
     d.data["topocentric"] = run.p.settings.topocentric == 1;
     d.data["refraction"] = run.p.settings.refraction == 1;

@@ -58,9 +58,7 @@ const char* IntervalStatus(SummaryFrame::Interval kind) {
 
 Json EventInstantJson(long double jde) {
     const long double td = jde - kJulianDayOfDayNumberZero;
-    const CalendarDate c = CalendarDateFromDayNumber(td);
-    const long double deltaT = DeltaT(static_cast<std::int16_t>(c.year), static_cast<std::int16_t>(c.month), c.day);
-    return {{"jde", Rounded(jde)}, {"tt", IsoTt(td)}, {"ut", IsoUt(td - deltaT / 24.0L)}};
+    return {{"jde", Rounded(jde)}, {"tt", IsoTt(td)}, {"ut", IsoUtOfDynamical(td)}};
 }
 
 // Page 2's verdict as the same facts the visibility records are made of.
@@ -127,19 +125,28 @@ Json FiguresJson(const SituationFigures& f, bool has) {
     return j;
 }
 
+Json EnteredInstantJson(const Program& p) {
+    const PlaceClock clock = PlaceClockOf(p);
+    const long double instant = p.time.MidnightDayNumber + p.time.UniversalHours / 24.0L;
+    const bool universal = p.settings.timeMode == 1;
+    const TypedClockNote note = universal ? TypedClockNote::None : p.time.Clock.note;
+    Json j;
+    j["ut"] = IsoUt(instant);
+    j["local"] = clock.Local(instant);
+    j["entered_as"] = universal ? "UT" : "LT";
+    j["clock_change"] = ClockChange(note) ? Json(ClockChange(note)) : Json(nullptr);
+    j["typed"] = note == TypedClockNote::None ? Json(nullptr) : Json(IsoTyped(p.time.Clock.typed));
+    j["clock_note"] = note == TypedClockNote::None ? Json(nullptr) : Json(TypedClockNoteText(p));
+    return j;
+}
+
 Json SummaryJson(const Program& p, const SummaryPage& page) {
     const SummaryFrame& f = page.frame;
     const Instants at{PlaceClockOf(p), p.time.MidnightDayNumber};
-    const DatabaseClock& clock = p.time.Clock;
     const long double universalHours = p.time.UniversalHours;
     Json j;
     Json instant;
-    instant["ut"] = at.Ut(true, universalHours);
-    instant["local"] = at.Local(true, universalHours);
-    instant["entered_as"] = f.universalMode ? "UT" : "LT";
-    instant["clock_change"] = f.universalMode || !ClockChange(clock.note) ? Json(nullptr) : Json(ClockChange(clock.note));
-    instant["typed"] = f.universalMode || clock.note == TypedClockNote::None ? Json(nullptr) : Json(IsoTyped(clock.typed));
-    instant["clock_note"] = f.universalMode || clock.note == TypedClockNote::None ? Json(nullptr) : Json(TypedClockNoteText(p));
+    instant.update(EnteredInstantJson(p));
     instant["weekday"] = f.weekday;
     instant["summer_time"] = f.summerTime;
     instant["jd_0h"] = Rounded(f.julianDay, 1);

@@ -12,6 +12,10 @@ struct Program;
 
 // The Sun and Moon at one instant of a band (all null when `has` is false).
 Json FiguresJson(const SituationFigures& f, bool has = true);
+// The entered instant: ut, local, entered_as (LT or UT), and clock_change
+// ("skipped" or "repeated"), typed and clock_note when a typed local time fell
+// in an hour the clocks skip or show twice (null otherwise).
+Json EnteredInstantJson(const Program& p);
 // Every page of the summary p has just computed.
 Json SummaryJson(const Program& p, const SummaryPage& page);
 

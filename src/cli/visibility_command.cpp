@@ -3,10 +3,8 @@
 // they are computed (on all cores, in order).
 #include "cli/argument_parsers.hpp"
 #include "cli/batch_run.hpp"
-#include "cli/ordered_parallel.hpp"
-#include "cli/progress_bar.hpp"
+#include "cli/record_tasks.hpp"
 #include "cli/visibility_record.hpp"
-#include "scan/scan_search.hpp"
 #include "time/local_time.hpp"
 
 namespace hilalix {
@@ -24,31 +22,24 @@ BatchDocument RunVisibilityCommand(BatchRun& run) {
     d.data["to"] = DateText(dates.back().year, dates.back().month, dates.back().day);
     d.data["places"] = places.size();
     d.arrays = VisibilityArrays();
+    run.p.hijri.turkeyAtPlace = run.o.turkeyAtPlace;
     const Program base = run.p;
-    const int threads = ScanThreadCount(run.p.run.threads);
+    const int threads = run.p.run.threads;
     std::ostream* progress = run.progress;
     const bool morning = run.o.morning;
     d.data["morning"] = morning;
     d.records = [base, places, dates, which, threads, progress, morning](RecordSink& sink) {
-        const long long count = static_cast<long long>(places.size() * dates.size());
-        ProgressBar bar(count > 50 ? progress : nullptr, "visibility");
-        long long done = 0;
-        ForEachInOrder<std::vector<Json>>(
-            count, threads,
-            [&](long long i) {
-                Program p = base;
-                p.CurrentPlace = places[static_cast<std::size_t>(i) / dates.size()];
-                DateTime date = dates[static_cast<std::size_t>(i) % dates.size()];
-                date.hour = 12;  // the evening's verdict does not depend on the hour
-                p.settings.timeMode = 0;
-                p.time.CurrentDateTime = date;
-                ConvertEnteredTime(p);
-                return morning ? MorningRecords(p, which) : VisibilityRecords(p, which);
-            },
-            [&](std::vector<Json>& records) {
-                for (const Json& r : records) sink.Write(r);
-                bar.Update(++done, count);
-            });
+        WriteRecordsInOrder(sink, static_cast<long long>(places.size() * dates.size()), threads, progress, "visibility",
+                            [&](long long i) {
+                                Program p = base;
+                                p.CurrentPlace = places[static_cast<std::size_t>(i) / dates.size()];
+                                DateTime date = dates[static_cast<std::size_t>(i) % dates.size()];
+                                date.hour = 12;  // the evening's verdict does not depend on the hour
+                                p.settings.timeMode = 0;
+                                p.time.CurrentDateTime = date;
+                                ConvertEnteredTime(p);
+                                return morning ? MorningRecords(p, which) : VisibilityRecords(p, which);
+                            });
     };
     return d;
 }

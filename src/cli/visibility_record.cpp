@@ -1,6 +1,7 @@
 #include "cli/visibility_record.hpp"
 
 #include "cli/batch_run.hpp"
+#include "crescent/unified_calendar.hpp"
 #include "crescent/morning_crescent.hpp"
 #include "state/program.hpp"
 
@@ -44,6 +45,32 @@ void AddComparisons(Json& j, const CriterionComparisonRow& row) {
     j["compared"] = shown;
     j["quantities"] = QuantitiesJson(row);
     j["note"] = row.note.empty() ? Json(nullptr) : Json(row.note);
+}
+
+// The calendar rules as their users apply them: Umm al-Qura at Makkah
+// (whatever the place's sunset), the Istanbul 2016 rule for the whole Earth
+// unless p.hijri.turkeyAtPlace; the place's own test stays beside it.
+void ApplyCalendarRule(const Program& evening, const CriterionComparisonRow& row, Json& j) {
+    if (row.id == kUmmAlQura) {
+        j["judged_at"] = "Makkah";
+        return;
+    }
+    if (row.id != kTurkey2016 || evening.hijri.turkeyAtPlace) {
+        j["judged_at"] = "the place";
+        return;
+    }
+    const UnifiedCalendarResult whole = UnifiedCalendarMonthBegins(evening);
+    j["at_place"] = {{"verdict", j["verdict"]}, {"seen", j["seen"]}, {"text", j["text"]}};
+    j["judged_at"] = "whole Earth";
+    j["verdict"] = whole.begins ? 1 : 0;
+    j["seen"] = whole.begins;
+    j["text"] = whole.begins ? "Month begins" : "Month does not begin";
+    j["whole_earth"] = {
+        {"clause", whole.beforeMidnightUt    ? Json("before 0h UT")
+                   : whole.americasProvision ? Json("Americas after 0h UT")
+                                             : Json(nullptr)},
+        {"lat_deg", whole.begins ? Json(Rounded(whole.latitude)) : Json(nullptr)},
+        {"lon_deg", whole.begins ? Json(Rounded(whole.longitude)) : Json(nullptr)}};
 }
 
 }  // namespace
@@ -132,6 +159,7 @@ std::vector<Json> VisibilityRecords(const Program& p, int which) {
         j["date"] = DateText(date.year, date.month, date.day);
         j["place"] = place;
         j.update(VerdictJson(FactsOfRow(row), at));
+        ApplyCalendarRule(evening, row, j);
         AddComparisons(j, row);
         records.push_back(std::move(j));
     }

@@ -30,18 +30,20 @@ std::optional<long double> LagMinutes(Program q) {
 }
 
 // The evening at the sunset the test was made at: age, lag and best time,
-// also for the criteria whose test does not ask for them.
-void FillEvening(const Program& q, CriterionComparisonRow& row) {
+// also for the criteria whose test does not ask for them. Runs on q, which
+// the comparison throws away after the row.
+void FillEvening(Program& q, CriterionComparisonRow& row) {
     row.sunsetUt = q.crescent.lastTest.sunsetUt;
     row.ageDays = MoonAgeAt(q, row.sunsetUt);
-    Program events = q;
-    events.eph.SunsetUT = row.sunsetUt;
-    events.eph.SunsetLocal = q.crescent.lastTest.sunsetLocal;
-    const auto lag = LagMinutes(events);
-    row.moonSets = lag && *lag > 0.0L;
+    q.eph.SunsetUT = row.sunsetUt;
+    q.eph.SunsetLocal = q.crescent.lastTest.sunsetLocal;
+    MoonRiseSet(q, 0);
+    if (q.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets) return;
+    const long double lag = EveningMoonsetLag(q) * 60.0L;
+    row.moonSets = lag > 0.0L;
     if (!row.moonSets) return;
-    row.lagMinutes = *lag;
-    row.bestTimeUt = row.sunsetUt + 4.0L / 9.0L * *lag / 60.0L;
+    row.lagMinutes = lag;
+    row.bestTimeUt = row.sunsetUt + 4.0L / 9.0L * lag / 60.0L;
 }
 
 ComparedQuantity Context(const char* name, long double value, const char* unit) { return {name, value, "", 0, unit}; }
@@ -211,9 +213,12 @@ EveningComparison CompareCriteria(const Program& p) {
             row.inputs = q.crescent.criterionInputs;
             row.tested = q.crescent.lastTest;
             const CriterionId page = c == kRgo67 ? CriterionId{RgoAltitudeOnly} : c;
-            row.sunset = DescribeSunsetVerdict(q, page, row.verdict, p.crescent.SituationAtSunset.moonAge);
-            FillEvening(q, row);
+            // The Moon's age at the sunset judged: Makkah's for Umm al-Qura.
+            const long double age = c == kUmmAlQura ? q.crescent.recentFigures.ageHours / 24.0L
+                                                    : p.crescent.SituationAtSunset.moonAge;
+            row.sunset = DescribeSunsetVerdict(q, page, row.verdict, age);
             FillQuantities(q, row);
+            FillEvening(q, row);
         }
         out.rows.push_back(std::move(row));
     }

@@ -39,6 +39,10 @@ struct RulesCalendarRequest {
 
 inline constexpr std::size_t kRuleCount = kMonthRules.size();
 
+// The Hijri years a calendar may show: the program's civil years (to 2100)
+// hold their months and the first of the year after.
+inline constexpr int kFirstCalendarYearAh = 1, kLastCalendarYearAh = 1522;
+
 enum class Provenance {
     Rule,            // the basis rule's date (with the shift)
     Override,        // an announced date

@@ -24,13 +24,15 @@ void InitialiseProgram(Program& p, const DateTime& now) {
     p.settings.yearWritten = now.year;
 }
 
-SessionStart StartSession(Program& p, const DateTime& now) {
+SessionStart StartSession(Program& p, const DateTime& now, AtlasAtStart atlas) {
     SessionStart start;
     InitialiseProgram(p, now);
     start.settings = LoadSettingsFile(p);
     if (start.settings.status == SettingsLoadStatus::Missing) start.settingsCreated = SaveSettingsFile(p);
-    start.atlas = LoadAtlasFile(p);
-    if (start.atlas.status == AtlasLoadStatus::Missing) start.atlasCreated = CreateAtlasFile(p);
+    if (atlas == AtlasAtStart::OnFirstUse) return start;
+    const AtlasFileOpen opened = OpenAtlasFile(p);
+    start.atlas = opened.load;
+    start.atlasCreated = opened.created;
     FindPlaceByName(p, p.CurrentPlace.name);
     return start;
 }

@@ -15,15 +15,23 @@ struct Program;
 // and today's date. The devices, run options, fixed texts and loaded data stay.
 void InitialiseProgram(Program& p, const DateTime& now);
 
+// When the session takes TOWNS.DAT: at the start, with the current place then
+// looked up in it (the tests and the core without a screen), or at its first
+// use (the interactive program, whose place entry then shows the atlas's
+// notes through OpenAtlasFile).
+enum class AtlasAtStart { Load, OnFirstUse };
+
 struct SessionStart {
     SettingsFileLoad settings;
     bool settingsCreated = false;  // DEFAULTS.HX was missing and has been written
-    AtlasFileLoad atlas;
+    AtlasFileLoad atlas;           // as loaded; untouched when the atlas waits for its first use
     bool atlasCreated = false;     // TOWNS.DAT was missing and has been written
 };
 
-// InitialiseProgram, then DEFAULTS.HX and TOWNS.DAT of the current directory
-// (each created when missing), then the current place looked up in the atlas.
-SessionStart StartSession(Program& p, const DateTime& now);
+// The start-up of every session that may write its files: InitialiseProgram,
+// then DEFAULTS.HX of the current directory (created when missing), then
+// unless it waits for its first use TOWNS.DAT (created when missing) and the
+// current place looked up in it.
+SessionStart StartSession(Program& p, const DateTime& now, AtlasAtStart atlas = AtlasAtStart::Load);
 
 }  // namespace hilalix

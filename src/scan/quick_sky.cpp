@@ -22,6 +22,14 @@ QuickEvening::QuickEvening(long double d, std::int16_t year, long double deltaT)
 }
 
 namespace quick_sky {
+
+void Margins::Record(double distance, double margin) noexcept {
+    if (record->size() < record->capacity()) {
+        record->push_back({distance, margin});
+    } else {
+        clear = false;  // no room: the record would be short, so nothing is certain
+    }
+}
 namespace {
 
 constexpr double kPiD = 3.14159265358979323846;

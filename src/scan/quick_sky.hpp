@@ -7,6 +7,7 @@
 // the full computation would.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "ephemeris/position_tables.hpp"
 
@@ -48,12 +49,23 @@ inline constexpr double kLagMargin = 1e-4;         // minutes
 
 inline constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
-// Whether every decision kept clear of its boundary.
+// One decision on the way: the quantity it turned on (signed distance from
+// its boundary) and the margin it had to keep.
+struct QuickDecision {
+    double distance = 0, margin = 0;
+};
+
+// Whether every decision kept clear of its boundary; with a record, every
+// decision in the order taken (the map's refinement compares them between
+// neighbouring points; the caller reserves room, so that no decision is lost).
 struct Margins {
     bool clear = true;
+    std::vector<QuickDecision>* record = nullptr;
     void Keep(double distance, double margin) noexcept {
         if (!(distance >= margin || distance <= -margin)) clear = false;
+        if (record) Record(distance, margin);
     }
+    void Record(double distance, double margin) noexcept;
 };
 
 struct Equatorial {

@@ -14,6 +14,8 @@ namespace {
 
 using namespace quick_sky;
 
+Margins MarginsFor(QuickTrace* trace) noexcept { return Margins{true, trace ? trace->decisions : nullptr}; }
+
 struct Sunset {
     bool certain = false;
     bool found = false;  // the Sun gets to the depression that evening
@@ -27,9 +29,9 @@ struct Sunset {
 // passes, as the setting-alone search of SunRiseSet or SunAtDepression finds
 // it; from a search of fewer passes at the same depression when given.
 Sunset SettingOfSun(const QuickEvening& e, const QuickPlace& place, const Observer& o, double x, int n,
-                    const Sunset* from = nullptr) noexcept {
+                    QuickTrace* trace, const Sunset* from = nullptr) noexcept {
     Sunset out;
-    Margins m;
+    Margins m = MarginsFor(trace);
     Equatorial q;
     HorizonCrossing h;
     if (from) {
@@ -68,9 +70,9 @@ struct MoonEvents {
 // The moonrise and moonset search of the scan date (the setting alone
 // unless withRising), pass by pass as the full search makes them.
 MoonEvents MoonEventsOfDate(const QuickEvening& e, const QuickPlace& place, const Observer& o,
-                            bool withRising) noexcept {
+                            bool withRising, QuickTrace* trace) noexcept {
     MoonEvents out;
-    Margins m;
+    Margins m = MarginsFor(trace);
     long double d0 = e.day;
     const double t0 = 12.0 + place.zoneHours + place.summerHours;
     if (t0 > 24.0) d0 -= 1.0L;
@@ -134,15 +136,16 @@ struct Lag {
 
 // The evening's moonset lag as the moonset search and EveningMoonsetLag give
 // it, against the sunset given (local standard and UT hours).
-Lag MoonsetLag(const QuickEvening& e, const QuickPlace& place, const Observer& o, const Sunset& sunset) noexcept {
+Lag MoonsetLag(const QuickEvening& e, const QuickPlace& place, const Observer& o, const Sunset& sunset,
+               QuickTrace* trace) noexcept {
     Lag out;
     const double shown = place.universalClock ? sunset.universalHours : sunset.localHours + place.summerHours;
-    const MoonEvents set = MoonEventsOfDate(e, place, o, false);
+    const MoonEvents set = MoonEventsOfDate(e, place, o, false, trace);
     if (!set.certain) return out;
     out.certain = true;
     out.moonSets = set.found;
     if (!set.found) return out;
-    Margins m;
+    Margins m = MarginsFor(trace);
     const double lag = set.set - shown;
     m.Keep(lag, kTimeMargin);
     if (set.setNextDay) {
@@ -158,7 +161,7 @@ Lag MoonsetLag(const QuickEvening& e, const QuickPlace& place, const Observer& o
         // The date's moonset came before sunset: the Moon may have risen
         // again before sunset, and then the evening's moonset is the next
         // date's, which the full computation finds.
-        const MoonEvents both = MoonEventsOfDate(e, place, o, true);
+        const MoonEvents both = MoonEventsOfDate(e, place, o, true, trace);
         if (!both.certain || !both.found) return Lag{};
         bool upAtSunset = !both.riseNextDay;
         if (upAtSunset) {
@@ -184,7 +187,7 @@ QuickOutcome YallopAt(const QuickEvening& e, const QuickPlace& place, const Obse
     QuickOutcome out;
     if (trace) trace->testInstantUt = t;
     if (!e.tables.Covers(e.day, t)) return out;
-    Margins m;
+    Margins m = MarginsFor(trace);
     const double lst = SiderealOfClock(e, place, t + place.zoneHours, m);
 
     double sunDistance = 1.0;
@@ -234,7 +237,7 @@ double Refracted(double h, double temperatureC, double pressureMb) noexcept {
 // a moonset), as SchaeferThroughInterval samples it.
 QuickOutcome Schaefer(const QuickEvening& e, const QuickPlace& place, const Observer& o, const QuickCriterion& c,
                       const Sunset& sunset, QuickTrace* trace) noexcept {
-    const Lag lag = MoonsetLag(e, place, o, sunset);
+    const Lag lag = MoonsetLag(e, place, o, sunset, trace);
     if (!lag.certain) return {};
     const double hours = lag.moonSets ? lag.hours : 3.0;
     if (trace && lag.moonSets) trace->lagHours = lag.hours;
@@ -320,11 +323,11 @@ QuickOutcome Yallop(const QuickEvening& e, const QuickPlace& place, const Observ
     switch (c.yallopTime) {
         case 0:
         case 1: {
-            const Sunset sunset = SettingOfSun(e, place, o, c.apparentSunset ? apparent : 0.0, 2, &oneSunset);
+            const Sunset sunset = SettingOfSun(e, place, o, c.apparentSunset ? apparent : 0.0, 2, trace, &oneSunset);
             if (!sunset.certain) return {};
             if (!sunset.found) return notVisible;
             if (c.yallopTime == 0) return YallopAt(e, place, o, sunset.universalHours, false, -0.8333, trace);
-            const Lag lag = MoonsetLag(e, place, o, sunset);
+            const Lag lag = MoonsetLag(e, place, o, sunset, trace);
             if (!lag.certain) return {};
             if (!lag.moonSets) return notVisible;
             if (trace) trace->lagHours = lag.hours;
@@ -333,7 +336,7 @@ QuickOutcome Yallop(const QuickEvening& e, const QuickPlace& place, const Observ
         case 5: {
             // 5 degrees below the sea horizon: the dip the search adds is taken off.
             const double x = static_cast<double>(kSunAtMinusFive) - place.horizonDip;
-            const Sunset minus5 = SettingOfSun(e, place, o, x, 1);
+            const Sunset minus5 = SettingOfSun(e, place, o, x, 1, trace);
             if (!minus5.certain) return {};
             if (!minus5.found) return notVisible;
             return YallopAt(e, place, o, minus5.universalHours, false, -5.0, trace);
@@ -376,7 +379,7 @@ QuickOutcome QuickJudgement(const QuickEvening& e, const QuickPlace& place, cons
     if (std::fabs(place.latitude) > 89.0) return {};
     const Observer o = ObserverAt(place);
     const double apparent = static_cast<double>(kApparentSunDepression);
-    const Sunset sunset = SettingOfSun(e, place, o, c.apparentSunset ? apparent : 0.0, 1);
+    const Sunset sunset = SettingOfSun(e, place, o, c.apparentSunset ? apparent : 0.0, 1, trace);
     if (!sunset.certain) return {};
     if (!sunset.found) return {true, 0};  // no sunset today
     if (trace) trace->sunsetUt = sunset.universalHours;
@@ -384,13 +387,13 @@ QuickOutcome QuickJudgement(const QuickEvening& e, const QuickPlace& place, cons
     if (c.criterion == kSchaefer) return Schaefer(e, place, o, c, sunset, trace);
     if (c.criterion != kBabylonian && c.criterion != kIlyasB) return {};
 
-    Margins m;
+    Margins m = MarginsFor(trace);
     const double age = c.ageAtMidnightDays + sunset.universalHours / 24.0;
     if (c.criterion == kBabylonian) {
         m.Keep(age - 1.0, kDayMargin);
         if (!(age > 1.0)) return {m.clear, 0};  // no moonset wanted
     }
-    const Lag lag = MoonsetLag(e, place, o, sunset);
+    const Lag lag = MoonsetLag(e, place, o, sunset, trace);
     if (!lag.certain) return {};
     if (!lag.moonSets) return {true, 0};
     if (trace) trace->lagHours = lag.hours;

@@ -18,6 +18,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "crescent/criteria.hpp"
 #include "crescent/schaefer_model.hpp"
@@ -55,6 +56,9 @@ struct QuickTrace {
     double lagHours = NAN;      // the evening's moonset lag
     double yallopQ = NAN;
     double schaeferEyeMargin = NAN, schaeferAidMargin = NAN;  // at their best instants
+    // Every decision of the judgement in order, where given (its capacity
+    // bounds the record: a judgement with more is not certain).
+    std::vector<quick_sky::QuickDecision>* decisions = nullptr;
 };
 
 // PrepareCriterionInputs(1) and EvaluateCriterion for Yallop (at each of

@@ -112,13 +112,43 @@ SightingDetails CriterionGridEvaluator::DetailsAt(long double dayNumber, int lat
     return EvaluatePoint(dayNumber, latitude, longitude, true, true).details;
 }
 
-GridPointResult CriterionGridEvaluator::EvaluatePoint(long double dayNumber, long double latitude,
-                                                      long double longitude, bool criterionFrameInTest,
-                                                      bool withDetails) {
+GridPointResult CriterionGridEvaluator::VerdictAndAgeAt(long double dayNumber, long double latitude,
+                                                        long double longitude) {
+    return EvaluatePoint(dayNumber, latitude, longitude, true, false);
+}
+
+GridPointResult CriterionGridEvaluator::VerdictAndAgeKnown(long double dayNumber, long double latitude,
+                                                           long double longitude, Verdict verdict) {
+    const QuickOutcome known{true, verdict};
+    return EvaluatePoint(dayNumber, latitude, longitude, true, false, &known);
+}
+
+QuickOutcome CriterionGridEvaluator::QuickDecisionsAt(long double dayNumber, long double latitude,
+                                                      long double longitude,
+                                                      std::vector<quick_sky::QuickDecision>& decisions) {
+    decisions.clear();
+    // The criteria whose quick judgement records every decision it takes
+    // (Schaefer's also takes the number of its samples and a shortcut on the
+    // elongation, which are not decisions with a margin).
+    const CriterionId c = p_.settings.criterion;
+    if (c != kYallop && c != kBabylonian && c != kIlyasB) return {};
+    MoveTo(dayNumber, latitude, longitude);
+    QuickTrace trace;
+    trace.decisions = &decisions;
+    return QuickJudgement(Evening(), QuickPlaceOf(p_), QuickCriterionOf(p_), &trace);
+}
+
+void CriterionGridEvaluator::MoveTo(long double dayNumber, long double latitude, long double longitude) {
     if (dayNumber != p_.time.MidnightDayNumber) SetScanDate(p_, dayNumber);
     p_.CurrentPlace.latitude = latitude;
     p_.CurrentPlace.longitude = longitude;
     p_.CurrentPlace.zone = ZoneMeridian(longitude);
+}
+
+GridPointResult CriterionGridEvaluator::EvaluatePoint(long double dayNumber, long double latitude,
+                                                      long double longitude, bool criterionFrameInTest,
+                                                      bool withDetails, const QuickOutcome* known) {
+    MoveTo(dayNumber, latitude, longitude);
     const CriterionId c = p_.settings.criterion;
     GridPointResult r;
 
@@ -131,7 +161,7 @@ GridPointResult CriterionGridEvaluator::EvaluatePoint(long double dayNumber, lon
     // protocol to the last bit (tests/scan/recorded_results_test.cpp).
     const bool shortcuts = criterionFrameInTest && ScanShortcutsKnown(c);
     QuickOutcome quick;
-    if (shortcuts) quick = QuickJudgement(Evening(), QuickPlaceOf(p_), QuickCriterionOf(p_));
+    if (shortcuts) quick = known ? *known : QuickJudgement(Evening(), QuickPlaceOf(p_), QuickCriterionOf(p_));
     if (quick.certain && quick.verdict == 0) return r;
 
     p_.eph.CriterionPositionMode = 1;

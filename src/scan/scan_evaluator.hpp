@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 
+#include "scan/quick_verdict.hpp"
 #include "scan/scan_search.hpp"
 #include "state/program.hpp"
 
@@ -28,12 +29,25 @@ public:
     // The verdict, the age and the sighting values at any point, for grids finer than whole degrees.
     GridPointResult EvaluateAt(long double dayNumber, long double latitude, long double longitude,
                                bool criterionFrameInTest);
+    // The verdict and the age alone (the sighting values left out), in the
+    // scan's frame: what a map's grid keeps.
+    GridPointResult VerdictAndAgeAt(long double dayNumber, long double latitude, long double longitude);
+    // The same where the quick judgement's verdict is known to be certain
+    // and equal to `verdict` (the map's refinement has shown it): the quick
+    // judgement is not made again. Identical to VerdictAndAgeAt there.
+    GridPointResult VerdictAndAgeKnown(long double dayNumber, long double latitude, long double longitude,
+                                       Verdict verdict);
+    // The quick judgement at a point with every decision it took; not
+    // certain for a criterion the scan has no quick judgement for.
+    QuickOutcome QuickDecisionsAt(long double dayNumber, long double latitude, long double longitude,
+                                  std::vector<quick_sky::QuickDecision>& decisions);
     const Program& State() const { return p_; }
 
 private:
     class EveningEventsOfPoint;
     GridPointResult EvaluatePoint(long double dayNumber, long double latitude, long double longitude,
-                                  bool criterionFrameInTest, bool withDetails);
+                                  bool criterionFrameInTest, bool withDetails, const QuickOutcome* known = nullptr);
+    void MoveTo(long double dayNumber, long double latitude, long double longitude);
     const QuickEvening& Evening();
 
     Program p_;

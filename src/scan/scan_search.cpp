@@ -174,6 +174,9 @@ public:
                 out = main_.Evaluate(day_, b, columns_[k], true);
                 return true;
             }
+            // A point takes a few microseconds, a sleep and its wake-up far
+            // longer: spin that long first, and sleep only when it is not done.
+            if (SpinUntilDone(job.state[i])) continue;
             awaited_.store(Key(k, i), std::memory_order_seq_cst);
             {
                 std::unique_lock lock(doneMutex_);
@@ -196,6 +199,7 @@ private:
     static constexpr int kPointsAheadPerThread = 128;
     static constexpr std::uint8_t kPending = 0, kBegun = 1, kDone = 2, kSkipped = 3;
     static constexpr std::chrono::milliseconds kLongestWait{2};
+    static constexpr std::chrono::microseconds kSpin{30};
     struct Job {
         std::vector<int> latitudes;
         std::vector<GridPointResult> results;
@@ -217,6 +221,24 @@ private:
             { std::lock_guard done(doneMutex_); }
             doneCv_.notify_one();
         }
+    }
+
+    // Spins for at most kSpin until the point is done (or skipped).
+    static bool SpinUntilDone(const std::atomic<std::uint8_t>& state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int round = 0;; ++round) {
+            for (int k = 0; k < 32; ++k) {
+                if (state.load(std::memory_order_acquire) >= kDone) return true;
+                CpuRelax();
+            }
+            if (std::chrono::steady_clock::now() - start > kSpin) return false;
+        }
+    }
+
+    static void CpuRelax() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
     }
 
     // The merge takes the highest point of column k nobody has begun; false

@@ -53,6 +53,6 @@ inline std::vector<KeyBarPart> EclipsesKeyBar() { return {{"ENTER:Another year "
 
 inline std::string LibrationKeyBar() { return "[P]rint, +/-:" + key_bar_chars::kPlusMinus + "Month, SPACE:Menu"; }
 
-inline std::string TrizonalMapKeyBar() { return "[M]ore, [P]rint, SPACE:Menu"; }
+inline std::string TrizonalMapKeyBar() { return "[M]ore, [P]rint, [R]ules, SPACE:Menu"; }
 
 }  // namespace hilalix

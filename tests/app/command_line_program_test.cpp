@@ -7,20 +7,13 @@
 #include <regex>
 #include <string>
 
+#include "support/command_output.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix {
 namespace {
 
-std::string Output(const std::string& command) {
-    std::string text;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    ::pclose(pipe);
-    return text;
-}
+std::string Output(const std::string& command) { return test::CommandOutput(command); }
 
 TEST(CommandLineProgram, LoadsNoWindowDisplayLibrary) {
     const std::string libraries = Output("ldd '" HILALIX_CLI_BINARY "'");
@@ -41,7 +34,7 @@ TEST(CommandLineProgram, SameAnswersAndFilesAsTheFullProgram) {
         ASSERT_EQ(std::system(run.c_str()), 0) << name;
     }
     EXPECT_EQ(Output("diff -r full cli && echo same"), "same\n");
-    EXPECT_NE(Output("cat cli/m.json").find("\"visible_points\": 242"), std::string::npos);
+    EXPECT_NE(Output("cat cli/m.json").find("\"visible_points\": 243"), std::string::npos);
     EXPECT_NE(Output("'" HILALIX_CLI_BINARY "' --help").find("atlas"), std::string::npos);
     // The terminal front end is there, the window display is not.
     EXPECT_NE(Output("'" HILALIX_CLI_BINARY "' --ui window 2>&1").find("no window display"), std::string::npos);

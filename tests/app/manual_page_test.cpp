@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/command_output.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix {
@@ -17,15 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Output(const std::string& command) {
-    std::string text;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    ::pclose(pipe);
-    return text;
-}
+std::string Output(const std::string& command) { return test::CommandOutput(command); }
 
 std::string Roff(std::string s) {
     std::string out;

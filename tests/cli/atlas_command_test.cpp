@@ -191,7 +191,7 @@ TEST(AtlasCommand, WrongOptionsGiveOneLineAndWriteNothing) {
         {{"--out", "x", "--shard", "4/3"}, "--shard"},
         {{"--out", "x", "--shard", "3"}, "--shard 3: expected K/N"},
         {{"--out", "x", "--formats", "geojson,pdf"}, "--formats"},
-        {{"--out", "x", "--criteria", "yallop,19"}, "unknown criterion"},
+        {{"--out", "x", "--criteria", "yallop,19"}, "--criteria 19: unknown criterion"},
         {{"--out", "x", "--to", "2024-02-01"}, "--to 2024-02-01: must not be before --from"},
         {{}, "--out"},
     };

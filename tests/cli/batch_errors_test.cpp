@@ -44,7 +44,7 @@ TEST(BatchErrors, OneLineStatusTwoAndNothingWritten) {
         {{"map", "--criterion", "all"}, "--criterion all"},
         {{"map", "--svg", "no/such/folder/map.svg"}, "--svg no/such/folder/map.svg"},
         {{"scan", "--scan-file", "no/such/folder/scan.dat"}, "--scan-file no/such/folder/scan.dat"},
-        {{"map", "--resolution", "0.05"}, "--resolution 0.05"},
+        {{"map", "--resolution", "0.04"}, "--resolution 0.04"},
         {{"map", "--lat-range", "60:-60"}, "--lat-range 60:-60"},
         {{"map", "--png", "m.png", "--size", "1000x700"}, "--size 1000x700"},
         {{"eclipses", "--year", "2101"}, "--year 2101"},
@@ -194,6 +194,25 @@ TEST(BatchBinary, MainHandsCommandsToTheBatchFrontEnd) {
     EXPECT_EQ(RunTool(std::string(HILALIX_BINARY) + " eclipses --year 2024 --format csv", out), 0) << out;
     EXPECT_NE(out.find("lunar,2024-09-18"), std::string::npos) << out;
     EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
+}  // namespace
+}  // namespace hilalix::test
+
+namespace hilalix::test {
+namespace {
+
+TEST(BatchFormats, MoonTextIsABlockOfKeysARecord) {
+    ScratchDirectory dir;
+    const BatchAnswer text = RunCli({"moon", "--place", "makkah", "--place", "london", "--at", "2024-03-11T19:00",
+                                     "--format", "text"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out.rfind("command          moon\n", 0), 0u) << text.out.substr(0, 200);
+    const std::size_t first = text.out.find("\nrecord "), second = text.out.find("\nrecord ", first + 1);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_NE(text.out.find("  name               MAKKAH\n", first), std::string::npos);
+    EXPECT_NE(text.out.find("  name               LONDON\n", second), std::string::npos);
+    EXPECT_NE(text.out.find("  local         2024-03-11T19:00:00+03:00\n"), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ const std::vector<std::string> kOptions = {
     "--months", "--year", "--criterion", "--start", "--resolution", "--lat-range", "--map-type", "--size",
     "--globe-rotation", "--globe-tilt", "--format", "--settings", "--atlas", "--threads", "--records",
     "--svg", "--geojson", "--kml", "--html", "--png", "--scan-file", "--criteria", "--out", "--formats", "--shard",
-    "--bogus", "-x", "--"};
+    "--bogus", "-x", "--", "--places", "--time", "--errors", "--version"};
 
 // Values that are wrong, extreme or odd, and a few good ones (none that makes
 // a long run: no fine map grid, no long Hijri table).
@@ -37,7 +38,7 @@ const std::vector<std::string> kValues = {
     "nan:1", "-90:90", ":", "a:b", "/nonexistent/dir/file", "/dev/null", "out.svg", "out.geojson",
     "%s%s%n", std::string(300, 'A'), "\xff\xfe\x80", "caf\xc3\xa9", "--place", "-1e-9", "1/1", "2/3", "3/3",
     "0/3", "4/3", "1/0", "a/b", "/", "-1/2", "geojson,png", "svg,kml,html", "geojson,bogus", ",", "yallop,0", "0,all,18",
-    "13,12", "atlas-out"};
+    "13,12", "atlas-out", "places.txt", "bad-places.txt", "19:00", "24:00", "25:00", "19:00:60", "7:00"};
 
 // An atlas over at most a month of evenings on a coarse grid: its dates and
 // resolution are drawn from these instead.
@@ -56,8 +57,40 @@ std::vector<std::string> OwnOptions(const std::string& command) {
     return out;
 }
 
+// Runs one command line: status 0 with an answer (true), or status 2, no
+// answer and one line on standard error that names the command (false).
+bool RunsAndAnswersOrRefuses(const std::vector<std::string>& args) {
+    std::string line;
+    for (const std::string& a : args) line += "[" + a + "] ";
+    SCOPED_TRACE(line);
+    BatchAnswer a;
+    EXPECT_NO_THROW(a = RunCli(args));
+    if (a.status == 0) {
+        EXPECT_FALSE(a.out.empty());
+        return true;
+    }
+    if (std::find(args.begin(), args.end(), "--errors") != args.end() && a.err.rfind("{", 0) == 0) {
+        EXPECT_EQ(a.status, 2) << a.err;
+        EXPECT_EQ(a.out, "");
+        EXPECT_EQ(a.err.find('\n'), a.err.size() - 1) << a.err;
+        EXPECT_TRUE(nlohmann::ordered_json::accept(a.err)) << a.err;
+        return false;
+    }
+    EXPECT_EQ(a.status, 2) << a.err;
+    EXPECT_EQ(a.out, "");
+    EXPECT_FALSE(a.err.empty());
+    EXPECT_EQ(a.err.find('\n'), a.err.size() - 1) << a.err;
+    EXPECT_EQ(a.err.rfind("hilalix " + args[0] + ": ", 0), 0u) << a.err;
+    return false;
+}
+
 TEST(BatchHostileArguments, AlwaysAnAnswerOrOneLineAndStatusTwo) {
     ScratchDirectory dir;
+    {
+        // A good and a damaged places list for --places.
+        std::ofstream("places.txt") << "Makkah\n-33.9,18.4,2\n";
+        std::ofstream("bad-places.txt") << "Makkah\n91,400\n\xff\n";
+    }
     int answered = 0;
     for (unsigned seed : {1u, 2u, 3u}) {
         std::mt19937 random(seed);
@@ -77,6 +110,10 @@ TEST(BatchHostileArguments, AlwaysAnAnswerOrOneLineAndStatusTwo) {
                 const bool bounded = args[0] == "atlas" && (option == "--from" || option == "--to" || option == "--resolution");
                 if (std::uniform_int_distribution<int>(0, 9)(random) > 0) args.push_back(pick(bounded ? kAtlasRangeValues : kValues));
             }
+            // --from and --to over many days with many places is long, not hostile: one evening.
+            if (std::find(args.begin(), args.end(), "--to") != args.end())
+                for (std::size_t i = 1; i + 1 < args.size(); ++i)
+                    if (args[i] == "--to" || args[i] == "--from") args[i + 1] = "2024-03-10";
             // A map on the coarsest grid unless the resolution is among the values tried.
             if ((args[0] == "map" || args[0] == "atlas") && !resolution) {
                 args.push_back("--resolution");
@@ -87,24 +124,38 @@ TEST(BatchHostileArguments, AlwaysAnAnswerOrOneLineAndStatusTwo) {
                 args.push_back("--out");
                 args.push_back("atlas-out");
             }
-            std::string line;
-            for (const std::string& a : args) line += "[" + a + "] ";
-            SCOPED_TRACE(line);
-            BatchAnswer a;
-            ASSERT_NO_THROW(a = RunCli(args));
-            if (a.status == 0) {
-                ++answered;
-                EXPECT_FALSE(a.out.empty());
-            } else {
-                ASSERT_EQ(a.status, 2) << a.err;
-                EXPECT_EQ(a.out, "");
-                ASSERT_FALSE(a.err.empty());
-                EXPECT_EQ(a.err.find('\n'), a.err.size() - 1) << a.err;
-                EXPECT_EQ(a.err.rfind("hilalix " + args[0] + ": ", 0), 0u) << a.err;
-            }
+            answered += RunsAndAnswersOrRefuses(args);
         }
     }
     EXPECT_GT(answered, 10);  // the good values did get through
+}
+
+// The calendar's own options with the same hostile values and some of its
+// own; the spans of dates stay short.
+TEST(BatchHostileArguments, CalendarAlwaysAnAnswerOrOneLineAndStatusTwo) {
+    ScratchDirectory dir;
+    std::vector<std::string> values = kValues;
+    values.insert(values.end(), {"1446", "1", "1522", "1523", "1446-09=2025-03-01", "1446-09=2025-03-09",
+                                 "1446-00=2025-03-01", "0001-01=0622-07-16", "predicted", "umm-al-qura", "turkey-2016",
+                                 "tabular", "out.ics", "-3", "+3", "4"});
+    const std::vector<std::string> own = OwnOptions("calendar");
+    int answered = 0;
+    std::mt19937 random(7);
+    auto pick = [&](const std::vector<std::string>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    };
+    for (int run = 0; run < 120; ++run) {
+        std::vector<std::string> args{"calendar"};
+        const int count = std::uniform_int_distribution<int>(0, 5)(random);
+        for (int i = 0; i < count; ++i) {
+            const std::string option = std::uniform_int_distribution<int>(0, 4)(random) ? pick(own) : pick(kOptions);
+            args.push_back(option);
+            const bool span = option == "--from" || option == "--to";
+            if (std::uniform_int_distribution<int>(0, 9)(random) > 0) args.push_back(pick(span ? kAtlasRangeValues : values));
+        }
+        answered += RunsAndAnswersOrRefuses(args);
+    }
+    EXPECT_GT(answered, 10);
 }
 
 }  // namespace

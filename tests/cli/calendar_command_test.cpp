@@ -30,6 +30,7 @@ TEST(CalendarCommand, RulesSideBySideForAYear) {
     const BatchAnswer a = RunCli({"calendar", "--year-ah", "1446", "--place", "Makkah"});
     ASSERT_EQ(a.status, 0) << a.err;
     ASSERT_EQ(a.json["months"].size(), 12u);
+    EXPECT_EQ(a.json["year_ah"], 1446);
     const Json& ramadan = Month(a.json, 9);
     EXPECT_EQ(ramadan["label"], "1 Ramadhan 1446 AH");
     EXPECT_EQ(ramadan["umm_al_qura"], "2025-03-01");
@@ -110,6 +111,8 @@ TEST(CalendarCommand, DatesChooseTheMonthsThatTouchThem) {
     const BatchAnswer a = RunCli({"calendar", "--from", "2025-03-10", "--to", "2025-04-10", "--basis", "umm-al-qura"});
     ASSERT_EQ(a.status, 0) << a.err;
     ASSERT_EQ(a.json["months"].size(), 2u);
+    EXPECT_TRUE(a.json["year_ah"].is_null());
+    EXPECT_EQ(a.json["from"], "2025-03-10");
     EXPECT_EQ(a.json["months"][0]["label"], "1 Ramadhan 1446 AH");
     EXPECT_EQ(a.json["months"][1]["label"], "1 Shawwal 1446 AH");
     ASSERT_EQ(a.json["observances"].size(), 2u);  // Laylat al-Qadr, Eid al-Fitr

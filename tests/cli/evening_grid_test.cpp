@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <system_error>
 
+#include "cli/grid_refinement.hpp"
 #include "crescent/criteria.hpp"
+#include "support/failing_thread_starter.hpp"
 
 namespace hilalix {
 namespace {
@@ -23,13 +26,7 @@ struct RamadanGrid {
     }
 };
 
-ThreadStarter FailingAfter(int limit) {
-    auto count = std::make_shared<std::atomic<int>>(0);
-    return [count, limit](std::function<void()> f) {
-        if (count->fetch_add(1) >= limit) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-        return std::thread(std::move(f));
-    };
-}
+using test::FailingAfter;
 
 // Threads that cannot all be started: the grid is made on those that did,
 // or on the calling thread alone, and says how many ran; never a hang or an
@@ -49,6 +46,89 @@ TEST(EveningGrid, ThreadsThatCannotStartLeaveTheGridAlone) {
         EXPECT_EQ(lastDone, grid.rows);  // the progress reached the end
         EXPECT_EQ(grid.verdict, reference.verdict);
         EXPECT_EQ(grid.ageHours, reference.ageHours);
+    }
+}
+
+}  // namespace
+}  // namespace hilalix
+
+namespace hilalix {
+namespace {
+
+// The refined grid against every point judged, on evenings of several years
+// and seasons (new moons and the evenings after), by the criteria with a
+// quick judgement (Yallop at each of its times, Babylonian, Ilyas B) and one
+// without, at resolutions whose cells span 0.8 to 4 degrees, up to 80
+// degrees of latitude: the same verdicts and ages at every point.
+TEST(EveningGrid, RefinedIsTheGridOfEveryPoint) {
+    const DateTime evenings[] = {{2024, 3, 10, 12, 0, 0}, {2024, 3, 11, 12, 0, 0}, {2023, 7, 18, 12, 0, 0},
+                                 {2025, 12, 21, 12, 0, 0}, {1990, 6, 23, 12, 0, 0}, {2031, 1, 24, 12, 0, 0},
+                                 {1700, 9, 3, 12, 0, 0},   {2012, 8, 18, 12, 0, 0}};
+    struct Setting {
+        CriterionId criterion;
+        std::uint8_t yallopTime;
+    };
+    const Setting settings[] = {{kYallop, 5}, {kYallop, 1}, {kYallop, 0}, {kBabylonian, 5}, {kIlyasB, 5}, {kOdeh, 5}};
+    long long visible = 0;
+    for (const DateTime& evening : evenings) {
+        for (const Setting& s : settings) {
+            for (double resolution : {0.5, 0.1 * 2.5}) {
+                SCOPED_TRACE(std::to_string(evening.year) + "-" + std::to_string(evening.month) + "-" +
+                             std::to_string(evening.day) + " criterion " + std::to_string(s.criterion) + " time " +
+                             std::to_string(s.yallopTime) + " at " + std::to_string(resolution));
+                Program p;
+                p.settings.criterion = s.criterion;
+                p.settings.yallopTime = s.yallopTime;
+                EveningGridRequest request;
+                request.dayNumber = PrepareEveningState(p, evening);
+                request.resolution = resolution;
+                request.latitudeLow = resolution < 0.5 ? 20 : -80;  // the finer grid over a band, to keep it quick
+                request.latitudeHigh = resolution < 0.5 ? 45 : 80;
+                const EveningGrid refined = ComputeEveningGrid(p, request, 0);
+                request.everyPoint = true;
+                const EveningGrid every = ComputeEveningGrid(p, request, 0);
+                ASSERT_EQ(refined.verdict, every.verdict);
+                ASSERT_EQ(refined.ageHours, every.ageHours);
+                visible += std::count_if(every.verdict.begin(), every.verdict.end(), [](std::uint8_t v) { return v > 0; });
+            }
+        }
+    }
+    EXPECT_GT(visible, 100000);  // the zones were there to be found
+}
+
+TEST(EveningGrid, CellsAreUniformOnlyWithRoomToSpare) {
+    auto corner = [](std::vector<double> distances, Verdict verdict = 1, int zone = 0, bool certain = true) {
+        CornerJudgement c;
+        c.certain = certain;
+        c.verdict = verdict;
+        c.zone = zone;
+        for (double d : distances) c.decisions.push_back({d, 0.01});
+        return c;
+    };
+    struct Case {
+        const char* what;
+        CornerJudgement a, b, c, d;
+        bool uniform;
+    };
+    const Case cases[] = {
+        {"clear everywhere", corner({1.0, -2.0}), corner({1.1, -2.1}), corner({1.05, -2.0}), corner({1.15, -2.1}), true},
+        {"a boundary between the corners", corner({0.1}), corner({-0.1}), corner({0.1}), corner({0.1}), false},
+        {"near the boundary for the change", corner({0.3}), corner({0.5}), corner({0.3}), corner({0.5}), false},
+        {"inside a margin", corner({0.005}), corner({0.005}), corner({0.005}), corner({0.005}), false},
+        {"another verdict", corner({1.0}), corner({1.0}, 2), corner({1.0}), corner({1.0}), false},
+        {"another zone", corner({1.0}), corner({1.0}, 1, 15), corner({1.0}), corner({1.0}), false},
+        {"not certain", corner({1.0}), corner({1.0}), corner({1.0}, 1, 0, false), corner({1.0}), false},
+        {"another path", corner({1.0}), corner({1.0, 1.0}), corner({1.0}), corner({1.0}), false},
+        {"twisted", corner({1.0}), corner({1.0}), corner({1.0}), corner({1.6}), false},
+        {"not a number", corner({NAN}), corner({1.0}), corner({1.0}), corner({1.0}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Verdict v = 9;
+        EXPECT_EQ(CellIsUniform(c.a, c.b, c.c, c.d, v), c.uniform);
+        if (c.uniform) {
+            EXPECT_EQ(v, 1);
+        }
     }
 }
 

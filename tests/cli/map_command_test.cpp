@@ -223,6 +223,25 @@ TEST(MapCommand, SameMapForAnyThreadCount) {
     EXPECT_EQ(ReadText("one.geojson"), ReadText("many.geojson"));
 }
 
+// The refined map and the map of every point: the same answer and the same
+// files, byte for byte.
+TEST(MapCommand, EveryPointGivesTheSameMapAsTheRefinedOne) {
+    ScratchDirectory dir;
+    for (const char* criterion : {"yallop", "babylonian", "odeh"}) {
+        SCOPED_TRACE(criterion);
+        std::vector<std::string> args = {"map", "--date", "2024-03-11", "--criterion", criterion, "--resolution", "0.5",
+                                         "--geojson", "m.geojson", "--svg", "m.svg", "--png", "m.png"};
+        const BatchAnswer refined = RunCli(args);
+        ASSERT_EQ(refined.status, 0) << refined.err;
+        const std::string files = ReadText("m.geojson") + ReadText("m.svg") + ReadText("m.png");
+        args.push_back("--every-point");
+        const BatchAnswer every = RunCli(args);
+        ASSERT_EQ(every.status, 0) << every.err;
+        EXPECT_EQ(refined.out, every.out);
+        EXPECT_EQ(ReadText("m.geojson") + ReadText("m.svg") + ReadText("m.png"), files);
+    }
+}
+
 TEST(MapCommand, TenthOfADegreeGrid) {
     ScratchDirectory dir;
     const BatchAnswer a = RunCli(With(kRamadanEvening, {"--resolution", "0.1", "--lat-range", "10:12", "--geojson", "f.geojson"}));

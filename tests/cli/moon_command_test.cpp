@@ -201,3 +201,39 @@ TEST(MoonCommand, AtlasPlacesKeepTheClocksOfTheirZoneNames) {
 
 }  // namespace
 }  // namespace hilalix::test
+
+namespace hilalix::test {
+namespace {
+
+TEST(MoonCommand, ATypedTimeInASkippedOrRepeatedHourIsSaidSo) {
+    ScratchDirectory dir;
+    const struct Case {
+        const char* command;
+        const char* at;
+        nlohmann::ordered_json change;
+        const char* local;
+        const char* ut;
+    } cases[] = {
+        {"moon", "2024-03-31T01:30", "skipped", "2024-03-31T02:00:00+01:00", "2024-03-31T01:00:00Z"},
+        {"moon", "2024-10-27T01:30", "repeated", "2024-10-27T01:30:00+01:00", "2024-10-27T00:30:00Z"},
+        {"moon", "2024-10-27T03:30", nullptr, "2024-10-27T03:30:00+00:00", "2024-10-27T03:30:00Z"},
+        {"sky", "2024-03-31T01:30", "skipped", "2024-03-31T02:00:00+01:00", "2024-03-31T01:00:00Z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.at);
+        const BatchAnswer a = RunCli({c.command, "--place", "london", "--at", c.at});
+        ASSERT_EQ(a.status, 0) << a.err;
+        const nlohmann::ordered_json& instant =
+            std::string(c.command) == "moon" ? a.json["records"][0]["instant"] : a.json["instant"];
+        EXPECT_EQ(instant["clock_change"], c.change);
+        EXPECT_EQ(instant["local"], c.local);
+        EXPECT_EQ(instant["ut"], c.ut);
+        EXPECT_EQ(instant["typed"].is_null(), c.change.is_null());
+        if (!c.change.is_null()) {
+            EXPECT_EQ(instant["typed"], std::string(c.at) + ":00");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hilalix::test

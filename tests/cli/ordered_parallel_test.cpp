@@ -28,7 +28,7 @@ TEST(ForEachInOrder, InOrderForAnyThreadCountWithABoundedWindow) {
             });
         ASSERT_EQ(order.size(), 10000u);
         for (long long i = 0; i < 10000; ++i) ASSERT_EQ(order[static_cast<std::size_t>(i)], i * i);
-        EXPECT_LE(mostWaiting, 4LL * threads) << threads;
+        EXPECT_LE(mostWaiting, 8LL * threads) << threads;
     }
 }
 

@@ -57,7 +57,8 @@ TEST(ScanCommand, TheSearchOfTheScanScreen) {
         EXPECT_EQ(ReadWholeFile("cli.dat").value_or(std::vector<std::uint8_t>{}), screen.file);
         EXPECT_EQ(a.json["points"].size(), screen.file.size() / kScanRecordSize);
         EXPECT_EQ(a.json["passes"], screen.state.passNumber);
-        EXPECT_EQ(a.json["conjunction"]["time_td"], "09:01:32");
+        EXPECT_EQ(a.json["conjunction"]["tt"], "2024-03-10T09:01:32");
+        EXPECT_EQ(a.json["conjunction"]["ut"], "2024-03-10T09:00:17Z");
         ASSERT_EQ(a.json["visible"], screen.state.anyVisible == 1);
         ASSERT_EQ(a.json["sightings"].size(), 2u);
         const ScanState& s = screen.state;

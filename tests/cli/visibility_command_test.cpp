@@ -55,7 +55,8 @@ TEST(VisibilityCommand, EveryCriterionAsPageTwoJudgesIt) {
         std::string expected = "(" + r["criterion"].get<std::string>();
         if (!r["q"].is_null()) expected += (c == kOdeh ? ",V" : ",q") + Fixed(r["q"].get<double>(), 3);
         if (!r["schaefer_dm"].is_null()) expected += ",dm" + Fixed(r["schaefer_dm"].get<double>(), 3);
-        expected += ") " + r["text"].get<std::string>();
+        // Page 2 judges at the place; the row of a rule for the whole Earth keeps that test beside its own.
+        expected += ") " + (r.contains("at_place") ? r["at_place"]["text"] : r["text"]).get<std::string>();
         // A long label leaves no blank before the verdict.
         std::string shown = SunsetPageVerdict(c, "HONOLULU\r2024\r3\r10\r12\r0\r0\r");
         if (const auto close = shown.find(')'); close != std::string::npos && shown[close + 1] != ' ') shown.insert(close + 1, " ");
@@ -126,8 +127,9 @@ TEST(VisibilityCommand, MorningCrescent) {
         EXPECT_EQ(r["sunrise_ut"].get<std::string>().substr(0, 11), "1871-09-14T");
         EXPECT_EQ(r["best_time_local"].get<std::string>().substr(19), "+02:00");
         EXPECT_GT(r["lag_min"].get<double>(), 30.0);
-        if (r["criterion_id"] == kYallopPublished)
+        if (r["criterion_id"] == kYallopPublished) {
             EXPECT_NEAR(r["quantities"][0]["value"].get<double>(), -0.163, 0.003);  // his table's q
+        }
     }
     // A criterion without a morning form says so.
     const BatchAnswer b = RunCli({"visibility", "--lat", "38", "--lon", "23.7", "--date", "1871-09-14", "--morning",
@@ -183,22 +185,29 @@ TEST(VisibilityCommand, TheComparisonGivesTheRowsTheSummaryGives) {
         for (const Json& r : a.json["records"]) {
             const int id = r["criterion_id"].get<int>();
             SCOPED_TRACE(std::string(c.place) + " " + date + " criterion " + std::to_string(id));
+            // Umm al-Qura is Makkah's rule wherever one stands: its row gives
+            // Makkah's evening, not the place's summary.
+            if (id == kUmmAlQura) continue;
             const SunsetBand band = SummaryBand(c.place, c.date, id);
+            // The rule for the whole Earth keeps the place's own test, page 2's, beside its verdict.
+            const Json& atPlace = r.contains("at_place") ? r["at_place"] : r;
             if (band.noSunset) {
-                EXPECT_EQ(r["text"], "No sunset today!");
+                EXPECT_EQ(atPlace["text"], "No sunset today!");
                 EXPECT_TRUE(r["sunset_ut"].is_null());
                 continue;
             }
             EXPECT_EQ(r["criterion"], band.criterionLabel);
-            EXPECT_EQ(r["verdict"], band.verdict);
+            EXPECT_EQ(atPlace["verdict"], band.verdict);
             const std::string words = band.text == SunsetBand::Text::OwnWords ? band.verdictText
                                       : band.text == SunsetBand::Text::MoonNotNew ? "Moon not new"
                                       : band.text == SunsetBand::Text::NotApplicable ? "Not applicable"
                                                                                       : "Not visible";
-            EXPECT_EQ(r["text"], words);
+            EXPECT_EQ(atPlace["text"], words);
             if (id == kSchaefer) {  // its margin is no q: in keys of its own
                 EXPECT_TRUE(r["q"].is_null());
-                if (band.showQ) EXPECT_NEAR(r["schaefer_dm"].get<double>(), static_cast<double>(band.q), 1e-6);
+                if (band.showQ) {
+                    EXPECT_NEAR(r["schaefer_dm"].get<double>(), static_cast<double>(band.q), 1e-6);
+                }
             } else {
                 EXPECT_EQ(r["q"], band.showQ ? Json(std::nearbyint(static_cast<double>(band.q) * 1000) / 1000) : Json(nullptr));
             }

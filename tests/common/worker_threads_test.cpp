@@ -5,18 +5,12 @@
 #include <atomic>
 #include <system_error>
 
+#include "support/failing_thread_starter.hpp"
+
 namespace hilalix {
 namespace {
 
-// Starts real threads until `limit` have started, then fails as the system
-// does when a process may have no more.
-ThreadStarter FailingAfter(int limit) {
-    auto count = std::make_shared<std::atomic<int>>(0);
-    return [count, limit](std::function<void()> f) {
-        if (count->fetch_add(1) >= limit) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-        return std::thread(std::move(f));
-    };
-}
+using test::FailingAfter;
 
 TEST(WorkerThreads, StartsWhatTheSystemAllowsAndRunsEach) {
     struct Case {

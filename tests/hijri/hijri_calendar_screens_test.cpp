@@ -88,9 +88,10 @@ TEST(LocalCalendarScreen, HeadingRowsAndFooter) {
     ExpectText(s, 20, 2, " 1st day of Hijri months end at sunset on Gregorian dates shown.");
     ExpectText(s, 21, 2, " Criterion: Yallop/-5 [A or B]");
     EXPECT_EQ(s.Colour(3, 21), LightGray);
-    ExpectText(s, 24, 2, " [M]ore, Space: Menu");
+    ExpectText(s, 24, 2, " [M]ore, [R]ules, Space: Menu");
     EXPECT_EQ(s.Colour(3, 24), Red);
-    EXPECT_EQ(s.Colour(12, 24), Green);
+    EXPECT_EQ(s.Colour(12, 24), Red);
+    EXPECT_EQ(s.Colour(21, 24), Green);
     ExpectText(s, 24, 38, "Data from " + s.p.shell.ScreenCreditLine);
 }
 
@@ -152,7 +153,45 @@ TEST(TrizonalCalendarScreen, HeadingAndColumns) {
     EXPECT_EQ(s.Colour(64, 7), Yellow);
     ExpectText(s, 20, 2, " 1st day of Hijri months end at sunset on Gregorian dates shown.");
     ExpectText(s, 21, 2, " Criterion: Yallop/-5 [A or B]");
-    ExpectText(s, 24, 2, " [M]ore, Space: Menu");
+    ExpectText(s, 24, 2, " [M]ore, [R]ules, Space: Menu");
+}
+
+// R shows the year of the page's first month by every rule side by side,
+// with its observances; + and - step a year; SPACE comes back to the table.
+TEST(RulesYearScreen, FromTheLocalAndTheTrizonalTable) {
+    for (int trizonal = 0; trizonal <= 1; ++trizonal) {
+        Screen s;
+        const Place place = s.p.CurrentPlace;
+        s.h.keys.Type("R");
+        RunUntilKeysRunOut([&] { trizonal ? ShowTrizonalCalendar(s.p, 0) : ShowLocalCalendar(s.p); });
+        ExpectText(s, 3, 2, " HIJRI YEAR 1445 AH: FIRST DAYS BY EACH RULE");
+        ExpectText(s, 4, 2, " Hijri month      Predicted    Umm al-Qura  Turkey 2016  Tabular      Days");
+        // Predicted at Makkah as the local table has it; Umm al-Qura as published.
+        ExpectText(s, 5, 2, " 1 Muharram       20 Jul 2023  19 Jul 2023  19 Jul 2023  19 Jul 2023  29");
+        ExpectText(s, 13, 2, " 1 Ramadhan       12 Mar 2024  11 Mar 2024  11 Mar 2024  11 Mar 2024  29");
+        EXPECT_EQ(s.Colour(3, 5), LightRed);
+        EXPECT_EQ(s.Colour(20, 5), Yellow);
+        ExpectText(s, 18, 2, " Observances (predicted):");
+        ExpectText(s, 19, 2, " New year        20 Jul 2023           Ashura          29 Jul 2023");
+        ExpectText(s, 21, 2, " Ramadan begins  12 Mar 2024");
+        ExpectText(s, 23, 2, " Eid al-Adha     17 Jun 2024");
+        ExpectText(s, 24, 2, " [+] Next year, [-] Year before, Space: Back");
+        EXPECT_EQ(s.p.CurrentPlace.latitude, place.latitude);
+        EXPECT_EQ(s.p.CurrentPlace.longitude, place.longitude);
+    }
+}
+
+TEST(RulesYearScreen, StepsAYearAndComesBack) {
+    Screen s;
+    s.h.keys.Type("R+");
+    RunUntilKeysRunOut([&] { ShowLocalCalendar(s.p); });
+    ExpectText(s, 3, 2, " HIJRI YEAR 1446 AH: FIRST DAYS BY EACH RULE");
+    ExpectText(s, 13, 2, " 1 Ramadhan       02 Mar 2025  01 Mar 2025  01 Mar 2025  01 Mar 2025  29");
+    Screen t;
+    t.h.keys.Type("R- ");
+    RunUntilKeysRunOut([&] { ShowLocalCalendar(t.p); });
+    ExpectText(t, 3, 2, " LOCAL HIJRI CALENDAR BASED ON PREDICTED CRESCENT VISIBILITY");
+    ExpectText(t, 7, 2, " 1 Muharram 1445 AH         20 July 2023      511707      17329");
 }
 
 TEST(TrizonalCalendarScreen, MoreAndLeavingPutEverythingBack) {
@@ -239,7 +278,7 @@ TEST(TrizonalCalendarMap, MapZonesAndDates) {
     }
     EXPECT_TRUE(TextDrawnAt(g, 1, bottom - 145 + 10, "1 Muharram 1445 AH", Yellow));
     EXPECT_TRUE(TextDrawnAt(g, 180, bottom - 135, "     19 Jul 2023", LightCyan));
-    EXPECT_TRUE(TextDrawnAt(g, 0, bottom - 10, "[M]ore, [P]rint, SPACE:Menu", LightGray));
+    EXPECT_TRUE(TextDrawnAt(g, 0, bottom - 10, "[M]ore, [P]rint, [R]ules, SPACE:Menu", LightGray));
 
     // The headless backend keeps the screen as an indexed PNG.
     const std::string png = (s.dir.Path() / "trizonal.png").string();
@@ -256,6 +295,23 @@ TEST(TrizonalCalendarMap, MoreDrawsTheNextPageOverAClearedScreen) {
     const Graphics& g = s.h.graphics;
     EXPECT_TRUE(TextDrawnAt(g, 1, g.GetMaxY() - 135, "1 Muharram 1446 AH", Yellow));
     EXPECT_TRUE(TextDrawnAt(g, 180, g.GetMaxY() - 135, "     7  Jul 2024", LightCyan));
+    EXPECT_EQ(PixelAt(g, 66, 174), LightCyan);
+}
+
+// R on the map shows the year by every rule on the text screen; SPACE there
+// brings the map back in graphics.
+TEST(TrizonalCalendarMap, RulesLeaveTheMapForTheYearAndComeBack) {
+    MapScreen s;
+    s.h.keys.Type("r");
+    RunUntilKeysRunOut([&] { ShowTrizonalCalendar(s.p, 1); });
+    EXPECT_FALSE(s.h.graphics.Active());
+    EXPECT_TRUE(s.h.ScreenContains(" HIJRI YEAR 1445 AH: FIRST DAYS BY EACH RULE"));
+    MapScreen t;
+    t.h.keys.Type("r ");
+    RunUntilKeysRunOut([&] { ShowTrizonalCalendar(t.p, 1); });
+    const Graphics& g = t.h.graphics;
+    ASSERT_TRUE(g.Active());
+    EXPECT_TRUE(TextDrawnAt(g, 1, g.GetMaxY() - 135, "1 Muharram 1445 AH", Yellow));
     EXPECT_EQ(PixelAt(g, 66, 174), LightCyan);
 }
 
@@ -278,7 +334,7 @@ TEST(TrizonalCalendarMap, PrintGoesToAFileAndTheCalendarStays) {
     keys.Type("pep ");  // print, Epson, portrait; SPACE leaves the print prompt
     RunUntilKeysRunOut([&] { ShowTrizonalCalendar(s.p, 1); });
     const Graphics& g = s.h.graphics;
-    EXPECT_TRUE(TextDrawnAt(g, 0, g.GetMaxY() - 10, "[M]ore, [P]rint, SPACE:Menu", LightGray));
+    EXPECT_TRUE(TextDrawnAt(g, 0, g.GetMaxY() - 10, "[M]ore, [P]rint, [R]ules, SPACE:Menu", LightGray));
     EXPECT_EQ(PixelAt(g, 66, 174), LightCyan);
 
     keys.Type(" ");
@@ -411,6 +467,24 @@ TEST(SummaryPageFour, LAndTOpenTheCalendarsAndReturnToThePage) {
     EXPECT_THROW(ShowSummary(h.p), ScriptExhausted);
     EXPECT_EQ(h.screen.RowText(6).substr(37, 6), "4 of 4");
     EXPECT_EQ(h.screen.RowText(9).substr(1, 20), " 2 Muharram 1445 AH ");
+    EXPECT_EQ(h.p.time.TodayDateTime, (DateTime{2023, 7, 20, 18, 30, 0}));
+}
+
+// From page 4, L and T lead to the year by every rule with R, and back.
+TEST(SummaryPageFour, RulesOfTheYearFromBothCalendars) {
+    for (const char* key : {"L", "T"}) {
+        HeadlessProgram h;
+        ScratchDirectory dir;
+        h.keys.Type(std::string("MAKKAH\r2023\r7\r20\r18\r30\r0\r\r\r\r") + key + "R");
+        EXPECT_THROW(ShowSummary(h.p), ScriptExhausted);
+        EXPECT_EQ(h.screen.RowText(3).substr(1, 44), " HIJRI YEAR 1445 AH: FIRST DAYS BY EACH RULE") << key;
+        EXPECT_TRUE(h.ScreenContains(" Eid al-Fitr     10 Apr 2024")) << key;
+    }
+    HeadlessProgram h;
+    ScratchDirectory dir;
+    h.keys.Type("MAKKAH\r2023\r7\r20\r18\r30\r0\r\r\r\rLR  ");
+    EXPECT_THROW(ShowSummary(h.p), ScriptExhausted);
+    EXPECT_EQ(h.screen.RowText(6).substr(37, 6), "4 of 4");
     EXPECT_EQ(h.p.time.TodayDateTime, (DateTime{2023, 7, 20, 18, 30, 0}));
 }
 

@@ -3,19 +3,14 @@
 // differ by design: Umm al-Qura begins a month when the Moon sets after the
 // Sun on the evening of the 29th after the conjunction, a rule that runs up to
 // a day or two ahead of a predicted first sighting; it never runs behind.
-#include <unicode/calendar.h>
-#include <unicode/gregocal.h>
-#include <unicode/locid.h>
-#include <unicode/timezone.h>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <memory>
 
 #include "crescent/criteria.hpp"
 #include "hijri/hijri_month.hpp"
+#include "hijri/icu_hijri.hpp"
 #include "state/program.hpp"
 #include "time/calendar.hpp"
 #include "time/delta_t.hpp"
@@ -29,17 +24,8 @@ struct CivilDate {
 
 // The Gregorian date of the first day of an Umm al-Qura month.
 CivilDate UmmAlQuraMonthStart(int hijriYear, int hijriMonth) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Calendar> islamic(icu::Calendar::createInstance(
-        icu::TimeZone::getGMT()->clone(), icu::Locale("en@calendar=islamic-umalqura"), status));
-    islamic->clear();
-    islamic->set(hijriYear, hijriMonth - 1, 1);
-    const UDate t = islamic->getTime(status);
-    icu::GregorianCalendar gregorian(icu::TimeZone::getGMT()->clone(), status);
-    gregorian.setTime(t, status);
-    EXPECT_TRUE(U_SUCCESS(status));
-    return {gregorian.get(UCAL_YEAR, status), gregorian.get(UCAL_MONTH, status) + 1,
-            gregorian.get(UCAL_DATE, status)};
+    const CalendarDate c = CalendarDateFromDayNumber(test::IcuMonthStart("islamic-umalqura", hijriYear, hijriMonth));
+    return {static_cast<int>(c.year), static_cast<int>(c.month), c.day};
 }
 
 Program MakkahProgram() {

@@ -98,6 +98,35 @@ TEST(CoreSession, StartsComputesTheSummaryAndScansWithoutAScreen) {
     EXPECT_GT(p.scan.mostEastDetails.moonAltitude, 5.0L);
 }
 
+// The interactive program's start: the settings as at any start, the atlas
+// only when the place entry first asks for it.
+TEST(CoreSession, AtlasCanWaitForItsFirstUse) {
+    InScratchDirectory dir;
+    Program p;
+    p.run.dataDirectory = HILALIX_SOURCE_DATA_DIR;
+    const SessionStart start = StartSession(p, DateTime{2024, 3, 10, 12, 0, 0}, AtlasAtStart::OnFirstUse);
+    EXPECT_TRUE(start.settingsCreated);
+    EXPECT_TRUE(fs::exists(kSettingsFileName));
+    EXPECT_FALSE(start.atlasCreated);
+    EXPECT_FALSE(p.data.atlas);
+    EXPECT_FALSE(fs::exists("TOWNS.DAT"));
+
+    const AtlasFileOpen first = OpenAtlasFile(p);
+    EXPECT_EQ(first.load.status, AtlasLoadStatus::Missing);
+    EXPECT_TRUE(first.created);
+    EXPECT_TRUE(first.fromShipped);
+    ASSERT_TRUE(p.data.atlas);
+    EXPECT_TRUE(fs::exists("TOWNS.DAT"));
+
+    Program again;
+    again.run.dataDirectory = HILALIX_SOURCE_DATA_DIR;
+    const AtlasFileOpen second = OpenAtlasFile(again);
+    EXPECT_EQ(second.load.status, AtlasLoadStatus::Loaded);
+    EXPECT_FALSE(second.created);
+    ASSERT_TRUE(again.data.atlas);
+    EXPECT_EQ(again.data.atlas->placeCount, p.data.atlas->placeCount);
+}
+
 // A copy of Program for a scan worker shares the loaded data instead of
 // copying it.
 TEST(CoreSession, CopiesShareTheLoadedData) {

@@ -16,6 +16,7 @@
 #include "scan/scan_file.hpp"
 #include "scan_runner.hpp"
 #include "support/full_disk.hpp"
+#include "support/failing_thread_starter.hpp"
 #include "support/test_program.hpp"
 
 namespace hilalix {
@@ -199,13 +200,6 @@ TEST(GlobalScan, OneThreadAndSevenThreadsWriteTheSameFile) {
 // those that started, or on this thread alone, writes what one thread
 // writes, and still hears a key.
 TEST(GlobalScan, ThreadsThatCannotStartNeitherHangNorChangeTheFile) {
-    auto failingAfter = [](int limit) -> ThreadStarter {
-        auto count = std::make_shared<int>(0);
-        return [count, limit](std::function<void()> f) {
-            if ((*count)++ >= limit) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-            return std::thread(std::move(f));
-        };
-    };
     ScanRunner one;
     one.p.run.threads = 1;
     one.Run('2');
@@ -213,13 +207,13 @@ TEST(GlobalScan, ThreadsThatCannotStartNeitherHangNorChangeTheFile) {
         SCOPED_TRACE(limit);
         ScanRunner r;
         r.p.run.threads = 7;
-        r.p.run.startThread = failingAfter(limit);
+        r.p.run.startThread = test::FailingAfter(limit);
         r.Run('2');
         EXPECT_EQ(r.ScanFileBytes(), one.ScanFileBytes());
 
         ScanRunner stopped;
         stopped.p.run.threads = 7;
-        stopped.p.run.startThread = failingAfter(limit);
+        stopped.p.run.startThread = test::FailingAfter(limit);
         stopped.keys.Type("\r\r\r1\x1b");
         stopped.keys.arriveAfterPolls = 2000;  // ESC during the search
         RunGlobalScan(stopped.p);

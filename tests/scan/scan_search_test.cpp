@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/failing_thread_starter.hpp"
+
 namespace hilalix {
 namespace {
 
@@ -335,11 +337,7 @@ TEST(ScanSearch, ThreadsThatCannotStartLeaveTheResultAlone) {
     for (int limit : {0, 1, 3}) {
         SCOPED_TRACE(limit);
         ScanSearchSettings settings = Steps(2, 2, 12, 8);
-        auto count = std::make_shared<int>(0);
-        settings.startThread = [count, limit](std::function<void()> f) {
-            if ((*count)++ >= limit) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-            return std::thread(std::move(f));
-        };
+        settings.startThread = test::FailingAfter(limit);
         ScanState state;
         ResetScanResults(state);
         ShortageRecorder seen;

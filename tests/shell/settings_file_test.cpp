@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "common/files.hpp"
+#include "program/session.hpp"
 #include "shell/settings_record.hpp"
 #include "shell/settings_storage.hpp"
 #include "support/full_disk.hpp"
@@ -37,6 +38,45 @@ std::vector<std::string> Entries() {
 std::vector<std::uint8_t> Record(const Settings& s) {
     const SettingsRecord r = EncodeSettingsRecord(s);
     return {r.begin(), r.end()};
+}
+
+// The interactive start-up is the session start-up: for a missing, a sound
+// and a damaged DEFAULTS.HX it leaves what StartSession leaves, and the
+// atlas waits for the place entry.
+TEST(LoadSettings, StartsTheProgramAsTheSessionStartUpDoes) {
+    Settings london;
+    london.defaultPlaceName = "LONDON";
+    london.criterion = 5;
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> file;  // empty: no DEFAULTS.HX
+    };
+    const Case cases[] = {{"missing", {}}, {"sound", Record(london)}, {"damaged", {1, 2, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DateTime now{2026, 12, 22, 5, 30, 7};
+        Program session;
+        std::vector<std::uint8_t> sessionFile;
+        {
+            ScratchDirectory dir;
+            if (!c.file.empty()) WriteBytes("DEFAULTS.HX", c.file);
+            StartSession(session, now, AtlasAtStart::OnFirstUse);
+            sessionFile = ReadWholeFile("DEFAULTS.HX").value_or(std::vector<std::uint8_t>{});
+        }
+        ScratchDirectory dir;
+        if (!c.file.empty()) WriteBytes("DEFAULTS.HX", c.file);
+        HeadlessProgram h;
+        h.clock.systemDateTime = now;
+        LoadSettings(h.p);
+        EXPECT_EQ(EncodeSettingsRecord(h.p.settings), EncodeSettingsRecord(session.settings));
+        EXPECT_EQ(h.p.CurrentPlace.name, session.CurrentPlace.name);
+        EXPECT_EQ(h.p.CurrentPlace.latitude.Value(), session.CurrentPlace.latitude.Value());
+        EXPECT_EQ(h.p.CurrentPlace.longitude.Value(), session.CurrentPlace.longitude.Value());
+        EXPECT_EQ(h.p.time.CurrentDateTime, session.time.CurrentDateTime);
+        EXPECT_EQ(ReadWholeFile("DEFAULTS.HX").value_or(std::vector<std::uint8_t>{}), sessionFile);
+        EXPECT_FALSE(h.p.data.atlas);
+        EXPECT_FALSE(fs::exists("TOWNS.DAT"));
+    }
 }
 
 TEST(LoadSettings, MissingFileIsCreatedWithDefaults) {

@@ -75,15 +75,16 @@ void ShowNoteUntilKey(Program& p, const std::string& note, const std::string& mo
 void LoadAtlas(Program& p) {
     if (p.data.atlas) return;  // read once per run; the editor keeps it current
     TextScreen& s = *p.dev.screen;
-    const AtlasFileLoad load = LoadAtlasFile(p);
+    // Created already when missing; the messages keep the order the user knows.
+    const AtlasFileOpen opened = OpenAtlasFile(p);
+    const AtlasFileLoad& load = opened.load;
     if (load.status == AtlasLoadStatus::Missing) {
         s.WriteLn("File called " + std::string(kAtlasFileName) + " not present in same directory...");
         s.Write("Creating a new file....");
         p.dev.clock->Delay(2000);
-        bool fromShipped = false;
-        if (!CreateAtlasFile(p, &fromShipped)) HaltNoDisk(p);
+        if (!opened.created) HaltNoDisk(p);
         s.WriteLn("New " + std::string(kAtlasFileName) + " has been created");
-        if (fromShipped) {
+        if (opened.fromShipped) {
             s.WriteLn("as a copy of the atlas shipped with the program (" +
                       std::to_string(LoadedAtlas(p).placeCount) + " places).");
         }

@@ -29,7 +29,7 @@ void DrawCalendarTextFrame(Program& p) {
     s.TextBackground(Black);
 }
 
-void DrawCalendarTextFooter(Program& p) {
+void DrawCalendarTextFooter(Program& p, bool rulesKey) {
     TextScreen& s = *p.dev.screen;
     s.TextBackground(Black);
     s.WriteLn();
@@ -44,7 +44,10 @@ void DrawCalendarTextFooter(Program& p) {
     s.TextColor(White);
     s.Write("Data from " + p.shell.ScreenCreditLine);
     s.GotoXY(1, 24);
-    WriteKeyBar(*p.dev.screen, {{" [M]ore,", Red}, {" Space: Menu", Green}});
+    if (rulesKey)
+        WriteKeyBar(*p.dev.screen, {{" [M]ore,", Red}, {" [R]ules,", Red}, {" Space: Menu", Green}});
+    else
+        WriteKeyBar(*p.dev.screen, {{" [M]ore,", Red}, {" Space: Menu", Green}});
 }
 
 char ReadCalendarKey(Program& p, std::string_view letters) {

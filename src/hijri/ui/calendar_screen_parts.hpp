@@ -16,8 +16,9 @@ struct Program;
 void DrawCalendarTextFrame(Program& p);
 
 // From the cursor on: the note on the dates, the criterion, "Data from " and
-// the credit line at column 37 of row 24 and the key bar at its start.
-void DrawCalendarTextFooter(Program& p);
+// the credit line at column 37 of row 24 and the key bar at its start (with
+// [R]ules for the year's table by every rule when rulesKey).
+void DrawCalendarTextFooter(Program& p, bool rulesKey = true);
 
 // Reads keys until ESC, SPACE or a letter of `letters` (upper case; case is
 // ignored) and returns it. Extended keys are ignored.

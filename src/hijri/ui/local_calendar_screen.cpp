@@ -4,6 +4,7 @@
 #include "hijri/hijri_calendar.hpp"
 #include "hijri/ui/calendar_screen_parts.hpp"
 #include "hijri/ui/hijri_calendar_screens.hpp"
+#include "hijri/ui/rules_year_screen.hpp"
 #include "platform/colors.hpp"
 #include "platform/text_screen.hpp"
 #include "state/program.hpp"
@@ -47,8 +48,14 @@ void ShowLocalCalendar(Program& p) {
     for (;;) {
         const LocalCalendarPage page = ComputeLocalCalendarPage(p, p.time.MidnightDayNumber);
         p.time.MidnightDayNumber = page.nextStart;
-        DrawLocalCalendar(p, page);
-        if (ReadCalendarKey(p, "M") != 'M') break;
+        char key = 0;
+        for (;;) {
+            DrawLocalCalendar(p, page);
+            key = ReadCalendarKey(p, "MR");
+            if (key != 'R') break;
+            ShowRulesYear(p, page.rows.front().year);
+        }
+        if (key != 'M') break;
     }
     RestoreCalendarDate(p, saved);
 }

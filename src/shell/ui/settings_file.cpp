@@ -25,13 +25,15 @@ void ShowUnableToWrite(Program& p) {
     s.Write("Unable to write to disk");
 }
 
-void CreateMissingFile(Program& p) {
+// The session start has already tried to write the file; the messages keep
+// the order the user knows.
+void ShowMissingFile(Program& p, bool created) {
     TextScreen& s = *p.dev.screen;
     s.ClrScr();
     s.WriteLn("The file called " + kFile + " is not present in the same directory...");
     PauseUnlessKey(ConsoleOf(p), 2000);
     s.WriteLn("Creating a new file...");
-    if (SaveSettingsFile(p)) {
+    if (created) {
         s.WriteLn("New " + kFile + " has been created");
     } else {
         s.ClrScr();
@@ -52,12 +54,14 @@ void LoadSettings(Program& p) {
     s.TextColor(White);
     p.shell.mainMenuItem = 1;
 
-    InitialiseProgram(p, p.dev.clock->SystemDateTime());
+    // The session start-up of every front end; the atlas waits for the first
+    // place entry, which shows its notes.
+    const SessionStart start = StartSession(p, p.dev.clock->SystemDateTime(), AtlasAtStart::OnFirstUse);
 
     s.WriteLn(kFile);
-    const SettingsFileLoad load = LoadSettingsFile(p);
+    const SettingsFileLoad& load = start.settings;
     if (load.status == SettingsLoadStatus::Missing) {
-        CreateMissingFile(p);
+        ShowMissingFile(p, start.settingsCreated);
     } else if (load.status == SettingsLoadStatus::Damaged || load.status == SettingsLoadStatus::Unreadable) {
         s.WriteLn(load.message);
         if (!load.detail.empty()) s.WriteLn(load.detail);
