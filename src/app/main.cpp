@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/dispatch.hpp"
-#include "atlas/ui/atlas_screens.hpp"
 #include "cli/batch.hpp"
 #include "cli/ui/map_png.hpp"
 #include "common/files.hpp"
@@ -216,9 +215,6 @@ int main(int argc, char** argv) {
     RemoveStaleTemporaries(".");  // left by saves that a kill cut short
     try {
         return Run(cl);
-    } catch (const AtlasHalt&) {
-        RestoreTerminal();
-        return 0;  // the atlas screens have said why
     } catch (const std::exception& e) {
         RestoreTerminal();
         std::cerr << "hilalix: " << e.what() << '\n';

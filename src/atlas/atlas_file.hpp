@@ -31,28 +31,38 @@ AtlasFileLoad LoadAtlasFile(Program& p);
 // Writes a new TOWNS.DAT (a copy of the atlas shipped with the program when
 // one can be read whole, with its zone names, else the single place
 // GREENWICH) and its zone-name file, and loads them. False when TOWNS.DAT
-// cannot be written; nothing is loaded then. *fromShipped, when given, tells
-// whether the shipped atlas was copied.
+// cannot be written (a read-only directory, a full disk): the same atlas is
+// loaded all the same, unsaved, and every later save tries the file again.
+// *fromShipped, when given, tells whether the shipped atlas was taken.
 bool CreateAtlasFile(Program& p, bool* fromShipped = nullptr);
+
+// Whether a new TOWNS.DAT would be a copy of the shipped atlas.
+bool ShippedAtlasAvailable(const Program& p);
 
 struct AtlasFileOpen {
     AtlasFileLoad load;
     bool created = false;      // TOWNS.DAT was missing and has been written
-    bool fromShipped = false;  // the new file is a copy of the shipped atlas
+    bool fromShipped = false;  // the new atlas is the shipped one
 };
 
-// LoadAtlasFile, then CreateAtlasFile when the file is missing (nothing is
-// loaded when that fails too: load says Missing and created is false).
+// LoadAtlasFile, then CreateAtlasFile when the file is missing (when that
+// cannot write the file, the new atlas is loaded unsaved: load says Missing
+// and created is false).
 AtlasFileOpen OpenAtlasFile(Program& p);
 
 struct AtlasFileSave {
     bool ok = false;
+    bool merged = false;  // another program had saved meanwhile: its places are kept with these
+    std::string note;     // why nothing was saved, when that is not a write error
     std::string keptAs;  // where a damaged file was kept before it was replaced
     std::string zoneNamesKeptAs;  // the same for the zone-name file
 };
 
 // Writes the loaded atlas (records 0..placeCount), then its zone-name file,
-// each through a temporary file. A damaged file loaded earlier is first
+// each through a temporary file, under a lock on the directory. When
+// another program saved TOWNS.DAT since it was read here, the places this
+// program added, changed or deleted since then are applied to that file
+// instead (merged), and the loaded atlas becomes the result. A damaged file loaded earlier is first
 // copied aside as TOWNS.DAT.bad or TOWNZONE.TXT.bad (or .bad2, ...); when
 // that copy fails the file is not written. ok only when both are written.
 AtlasFileSave SaveAtlasFile(Program& p);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "atlas/atlas_record.hpp"
 
@@ -23,6 +24,13 @@ struct Atlas {
     bool loadedDamaged = false;  // the file on disk is damaged: keep it aside before saving over it
     std::string damageNote;    // one line saying what was wrong with it
     bool zoneNamesDamaged = false;  // the same for the zone-name file beside it
+
+    // TOWNS.DAT as last read or written here (its ContentFingerprint, 0 when
+    // none) and the places it held then, with their zone names: a save
+    // that finds another file on disk merges this program's changes since
+    // then into it instead of writing over the other program's.
+    std::uint64_t fileFingerprint = 0;
+    std::vector<AtlasRecord> savedPlaces;
 };
 
 }  // namespace hilalix

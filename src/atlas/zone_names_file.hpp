@@ -19,6 +19,9 @@ inline constexpr std::size_t kZoneNamesFileLimit = 256 * 1024;
 struct ZoneNamesParse {
     bool damaged = false;
     std::string note;  // one line for the user when damaged
+    // The fingerprint of the TOWNS.DAT it was written with (its line
+    // "# TOWNS.DAT fingerprint HEX"); 0 in files written before it was kept.
+    std::uint64_t atlasFingerprint = 0;
 };
 
 // Gives the places of the atlas the names of a zone-name file: the k-th line
@@ -28,8 +31,10 @@ struct ZoneNamesParse {
 // printable text) leaves every place without a zone name.
 ZoneNamesParse ApplyZoneNamesFile(Atlas& atlas, const std::vector<std::uint8_t>& bytes);
 
-// The file for the places 1..placeCount of the atlas.
-std::vector<std::uint8_t> ZoneNamesFileBytes(const Atlas& atlas);
+// The file for the places 1..placeCount of the atlas; with the fingerprint
+// (ContentFingerprint) of the TOWNS.DAT written with it, unless 0, so that a
+// pair from different saves is told at load.
+std::vector<std::uint8_t> ZoneNamesFileBytes(const Atlas& atlas, std::uint64_t atlasFingerprint = 0);
 
 // The note for an atlas that has no zone-name file beside it.
 std::string MissingZoneNamesNote();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cli/json_values.hpp"
+#include "cli/visible_text.hpp"
 
 namespace hilalix {
 
@@ -31,7 +32,8 @@ void ErrorReport::Warn(const std::string& message) const { Write("warning", mess
 
 void ErrorReport::Write(const char* level, const std::string& message) const {
     if (form_ == ErrorForm::Text) {
-        err_ << "hilalix" << (command_.empty() ? "" : " " + command_) << ": " << message << '\n';
+        // Messages quote arguments and file contents: no control character through.
+        err_ << "hilalix" << (command_.empty() ? "" : " " + VisibleText(command_)) << ": " << VisibleText(message) << '\n';
         return;
     }
     // "--place Atlantis: no such place": the argument is the part before the first ": ".

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "cli/argument_parsers.hpp"
+#include "crescent/criterion_names.hpp"
 #include "cli/batch_run.hpp"
+#include "cli/calendar_records.hpp"
 #include "cli/record_tasks.hpp"
 #include "crescent/criteria.hpp"
 #include "hijri/hijri_calendar.hpp"
@@ -29,9 +31,8 @@ Json StartJson(const CalendarMonthStart& s) {
     return j;
 }
 
-// The months of one place (or of the three zones), page after page as the
-// screen's [M]ore key turns them: `months` of them, or up to the month in
-// which `last` (a day number) falls when it is not 0.
+}  // namespace
+
 std::vector<Json> HijriRows(Program& p, bool zones, const DateTime& from, int months, long double last) {
     std::vector<Json> rows;
     const Json place = zones ? Json(nullptr) : PlaceJson(p);
@@ -70,7 +71,6 @@ std::vector<Json> HijriRows(Program& p, bool zones, const DateTime& from, int mo
     return rows;
 }
 
-}  // namespace
 
 BatchDocument RunHijriCommand(BatchRun& run) {
     Program& p = run.p;
@@ -98,6 +98,7 @@ BatchDocument RunHijriCommand(BatchRun& run) {
     d.data["calendar"] = zones ? "trizonal" : "local";
     d.data["criterion_id"] = p.settings.criterion;
     d.data["criterion"] = CriterionName(p, p.settings.criterion) + (p.settings.criterion == kYallop ? " [A or B]" : "");
+    d.data["criterion_note"] = std::string(CriterionYallopNote(p.settings.criterion));
     if (p.settings.criterion == kTurkey2016) d.data["turkey_2016"] = run.o.turkeyAtPlace ? "at the place" : "whole Earth";
     d.data["from"] = DateText(from.year, from.month, from.day);
     d.data["to"] = run.o.to.given ? Json(run.o.to.value) : Json(nullptr);

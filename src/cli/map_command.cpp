@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cli/argument_parsers.hpp"
+#include "crescent/criterion_names.hpp"
 #include "cli/batch_run.hpp"
 #include "cli/evening_grid.hpp"
 #include "cli/map_picture.hpp"
@@ -80,7 +81,7 @@ BatchDocument RunMapCommand(BatchRun& run) {
         if (!run.env.png.write) throw ArgumentError("--png " + o.png.value + ": this build cannot draw PNG maps");
         if (!run.env.png.supportsSize(size.width, size.height))
             throw ArgumentError("--size " + std::to_string(size.width) + "x" + std::to_string(size.height) +
-                                ": the graphics screen has " + run.env.png.sizes);
+                                ": a PNG map can be " + run.env.png.sizes);
     }
 
     const char userSunsetKind = p.settings.sunsetKind;
@@ -123,6 +124,7 @@ BatchDocument RunMapCommand(BatchRun& run) {
     MapReport report;
     report.criterion = p.settings.criterion;
     report.criterionName = CriterionName(p, report.criterion);
+    report.criterionNote = std::string(CriterionYallopNote(static_cast<std::uint8_t>(report.criterion)));
     report.date = DateText(date.year, date.month, date.day);
     report.resolution = resolution;
     report.latitudeLow = range.low;
@@ -133,7 +135,7 @@ BatchDocument RunMapCommand(BatchRun& run) {
     report.credit = p.shell.ScreenCreditLine;
     const DayNumberText conjunction = DayNumberTexts(p.eph.NewMoonDayNumber);
     report.inputs = {{"Evening of", report.date},
-                     {"Criterion", report.criterionName},
+                     {"Criterion", report.criterionName + (report.criterionNote.empty() ? "" : ": " + report.criterionNote)},
                      {"New moon (TD)", conjunction.date + " " + ClockText(s.conjunctionHoursTd)},
                      {"Grid", std::to_string(grid.rows * static_cast<long long>(grid.columns)) + " points every " +
                                   Json(resolution).dump() + " degrees, latitudes " + Json(range.low).dump() +
@@ -169,6 +171,7 @@ BatchDocument RunMapCommand(BatchRun& run) {
     d.data["command"] = "map";
     d.data["criterion_id"] = report.criterion;
     d.data["criterion"] = report.criterionName;
+    d.data["criterion_note"] = report.criterionNote;
     d.data["date"] = report.date;
     d.data["conjunction"] = {{"date_td", conjunction.date}, {"time_td", ClockText(s.conjunctionHoursTd)}};
     d.data["resolution_deg"] = resolution;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/json_values.hpp"
+#include "crescent/criterion_names.hpp"
 #include "cli/zone_polygons.hpp"
 
 namespace hilalix {
@@ -16,6 +17,7 @@ struct WorldMap;
 struct MapReport {
     int criterion = 12;
     std::string criterionName;  // as the screens name it: "Yallop/-5"
+    std::string criterionNote;  // which Yallop it is (12 or 14), else empty
     std::string date;           // YYYY-MM-DD of the evening
     double resolution = 1.0;
     double latitudeLow = -60, latitudeHigh = 60;

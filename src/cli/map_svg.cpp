@@ -83,7 +83,9 @@ std::string MapSvg(const MapReport& r) {
 
     // Legend strip: the evening and criterion, then one swatch per class.
     s += "<g font-size=\"4.2\" fill=\"#1b1b1b\">\n";
-    s += "<text x=\"2\" y=\"" + Number(180 + 6) + "\">" + XmlEscaped(r.date + "  " + r.criterionName) + "</text>\n";
+    const std::string which = r.criterionNote.empty() ? "" : " (" + r.criterionNote + ")";
+    s += "<text x=\"2\" y=\"" + Number(180 + 6) + "\">" + XmlEscaped(r.date + "  " + r.criterionName + which) +
+         "</text>\n";
     double x = 2;
     for (const VerdictZone& z : r.zones) {
         const std::string label = VerdictClassLabel(r.criterion, z.verdict);

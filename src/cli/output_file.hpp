@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace hilalix {
 
@@ -15,7 +16,10 @@ struct OutputFile {
     std::function<bool(const std::string&)> write;     // writes the file itself (the PNG)
 };
 
-// Writes f atomically to its path, or to out when the path is "-".
-bool WriteOutputFile(const OutputFile& f, std::ostream& out);
+// Writes every file, all or none: each to a temporary file beside it, and
+// only when all of them are complete (and the devices among them written)
+// are they renamed into place; "-" goes to out. Returns the file that could
+// not be written, or null.
+const OutputFile* WriteOutputFiles(const std::vector<OutputFile>& files, std::ostream& out);
 
 }  // namespace hilalix

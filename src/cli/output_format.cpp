@@ -84,7 +84,9 @@ void TextObject(const Json& j, const std::string& indent, std::string& out) {
 
 }  // namespace
 
-std::string RenderJson(const BatchDocument& d) { return d.data.dump(2) + "\n"; }
+// Strings are valid UTF-8 where they are made (names decoded from CP437);
+// should one not be, it is answered with U+FFFD instead of failing.
+std::string RenderJson(const BatchDocument& d) { return d.data.dump(2, ' ', false, Json::error_handler_t::replace) + "\n"; }
 
 std::string RenderCsv(const BatchDocument& d) {
     std::string out;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cli/output_format.hpp"
+#include "cli/visible_text.hpp"
 
 namespace hilalix {
 namespace {
@@ -172,9 +173,11 @@ private:
 
 }  // namespace
 
+// Every text and CSV cell goes through here: strings from data are made
+// visible (see VisibleText), so that no control character reaches a terminal.
 std::string CellText(const Json& v) {
     if (v.is_null()) return "";
-    if (v.is_string()) return v.get<std::string>();
+    if (v.is_string()) return VisibleText(v.get<std::string>());
     if (v.is_array()) {
         std::string s;
         for (const Json& e : v) s += (s.empty() ? "" : " ") + CellText(e);

@@ -2,6 +2,7 @@
 // same conjunction, start-day suggestion, passes and sightings), without the
 // map. --scan-file writes the records the screen writes to scan.dat.
 #include "cli/argument_parsers.hpp"
+#include "crescent/criterion_names.hpp"
 #include "cli/batch_run.hpp"
 #include "cli/iso_time.hpp"
 #include "crescent/criteria.hpp"
@@ -82,6 +83,7 @@ BatchDocument RunScanCommand(BatchRun& run) {
     d.data["command"] = "scan";
     d.data["criterion_id"] = p.settings.criterion;
     d.data["criterion"] = CriterionName(p, p.settings.criterion);
+    d.data["criterion_note"] = std::string(CriterionYallopNote(p.settings.criterion));
     d.data["date"] = DateText(date.year, date.month, date.day);
     d.data["conjunction"] = {{"tt", IsoTt(p.eph.NewMoonDayNumber)},
                              {"ut", IsoUtOfDynamical(p.eph.NewMoonDayNumber)},

@@ -1,4 +1,5 @@
 #include "cli/visibility_record.hpp"
+#include "crescent/criterion_names.hpp"
 
 #include "cli/batch_run.hpp"
 #include "crescent/unified_calendar.hpp"
@@ -104,6 +105,7 @@ Json VerdictJson(const VerdictFacts& f, const EveningClock& at) {
     Json j;
     j["criterion_id"] = f.criterionId;
     j["criterion"] = f.criterion;
+    j["criterion_note"] = std::string(CriterionYallopNote(static_cast<std::uint8_t>(f.criterionId)));
     j["verdict"] = sunset ? f.verdict : 0;
     j["seen"] = sunset && VerdictSeen(f.verdict);
     j["text"] = sunset ? SunsetVerdictWords(f.words) : std::string("No sunset today!");

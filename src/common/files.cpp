@@ -173,44 +173,40 @@ bool WriteInPlace(const std::string& path, const std::vector<std::uint8_t>& byte
 
 }  // namespace
 
-namespace {
-
-// Writes the bytes to a new temporary file beside path and renames it over
-// path. The temporary file is locked while it is written, so that
-// RemoveStaleTemporaries of another program never takes it away.
-bool ReplaceWithTemporary(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::string temp;
-    const int fd = CreateTemporary(path, temp);
-    if (fd < 0) return false;
-    (void)::flock(fd, LOCK_EX | LOCK_NB);
-    bool ok = WriteAll(fd, bytes.data(), bytes.size());
+// Writes the bytes to a new temporary file beside path (its name in
+// temp_), synced, with the permissions of the file it will replace. The
+// temporary file stays open and locked until it is renamed or removed, so
+// that RemoveStaleTemporaries of another program never takes it away.
+bool FileSet::StageTemporary(const std::string& given, const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    Staged staged;
+    staged.given = given;
+    staged.target = path;
+    staged.fd = CreateTemporary(path, staged.temp);
+    if (staged.fd < 0) return false;
+    (void)::flock(staged.fd, LOCK_EX | LOCK_NB);
+    bool ok = WriteAll(staged.fd, bytes.data(), bytes.size());
     // A file that is replaced keeps its permissions; a new one gets 0644
     // less the umask, as open() gave it.
     struct stat old {};
-    if (ok && ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0)
+    if (ok && ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(staged.fd, old.st_mode & 07777) != 0)
         ok = false;
     if (ok) {
         int rc;
-        while ((rc = ::fsync(fd)) != 0 && errno == EINTR) {
+        while ((rc = ::fsync(staged.fd)) != 0 && errno == EINTR) {
         }
         ok = rc == 0;
     }
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;  // not retried: on Linux the descriptor is gone after EINTR
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    SyncDirectoryOf(path);
-    return true;
+    staged_.push_back(std::move(staged));
+    return ok;
 }
 
-}  // namespace
-
-bool WriteFileAtomically(const std::string& given, const std::vector<std::uint8_t>& bytes) {
+bool FileSet::Stage(const std::string& given, const std::vector<std::uint8_t>& bytes) {
     struct stat existing {};
     if (::stat(given.c_str(), &existing) == 0) {
-        if (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode)) return WriteInPlace(given, bytes);
+        if (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode)) {
+            streams_.push_back({given, bytes});
+            return true;
+        }
         if (!S_ISREG(existing.st_mode)) return false;  // a directory or a socket stands there
     }
     // Through a symbolic link the file it names is replaced, and the link stays.
@@ -222,13 +218,81 @@ bool WriteFileAtomically(const std::string& given, const std::vector<std::uint8_
         if (ec) return false;
         path = target.string();
     }
-    return ReplaceWithTemporary(path, bytes);
+    return StageTemporary(given, path, bytes);
+}
+
+bool FileSet::StageOwn(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) return false;
+    return StageTemporary(path, path, bytes);  // rename() replaces a link itself, never what it names
+}
+
+bool FileSet::Commit() {
+    // Devices and pipes first: they are the writes that may still fail
+    // (/dev/full), and until the renames nothing on disk has changed.
+    failed_.clear();
+    for (const Stream& s : streams_)
+        if (!WriteInPlace(s.path, s.bytes)) {
+            failed_ = s.path;
+            Discard();
+            return false;
+        }
+    streams_.clear();
+    bool ok = true;
+    for (Staged& f : staged_) {
+        const bool renamed = ok && std::rename(f.temp.c_str(), f.target.c_str()) == 0;
+        if (!renamed) ::unlink(f.temp.c_str());
+        if (!renamed && ok) failed_ = f.given;
+        ::close(f.fd);  // not checked: the bytes were synced before
+        if (renamed) SyncDirectoryOf(f.target);
+        ok = renamed;
+    }
+    staged_.clear();
+    return ok;
+}
+
+void FileSet::Discard() {
+    for (Staged& f : staged_) {
+        ::unlink(f.temp.c_str());
+        ::close(f.fd);
+    }
+    staged_.clear();
+    streams_.clear();
+}
+
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    FileSet set;
+    return set.Stage(path, bytes) && set.Commit();
 }
 
 bool WriteOwnFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    struct stat existing {};
-    if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) return false;
-    return ReplaceWithTemporary(path, bytes);  // rename() replaces a link itself, never what it names
+    FileSet set;
+    return set.StageOwn(path, bytes) && set.Commit();
+}
+
+DirectoryLock::DirectoryLock(const std::string& fileInDirectory, int timeoutMs) {
+    const std::filesystem::path parent = std::filesystem::path(fileInDirectory).parent_path();
+    const std::string dir = parent.empty() ? "." : parent.string();
+    fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    for (int waited = 0;; waited += 10) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            held_ = true;
+            return;
+        }
+        if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= timeoutMs) return;
+        ::usleep(10 * 1000);
+    }
+}
+
+DirectoryLock::~DirectoryLock() {
+    if (fd_ >= 0) ::close(fd_);  // releases the lock
+}
+
+std::uint64_t ContentFingerprint(const std::vector<std::uint8_t>& bytes) noexcept {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const std::uint8_t b : bytes) h = (h ^ b) * 0x100000001b3ull;
+    return h;
 }
 
 std::string FreeBackupName(const std::string& path) {

@@ -61,6 +61,63 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
 // link in the way is a failure.
 bool WriteOwnFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
+// Files written together, all or none: each is staged (written and synced
+// to a temporary file beside it, or, for a device or a pipe, held), and
+// Commit writes the devices and pipes and then renames every temporary file
+// into place. A failure anywhere before the renames leaves every file as it
+// was; the temporaries of a set that is not committed are removed.
+class FileSet {
+public:
+    FileSet() = default;
+    FileSet(const FileSet&) = delete;
+    FileSet& operator=(const FileSet&) = delete;
+    ~FileSet() { Discard(); }
+
+    // As WriteFileAtomically and WriteOwnFileAtomically; false when the
+    // file cannot be staged (then Commit is not to be called).
+    bool Stage(const std::string& path, const std::vector<std::uint8_t>& bytes);
+    bool StageOwn(const std::string& path, const std::vector<std::uint8_t>& bytes);
+    bool Commit();
+    void Discard();
+    // The file whose write or rename failed in the last Commit.
+    const std::string& FailedPath() const { return failed_; }
+
+private:
+    bool StageTemporary(const std::string& given, const std::string& path, const std::vector<std::uint8_t>& bytes);
+    struct Staged {
+        std::string given, target, temp;
+        int fd = -1;
+    };
+    struct Stream {
+        std::string path;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Staged> staged_;
+    std::vector<Stream> streams_;
+    std::string failed_;
+};
+
+// An exclusive lock (flock) on the directory that holds a file, held for
+// as long as the object lives: two programs that read, change and write the
+// same file in turn take it around the whole of it, so that neither writes
+// over what the other has just saved unseen. Waits up to timeoutMs for a
+// program holding it; Held() tells whether it was taken.
+class DirectoryLock {
+public:
+    explicit DirectoryLock(const std::string& fileInDirectory, int timeoutMs = 5000);
+    ~DirectoryLock();
+    DirectoryLock(const DirectoryLock&) = delete;
+    DirectoryLock& operator=(const DirectoryLock&) = delete;
+    bool Held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};
+
+// A 64-bit FNV-1a hash of the bytes: tells two versions of a file apart.
+std::uint64_t ContentFingerprint(const std::vector<std::uint8_t>& bytes) noexcept;
+
 // A name for keeping a damaged file aside that no file has yet: path.bad,
 // then path.bad2, path.bad3, ... so an earlier copy is never overwritten
 // (a dangling link counts as taken).

@@ -29,21 +29,40 @@ std::optional<long double> LagMinutes(Program q) {
     return EveningMoonsetLag(q) * 60.0L;
 }
 
+// The Moon's set after one sunset of one place, as FillEvening found it:
+// the criteria share two or three sunsets, and the search is the dear part.
+struct EveningAtSunset {
+    long double sunsetUt = 0, latitude = 0, longitude = 0;
+    bool sets = false;
+    long double lagMinutes = 0;
+};
+
 // The evening at the sunset the test was made at: age, lag and best time,
 // also for the criteria whose test does not ask for them. Runs on q, which
 // the comparison throws away after the row.
-void FillEvening(Program& q, CriterionComparisonRow& row) {
+void FillEvening(Program& q, CriterionComparisonRow& row, std::vector<EveningAtSunset>& known) {
     row.sunsetUt = q.crescent.lastTest.sunsetUt;
     row.ageDays = MoonAgeAt(q, row.sunsetUt);
-    q.eph.SunsetUT = row.sunsetUt;
-    q.eph.SunsetLocal = q.crescent.lastTest.sunsetLocal;
-    MoonRiseSet(q, 0);
-    if (q.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets) return;
-    const long double lag = EveningMoonsetLag(q) * 60.0L;
-    row.moonSets = lag > 0.0L;
+    const long double latitude = q.CurrentPlace.latitude, longitude = q.CurrentPlace.longitude;
+    auto found = std::find_if(known.begin(), known.end(), [&](const EveningAtSunset& e) {
+        return e.sunsetUt == row.sunsetUt && e.latitude == latitude && e.longitude == longitude;
+    });
+    if (found == known.end()) {
+        EveningAtSunset e{row.sunsetUt, latitude, longitude, false, 0};
+        q.eph.SunsetUT = row.sunsetUt;
+        q.eph.SunsetLocal = q.crescent.lastTest.sunsetLocal;
+        MoonRiseSet(q, 0);
+        if (q.eph.MoonRiseSetStatus == RiseSet::kRisesAndSets) {
+            e.lagMinutes = EveningMoonsetLag(q) * 60.0L;
+            e.sets = e.lagMinutes > 0.0L;
+        }
+        known.push_back(e);
+        found = known.end() - 1;
+    }
+    row.moonSets = found->sets;
     if (!row.moonSets) return;
-    row.lagMinutes = lag;
-    row.bestTimeUt = row.sunsetUt + 4.0L / 9.0L * lag / 60.0L;
+    row.lagMinutes = found->lagMinutes;
+    row.bestTimeUt = row.sunsetUt + 4.0L / 9.0L * row.lagMinutes / 60.0L;
 }
 
 ComparedQuantity Context(const char* name, long double value, const char* unit) { return {name, value, "", 0, unit}; }
@@ -136,11 +155,13 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
                 row.note = f.moonSets ? "Moon sets before the Sun" : "no moonset";
                 break;
             }
-            if (row.id == kYallopPublished)
+            if (row.id == kYallopPublished) {
                 out.push_back({"q", f.score, ">", kYallopSeenQ, ""});
-            else
+                out.push_back(Context("ARCV", f.arcv, "d"));
+            } else {
                 out.push_back({"V", f.score, ">=", kOdehZoneB, ""});
-            out.push_back(Context("ARCV", f.arcv, "d"));
+                out.push_back({"ARCL", f.arcl, ">=", kOdehDanjonLimit, "d"});
+            }
             out.push_back(Context("W", f.width, "'"));
             break;
         case kMabims:
@@ -153,6 +174,7 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
                 row.note = "no sunset at Makkah";
                 break;
             }
+            row.at = "Makkah";  // the rule reads Makkah's evening, whatever the place
             out.push_back({"Age", f.ageHours, ">", 0.0L, "h"});
             if (f.moonSets)
                 out.push_back({"Lag", f.lagMinutes, ">", 0.0L, "m"});
@@ -181,6 +203,7 @@ std::string VerdictShortText(CriterionId c, Verdict v) {
 
 EveningComparison CompareCriteria(const Program& p) {
     EveningComparison out;
+    std::vector<EveningAtSunset> evenings;
     for (int id = 0; id <= kLastCriterion; ++id) {
         const auto c = static_cast<CriterionId>(id);
         CriterionComparisonRow row;
@@ -218,7 +241,7 @@ EveningComparison CompareCriteria(const Program& p) {
                                                     : p.crescent.SituationAtSunset.moonAge;
             row.sunset = DescribeSunsetVerdict(q, page, row.verdict, age);
             FillQuantities(q, row);
-            FillEvening(q, row);
+            FillEvening(q, row, evenings);
         }
         out.rows.push_back(std::move(row));
     }

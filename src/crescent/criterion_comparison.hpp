@@ -30,6 +30,7 @@ struct CriterionComparisonRow {
     bool seen = false;             // verdict 1 or 2
     std::string verdictText;       // "Not visible", "A: Easily visible", ...
     std::vector<ComparedQuantity> quantities;  // empty when the test stopped early
+    std::string at;                // the place the quantities are of, when not the current one ("Makkah")
     std::string note;              // why it stopped early, or "no test"
 
     // What a report of the row needs besides (valid when the test ran with a sunset).

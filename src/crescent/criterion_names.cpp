@@ -92,4 +92,12 @@ std::string_view VerdictText(std::uint8_t criterion, std::uint8_t verdict) noexc
     return verdict == 1 ? "Should be visible" : verdict == 2 ? "Improbable" : "Not visible";
 }
 
+std::string_view CriterionYallopNote(std::uint8_t criterion) noexcept {
+    if (criterion == kYallop)
+        return "this program's own Yallop variant (topocentric, at the instant of the settings), not his "
+               "published method";
+    if (criterion == kYallopPublished) return "Yallop's method as he published it (NAO Technical Note 69, 1997)";
+    return {};
+}
+
 }  // namespace hilalix

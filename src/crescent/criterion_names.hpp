@@ -16,6 +16,11 @@ std::string_view CriterionShortNameText(std::uint8_t criterion, std::uint8_t yal
 std::string_view CriterionLongNameText(std::uint8_t criterion, std::uint8_t yallopTime) noexcept;
 // Menu line without its line end. Empty when unnamed.
 std::string_view CriterionMenuLineText(std::uint8_t criterion) noexcept;
+
+// Which Yallop is which: for 12 (the default, "Yallop/-5") this program's own
+// variant of his q, for 14 ("Yallop/pub") his method as he published it;
+// empty for every other criterion.
+std::string_view CriterionYallopNote(std::uint8_t criterion) noexcept;
 // A verdict as the sunset page and the side-by-side comparison name it:
 // Yallop's categories ("A: Easily visible" .. "D: Visible with optical aid
 // only", also for Yallop as published), Odeh's three, Umm al-Qura's "Month

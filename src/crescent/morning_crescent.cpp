@@ -57,7 +57,7 @@ bool MorningFigures(Program& q, MorningCrescent& m) {
     m.topoArcv = b.topoMoon.altitude - b.sun.altitude;
     m.topoSemiDiameter = b.topoSemiDiameter * kArcminPerRadian;
     m.topoWidth = m.topoSemiDiameter * (1.0L - std::cos(m.topoArcl * kDegree));
-    m.odehV = OdehVerdict(m.topoArcv, m.topoWidth).v;
+    m.odehV = OdehVerdict(m.topoArcv, m.topoWidth, m.topoArcl).v;
     return true;
 }
 
@@ -79,7 +79,7 @@ void Judge(Program& q, const MorningCrescent& m, CriterionComparisonRow& row) {
             break;
         }
         case kOdeh:
-            row.verdict = OdehVerdict(m.topoArcv, m.topoWidth).verdict;
+            row.verdict = OdehVerdict(m.topoArcv, m.topoWidth, m.topoArcl).verdict;
             out.push_back({"V", m.odehV, ">=", kOdehZoneB, ""});
             out.push_back(Context("ARCV", m.topoArcv, "d"));
             out.push_back(Context("W", m.topoWidth, "'"));

@@ -29,9 +29,10 @@ long double YallopPublishedWidth(long double arcl, long double moonParallax, lon
 
 long double OdehCurve(long double w) noexcept { return 7.1651L + w * (-6.3226L + w * (0.7319L + w * -0.1018L)); }
 
-OdehResult OdehVerdict(long double arcv, long double width) noexcept {
+OdehResult OdehVerdict(long double arcv, long double width, long double arcl) noexcept {
     OdehResult r;
     r.v = arcv - OdehCurve(width);
+    if (arcl < kOdehDanjonLimit) return r;
     if (r.v >= kOdehZoneA)
         r.verdict = 1;
     else if (r.v >= kOdehZoneB)
@@ -115,7 +116,7 @@ Verdict OdehTest(Program& p, RecentCriterionFigures& f) {
     SkyAtInstant s;
     if (!BestTimeFigures(p, f, true, s)) return 0;
     f.width = s.topoSemiDiameter * (1.0L - std::cos(f.arcl * kDegree)) * kArcminPerRadian;
-    const OdehResult r = OdehVerdict(f.arcv, f.width);
+    const OdehResult r = OdehVerdict(f.arcv, f.width, f.arcl);
     f.score = r.v;
     return r.verdict;
 }

@@ -16,6 +16,9 @@
 //     V = ARCV - (-0.1018 W^3 + 0.7319 W^2 - 6.3226 W + 7.1651); zone A
 //     V >= 5.65 (naked eye), B 2 <= V < 5.65 (optical aid, may be seen by
 //     eye), C -0.96 <= V < 2 (optical aid only), D below (not visible).
+//     Below his Danjon limit, ARCL 6.4 degrees (the smallest ARCL of all the
+//     sightings his criterion is fitted to, stated with it), a crescent is
+//     not visible whatever V.
 //  16 MABIMS 2021. The criterion adopted by the religious-affairs ministers of
 //     Brunei, Indonesia, Malaysia and Singapore (2021): at sunset the Moon's
 //     altitude at least 3 degrees and the elongation at least 6.4 degrees. The
@@ -54,8 +57,11 @@ struct OdehResult {
 };
 // The ARCV of Odeh's curve for a width W (arc-minutes): V = ARCV - this.
 long double OdehCurve(long double width) noexcept;
-OdehResult OdehVerdict(long double arcv, long double width) noexcept;
+// V and the zone; zone D (not visible) for an ARCL (degrees) below the
+// Danjon limit, V still given.
+OdehResult OdehVerdict(long double arcv, long double width, long double arcl) noexcept;
 inline constexpr long double kOdehZoneA = 5.65L, kOdehZoneB = 2.0L, kOdehZoneC = -0.96L;
+inline constexpr long double kOdehDanjonLimit = 6.4L;  // degrees of ARCL
 
 inline constexpr long double kMabimsAltitude = 3.0L, kMabimsElongation = 6.4L;
 inline constexpr long double kTurkeyAltitude = 5.0L, kTurkeyElongation = 8.0L;

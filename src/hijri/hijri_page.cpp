@@ -2,16 +2,30 @@
 
 #include "crescent/criteria.hpp"
 #include "crescent/criterion_names.hpp"
+#include "ephemeris/rise_set.hpp"
 #include "hijri/hijri_month.hpp"
 #include "state/program.hpp"
 
 namespace hilalix {
+namespace {
+
+// Whether the Sun sets at the current place on the date of dayNumber.
+bool SunSetsOn(const Program& p, long double dayNumber) {
+    Program q = p;
+    q.time.MidnightDayNumber = dayNumber;
+    SunRiseSet(q, 2);
+    return q.eph.SunRiseSetStatus == RiseSet::kRisesAndSets;
+}
+
+}  // namespace
 
 HijriPage ComputeHijriPage(Program& p) {
     HijriPage page;
     page.criterionName = CriterionShortNameText(p.settings.criterion, p.settings.yallopTime);
     page.yallop = CriterionHasCategories(p.settings.criterion);  // " [A or B]"
     page.dayNumber = p.time.MidnightDayNumber;
+    page.startsWithoutSunset = !SunSetsOn(p, page.dayNumber);
+    page.endsWithoutSunset = !SunSetsOn(p, page.dayNumber + 1.0L);
 
     FindHijriMonthStart(p, page.dayNumber);
     const HijriMonth month = HijriMonthOf(p.hijri.islamicLunation);

@@ -15,6 +15,9 @@ struct HijriPage {
     std::string monthName;
     std::int32_t year = 0;
     long double dayNumber = 0;   // 0 h of the current date
+    // No sunset on the date (midnight sun or polar night): the day's start or
+    // end is not "at sunset".
+    bool startsWithoutSunset = false, endsWithoutSunset = false;
     long double hijriDayNumber = 0;
     long double islamicLunation = 0;
     long double astronomicalLunation = 0;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/code_page_437.hpp"  // Utf8FromCodePoint
+
 namespace hilalix {
 
 // The character a CP437 code shows (0..31 and 127 as their graphic symbols;
@@ -13,8 +15,6 @@ char32_t UnicodeFromCp437(std::uint8_t code);
 // The UTF-8 bytes of one CP437 code.
 std::string Utf8FromCp437(std::uint8_t code);
 
-// The UTF-8 bytes of a code point of the Basic Multilingual Plane.
-std::string Utf8FromCodePoint(char32_t u);
 
 // CP437 bytes for UTF-8 text; ASCII passes unchanged, characters without a
 // CP437 code become '?'.

@@ -82,11 +82,24 @@ void Graphics::InitGraph(int driver, int mode) {
                                                                            : GraphError::InvalidDriver;
         return;
     }
+    Start(driver, mode, info->width, info->height, info->colours);
+}
+
+void Graphics::InitCanvas(int width, int height) {
+    if (width < 1 || height < 1 || width > kMaxCanvasWidth || height > kMaxCanvasHeight) {
+        result_ = GraphError::InvalidMode;
+        return;
+    }
+    Start(GraphDriver::Vga, GraphMode::VgaHi, width, height, 16);
+    xAspect_ = yAspect_ = 10000;  // a file's pixels are square
+}
+
+void Graphics::Start(int driver, int mode, int width, int height, int colours) {
     driver_ = driver;
     mode_ = mode;
-    width_ = info->width;
-    height_ = info->height;
-    colours_ = info->colours;
+    width_ = width;
+    height_ = height;
+    colours_ = colours;
     // Pixel shape of a 4:3 display: width / height = (4 / W) / (3 / H).
     yAspect_ = 10000;
     xAspect_ = static_cast<int>(std::nearbyint(10000.0 * 4.0 * height_ / (3.0 * width_)));

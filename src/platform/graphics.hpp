@@ -84,6 +84,11 @@ public:
     int InstallUserDriver(std::string_view name);
     // driver Detect picks VGA 640 x 480 and ignores mode. Sets GraphResult.
     void InitGraph(int driver, int mode);
+    // A 16-colour screen of any size up to kMaxCanvasWidth x kMaxCanvasHeight
+    // with square pixels (the VGA driver's colours and fonts), for pictures
+    // drawn to a file rather than shown. Sets GraphResult.
+    static constexpr int kMaxCanvasWidth = 4096, kMaxCanvasHeight = 2048;
+    void InitCanvas(int width, int height);
     void CloseGraph();
     int GraphResult();  // the last result, then resets it to Ok
     static std::string GraphErrorMsg(int code);
@@ -179,6 +184,7 @@ private:
     static constexpr std::size_t kMinCompact = 1024;
 
     bool active_ = false, hardware_ = true;
+    void Start(int driver, int mode, int width, int height, int colours);
     int width_ = 0, height_ = 0, colours_ = 16;
     int driver_ = 0, mode_ = 0, result_ = GraphError::Ok;
     int xAspect_ = 10000, yAspect_ = 10000;

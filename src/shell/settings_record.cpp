@@ -23,6 +23,14 @@ enum Offset : std::size_t {
 
 constexpr std::size_t kPlaceNameCapacity = 15, kWeekdayCapacity = 9;
 
+// Where each field starts, in record order; a field ends where the next starts.
+constexpr std::size_t kFieldStarts[] = {
+    kPlaceName, kYearWritten, kSummerStartMonth, kSummerEndMonth, kSummerStartWhich, kSummerEndWhich,
+    kSummerStartWeekday, kSummerEndWeekday, kTimeMode, kMonitorType, kCriterionParameter, kRgoMinMoonAltitude,
+    kReservedInteger, kRgoMaxRelativeAzimuth, kCriterion, kScanLongitudeStep, kScanLatitudeStep, kScanLatitudeMin,
+    kScanLatitudeMax, kTopocentric, kRefraction, kMapType, kSunsetKind, kTemperatureC, kPressureMb, kYallopTime,
+    kRelativeHumidity, kAidApertureMm, kAidMagnification, kAidTransmission, kSettingsRecordSize};
+
 void PutInt16(SettingsRecord& r, std::size_t at, std::int16_t v) {
     const auto u = static_cast<std::uint16_t>(v);
     r[at] = static_cast<std::uint8_t>(u & 0xFF);
@@ -146,6 +154,16 @@ SettingsDecodeStatus DecodeSettingsRecord(std::span<const std::uint8_t> b, Setti
     }
     out = s;
     return SettingsDecodeStatus::Ok;
+}
+
+SettingsRecord MergeSettingsRecords(const SettingsRecord& base, const SettingsRecord& ours, const SettingsRecord& theirs) {
+    SettingsRecord merged = theirs;
+    for (std::size_t f = 0; f + 1 < std::size(kFieldStarts); ++f) {
+        const auto from = static_cast<std::ptrdiff_t>(kFieldStarts[f]), to = static_cast<std::ptrdiff_t>(kFieldStarts[f + 1]);
+        const bool changedHere = !std::equal(ours.begin() + from, ours.begin() + to, base.begin() + from);
+        if (changedHere || kFieldStarts[f] == kYearWritten) std::copy(ours.begin() + from, ours.begin() + to, merged.begin() + from);
+    }
+    return merged;
 }
 
 }  // namespace hilalix

@@ -35,4 +35,10 @@ SettingsDecodeStatus DecodeSettingsRecord(std::span<const std::uint8_t> bytes, S
 // "scanLatitudeMin is 32767, allowed -90 to -30".
 SettingsDecodeStatus DecodeSettingsRecord(std::span<const std::uint8_t> bytes, Settings& s, std::string& problem);
 
+// The settings another program saved (`theirs`) with the fields this one
+// changed since it read `base` put in: field by field, a field that is
+// still as read takes theirs. The records are whole, as EncodeSettingsRecord
+// writes them.
+SettingsRecord MergeSettingsRecords(const SettingsRecord& base, const SettingsRecord& ours, const SettingsRecord& theirs);
+
 }  // namespace hilalix

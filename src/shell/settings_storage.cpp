@@ -1,6 +1,8 @@
 #include "shell/settings_storage.hpp"
 
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/files.hpp"
@@ -30,12 +32,38 @@ SettingsFileLoad LoadSettingsFile(Program& p) {
     }
     p.settings.yearWritten = yearWritten;  // always the system year
     p.CurrentPlace.name = p.settings.defaultPlaceName;
+    p.shell.settingsFileBytes = read.bytes;
     return {};
 }
 
-bool SaveSettingsFile(const Program& p) {
-    const SettingsRecord r = EncodeSettingsRecord(p.settings);
-    return WriteOwnFileAtomically(kSettingsFileName, std::vector<std::uint8_t>(r.begin(), r.end()));
+namespace {
+
+// A settings file as the record this version writes; nullopt when it does not decode.
+std::optional<SettingsRecord> WholeRecord(const std::vector<std::uint8_t>& bytes, const Settings& defaults) {
+    Settings s = defaults;
+    if (DecodeSettingsRecord(bytes, s) != SettingsDecodeStatus::Ok) return std::nullopt;
+    return EncodeSettingsRecord(s);
+}
+
+}  // namespace
+
+bool SaveSettingsFile(Program& p) {
+    SettingsRecord r = EncodeSettingsRecord(p.settings);
+    // Under a lock: when another program saved since this one read the file,
+    // its settings stay but for the fields changed here (the settings in
+    // force here stay as they are).
+    const DirectoryLock lock(kSettingsFileName);
+    if (!lock.Held()) return false;
+    const FileRead disk = ReadDataFile(kSettingsFileName, kSettingsFileLimit);
+    if (disk.Ok() && !p.shell.settingsFileBytes.empty() && disk.bytes != p.shell.settingsFileBytes) {
+        const auto base = WholeRecord(p.shell.settingsFileBytes, p.settings);
+        const auto theirs = WholeRecord(disk.bytes, p.settings);
+        if (base && theirs) r = MergeSettingsRecords(*base, r, *theirs);
+    }
+    std::vector<std::uint8_t> bytes(r.begin(), r.end());
+    if (!WriteOwnFileAtomically(kSettingsFileName, bytes)) return false;
+    p.shell.settingsFileBytes = std::move(bytes);
+    return true;
 }
 
 }  // namespace hilalix

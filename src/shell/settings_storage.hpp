@@ -27,8 +27,10 @@ struct SettingsFileLoad {
 // takes the stored default place name.
 SettingsFileLoad LoadSettingsFile(Program& p);
 
-// Writes p.settings to DEFAULTS.HX through a temporary file; false (and the
+// Writes p.settings to DEFAULTS.HX through a temporary file, under a lock
+// on the directory; when another program saved the file since it was read
+// here, only the fields changed here replace its values. False (and the
 // old file untouched) on any failure.
-bool SaveSettingsFile(const Program& p);
+bool SaveSettingsFile(Program& p);
 
 }  // namespace hilalix

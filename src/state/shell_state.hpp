@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace hilalix {
 
@@ -17,6 +18,10 @@ struct ShellState {
     std::string VersionText = "Version 6.0";
     std::string NoticeLine = "  (C) The Hilalix authors, free software (GPL)";
     std::string ScreenCreditLine = "Hilalix 6.0 (C) GNU GPL";
+
+    // DEFAULTS.HX as last read or written by this program (empty: none), so
+    // that a save can tell whether another program has saved since.
+    std::vector<std::uint8_t> settingsFileBytes;
 };
 
 }  // namespace hilalix

@@ -3,6 +3,13 @@
 // was; no temporary file is left behind.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -114,6 +121,40 @@ TEST(WriteFaults, ScanFileKeepsWholeRecordsOrSaysItCannotBeWritten) {
         const auto size = fs::file_size(kScanFileName, ec);
         EXPECT_TRUE(ec || size % kScanRecordSize == 0);
     }
+}
+
+// The program itself under a file-size limit, as `ulimit -f` sets it: the
+// write of DEFAULTS.HX fails (EFBIG) into the "Unable to write" path instead
+// of the signal ending the program half way through; and a temporary file
+// left by a save that a kill cut short is removed at the start.
+TEST(WriteFaults, AFileSizeLimitIsAFailedWriteAndStaleTemporariesGo) {
+    test::ScratchDirectory dir;
+    fs::copy_file(test::SourceDataDirectory() / "TOWNS.DAT", "TOWNS.DAT");
+    fs::copy_file(test::SourceDataDirectory() / "TOWNZONE.TXT", "TOWNZONE.TXT");
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string stale = "TOWNS.DAT.tmp." + std::to_string(gone) + ".00112233445566aa";
+    { std::ofstream(stale) << "half a save"; }
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int devnull = ::open("/dev/null", O_RDWR);
+        ::dup2(devnull, STDIN_FILENO);
+        ::dup2(devnull, STDOUT_FILENO);
+        ::signal(SIGXFSZ, SIG_DFL);  // as a shell leaves it
+        rlimit none{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        ::execl(HILALIX_BINARY, HILALIX_BINARY, "--ui", "headless", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_FALSE(fs::exists("DEFAULTS.HX"));
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(NoTemporaryLeft());
 }
 
 }  // namespace

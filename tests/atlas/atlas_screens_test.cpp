@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -51,7 +52,9 @@ struct ScreenAtEveryPause : VirtualClock {
     void Delay(int milliseconds) override {
         VirtualClock::Delay(milliseconds);
         shown.push_back({h.Row(1), h.Row(2), h.Row(3)});
+        if (also) also();
     }
+    std::function<void()> also;  // more to keep at each pause
     const HeadlessProgram& h;
     std::vector<std::vector<std::string>> shown;
 };
@@ -78,9 +81,10 @@ TEST(LoadAtlas, MissingFileIsCopiedFromTheShippedAtlas) {
     ScreenAtEveryPause clock(h);
     h.p.dev.clock = &clock;
     LoadAtlas(h.p);
-    // Said so: a new file, and what it holds.
+    // Said so: a copy (not "Creating a new file"), and what it holds.
     ASSERT_EQ(clock.shown.size(), 2u);
-    EXPECT_EQ(clock.shown[1][1], "Creating a new file....New TOWNS.DAT has been created");
+    EXPECT_EQ(clock.shown[0][1], "Copying the shipped atlas....");
+    EXPECT_EQ(clock.shown[1][1], "Copying the shipped atlas....New TOWNS.DAT has been created");
     EXPECT_EQ(clock.shown[1][2], "as a copy of the atlas shipped with the program (698 places).");
     EXPECT_EQ(clock.Milliseconds(), 4000u);
     const auto shipped = ReadWholeFile((test::SourceDataDirectory() / "TOWNS.DAT").string());
@@ -212,13 +216,42 @@ TEST(LoadAtlas, PlaceWithImpossibleValuesIsSkippedAndTheFileKeptAsideOnSaving) {
     EXPECT_EQ(ReadAtlasOnDisk().placeCount, 2);
 }
 
-TEST(LoadAtlas, HaltsWhenNoAtlasCanBeCreated) {
-    ScratchDirectory dir;
-    HeadlessProgram h;
-    test::FullDisk full;  // the new file cannot be written
-    EXPECT_THROW(LoadAtlas(h.p), AtlasHalt);
-    EXPECT_EQ(h.clock.Milliseconds(), 6000u);
-    EXPECT_FALSE(std::filesystem::exists("TOWNS.DAT"));
+// Nowhere to write (a read-only directory, a full disk): the program goes on
+// with the shipped atlas (or GREENWICH) unsaved, says so under the save's
+// warning, and a later save warns again.
+TEST(LoadAtlas, UnwritableDirectoryWorksOnTheAtlasUnsaved) {
+    struct Case { bool shipped; int places; const char* line; } cases[] = {
+        {true, 698, "The atlas shipped with the program is used as it is (698 places);"},
+        {false, 1, "The atlas holds the single place GREENWICH;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ScratchDirectory dir;
+        HeadlessProgram h;
+        ScreenAtEveryPause clock(h);
+        h.p.dev.clock = &clock;
+        std::string underTheBox;
+        clock.also = [&] { underTheBox = h.Row(5); };
+        if (!c.shipped) h.p.run.dataDirectory.clear();
+        {
+            test::FullDisk full;
+            LoadAtlas(h.p);
+        }
+        EXPECT_FALSE(std::filesystem::exists("TOWNS.DAT"));
+        EXPECT_EQ(LoadedAtlas(h.p).placeCount, c.places);
+        ASSERT_EQ(clock.shown.size(), 2u);
+        EXPECT_NE(clock.shown[1][2].find("Unable to write data to disk"), std::string::npos) << clock.shown[1][2];
+        EXPECT_FALSE(h.ScreenContains("HALTING"));
+        EXPECT_EQ(underTheBox, c.line);
+        EXPECT_EQ(h.Row(1), "");  // cleared afterwards
+        h.p.dev.clock = &h.clock;
+        {
+            test::FullDisk full;
+            SaveAtlas(h.p);
+        }
+        EXPECT_TRUE(h.ScreenContains("Unable to write data to disk"));
+        EXPECT_FALSE(std::filesystem::exists("TOWNS.DAT"));
+    }
 }
 
 TEST(SaveAtlas, FailedSaveWarnsAndLeavesTheFileAlone) {

@@ -123,8 +123,14 @@ TEST(ZoneNamesFile, NewAtlasTakesTheShippedNames) {
     test::ScratchDirectory dir;
     test::HeadlessProgram h;
     ASSERT_TRUE(CreateAtlasFile(h.p));
-    EXPECT_EQ(ReadWholeFile("TOWNZONE.TXT"),
-              ReadWholeFile((test::SourceDataDirectory() / "TOWNZONE.TXT").string()));
+    // The shipped file, with the fingerprint of the TOWNS.DAT written with it.
+    const auto bytes = *ReadWholeFile("TOWNZONE.TXT");
+    std::string written(bytes.begin(), bytes.end());
+    const std::size_t tag = written.find("# TOWNS.DAT fingerprint ");
+    ASSERT_NE(tag, std::string::npos);
+    written.erase(tag, written.find('\n', tag) + 1 - tag);
+    const auto shipped = *ReadWholeFile((test::SourceDataDirectory() / "TOWNZONE.TXT").string());
+    EXPECT_EQ(written, std::string(shipped.begin(), shipped.end()));
     FindPlaceByName(h.p, "ADELAIDE");
     EXPECT_EQ(h.p.CurrentPlace.zoneName, "Australia/Adelaide");
 

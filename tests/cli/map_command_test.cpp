@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <geos_c.h>
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
+#include "cli/map_report.hpp"
 #include "cli_support.hpp"
 #include "common/files.hpp"
 #include "platform/keyboard.hpp"
@@ -292,6 +296,71 @@ TEST(MapCommand, PngAsTheScanScreenDrawsIt) {
     EXPECT_GT(coloured[1], 2000);
 }
 
+// Sizes beyond the screens' up to 4096 x 2048; on every PNG the label block's
+// texts stand on cleared ground (yellow on black, no coastline or age
+// colour through them) and a key says pattern = class, colour = age.
+TEST(MapCommand, PngSizesAndLegendsOnClearedGround) {
+    struct Case { const char* size; int width, height; } cases[] = {
+        {"640x480", 640, 480}, {"1000x500", 1000, 500}, {"4096x2048", 4096, 2048},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        ScratchDirectory dir;
+        const BatchAnswer a = RunCli(With(kRamadanEvening, {"--png", "m.png", "--size", c.size, "--resolution", "2"}));
+        ASSERT_EQ(a.status, 0) << a.err;
+        const auto image = LoadIndexedPng("m.png");
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->width, c.width);
+        EXPECT_EQ(image->height, c.height);
+        const auto at = [&](int x, int y) { return image->pixels[static_cast<std::size_t>(y * image->width + x)]; };
+        // The four class lines of the Yallop legend: rows 30 to 49, columns 1 to 450.
+        int yellow = 0, other = 0;
+        for (int y = 30; y < 50; ++y)
+            for (int x = 1; x <= 450; ++x) {
+                const int colour = at(x, y);
+                yellow += colour == 14;
+                other += colour != 14 && colour != 0;
+            }
+        EXPECT_GT(yellow, 500);
+        EXPECT_EQ(other, 0);
+        // The key's two white lines of 22 characters above the age legend, on black.
+        int white = 0, under = 0;
+        const int keyX = c.width - 1 - 176 - 2, keyY = c.height - 1 - 16 - 54 - 22;
+        for (int y = keyY; y < keyY + 18; ++y)
+            for (int x = keyX; x < keyX + 176; ++x) {
+                white += at(x, y) == 15;
+                under += at(x, y) != 15 && at(x, y) != 0;
+            }
+        EXPECT_GT(white, 150);
+        EXPECT_EQ(under, 0);
+    }
+}
+
+// The default Yallop (12) and Yallop as he published it (14) say which they
+// are in the answer, the SVG legend and the HTML inputs; other criteria say nothing.
+TEST(MapCommand, WhichYallopIsWhich) {
+    struct Case { const char* criterion; const char* note; } cases[] = {
+        {"12", "this program's own Yallop variant"}, {"14", "Yallop's method as he published it"}, {"15", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.criterion);
+        ScratchDirectory dir;
+        const BatchAnswer a = RunCli({"map", "--date", "2024-03-10", "--criterion", c.criterion, "--resolution", "5",
+                                      "--svg", "m.svg", "--html", "m.html"});
+        ASSERT_EQ(a.status, 0) << a.err;
+        const std::string note = a.json["criterion_note"];
+        EXPECT_EQ(note.rfind(c.note, 0), 0u) << note;
+        if (note.empty()) continue;
+        std::ifstream svg("m.svg"), html("m.html");
+        const std::string svgText((std::istreambuf_iterator<char>(svg)), {}), htmlText((std::istreambuf_iterator<char>(html)), {});
+        EXPECT_NE(svgText.find(XmlEscaped(note)), std::string::npos);
+        EXPECT_NE(htmlText.find(XmlEscaped(note)), std::string::npos);
+    }
+    const BatchAnswer moon = RunCli({"moon", "--place", "Makkah", "--at", "2024-03-11T18:00", "--criterion", "12"});
+    ASSERT_EQ(moon.status, 0) << moon.err;
+    EXPECT_NE(moon.out.find("this program's own Yallop variant"), std::string::npos);
+}
+
 TEST(MapCommand, ProgressBarOnlyOnATerminal) {
     ScratchDirectory dir;
     const BatchAnswer quiet = RunCli(With(kRamadanEvening, {"--resolution", "4"}));
@@ -304,4 +373,24 @@ TEST(MapCommand, ProgressBarOnlyOnATerminal) {
 }
 
 }  // namespace
+// A map whose last file cannot be written writes none: the older files
+// stay as they were, no new file appears, no temporary file is left.
+TEST(MapCommand, OneFileThatCannotBeWrittenLeavesEveryOtherAsItWas) {
+    for (const char* last : {"/dev/full", "folder"}) {
+        SCOPED_TRACE(last);
+        ScratchDirectory dir;
+        { std::ofstream("b.svg") << "old map"; }
+        std::filesystem::create_directory("folder");
+        const BatchAnswer a = RunCli(With(kRamadanEvening, {"--resolution", "5", "--png", "a.png", "--svg", "b.svg",
+                                                            "--geojson", "c.geojson", "--html", last}));
+        EXPECT_EQ(a.status, 2);
+        EXPECT_NE(a.err.find(std::string("--html ") + last), std::string::npos) << a.err;
+        EXPECT_EQ(ReadText("b.svg"), "old map");
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"b.svg", "folder"}));
+    }
+}
+
 }  // namespace hilalix::test

@@ -171,6 +171,33 @@ TEST(WriteFileAtomically, WritersAtTheSameTimeNeverShareATemporaryFile) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"SHARED.DAT"});
 }
 
+TEST(FileSet, AllOrNothing) {
+    test::ScratchDirectory dir;
+    ASSERT_TRUE(WriteFileAtomically("A", Bytes("old a")));
+    {
+        FileSet set;
+        ASSERT_TRUE(set.Stage("A", Bytes("new a")));
+        ASSERT_TRUE(set.Stage("B", Bytes("new b")));
+        ASSERT_TRUE(set.Stage("/dev/full", Bytes("cannot")));  // fails only when written
+        EXPECT_FALSE(set.Commit());
+        EXPECT_EQ(set.FailedPath(), "/dev/full");
+    }
+    EXPECT_EQ(ReadWholeFile("A"), Bytes("old a"));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"A"});
+    {
+        FileSet set;  // never committed: its temporaries go with it
+        ASSERT_TRUE(set.Stage("A", Bytes("newer a")));
+    }
+    EXPECT_EQ(Entries(), std::vector<std::string>{"A"});
+    FileSet set;
+    ASSERT_TRUE(set.Stage("A", Bytes("new a")));
+    ASSERT_TRUE(set.StageOwn("B", Bytes("new b")));
+    EXPECT_TRUE(set.Commit());
+    EXPECT_EQ(ReadWholeFile("A"), Bytes("new a"));
+    EXPECT_EQ(ReadWholeFile("B"), Bytes("new b"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"A", "B"}));
+}
+
 // Names the program chose: whoever can write into the directory must not be
 // able to aim the write at another file through a link there.
 TEST(WriteOwnFileAtomically, ReplacesALinkItselfAndNeverWritesThroughIt) {

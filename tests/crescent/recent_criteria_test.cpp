@@ -26,10 +26,24 @@ TEST(RecentCriteria, OdehZonesAtTheirBoundaries) {
     };
     for (long double w : {0.0L, 0.3L, 1.2L}) {
         for (const auto& c : cases) {
-            const OdehResult r = OdehVerdict(OdehCurve(w) + c.v, w);
+            const OdehResult r = OdehVerdict(OdehCurve(w) + c.v, w, 10.0L);
             EXPECT_EQ(r.verdict, c.verdict) << "V " << static_cast<double>(c.v) << " W " << static_cast<double>(w);
             EXPECT_NEAR(static_cast<double>(r.v), static_cast<double>(c.v), 1e-11);
         }
+    }
+}
+
+// Below Odeh's Danjon limit (ARCL 6.4 degrees) no zone but D, whatever V;
+// from the limit on the zones by V. The evening of the issue: ARCL 5.61
+// degrees with V in zone C.
+TEST(RecentCriteria, OdehDanjonLimit) {
+    struct Case { long double arcl, v; Verdict verdict; } cases[] = {
+        {5.61L, 0.5L, 0}, {6.4L - 1e-9L, 6.0L, 0}, {6.4L, 6.0L, 1}, {6.4L, 0.5L, 3}, {2.0L, 12.0L, 0},
+    };
+    for (const Case& c : cases) {
+        const OdehResult r = OdehVerdict(OdehCurve(0.2L) + c.v, 0.2L, c.arcl);
+        EXPECT_EQ(r.verdict, c.verdict) << static_cast<double>(c.arcl) << " " << static_cast<double>(c.v);
+        EXPECT_NEAR(static_cast<double>(r.v), static_cast<double>(c.v), 1e-11);  // V is still given
     }
 }
 
@@ -39,7 +53,7 @@ TEST(RecentCriteria, OdehCurveIsYallopsShiftedByHisConstants) {
     for (long double w : {0.0L, 0.25L, 0.8L, 2.0L}) {
         const long double arcv = 9.0L;
         const YallopResult y = YallopVerdict(arcv, Real6(w));
-        const OdehResult o = OdehVerdict(arcv, static_cast<long double>(Real6(w)));
+        const OdehResult o = OdehVerdict(arcv, static_cast<long double>(Real6(w)), 10.0L);
         EXPECT_NEAR(static_cast<double>(o.v), static_cast<double>(10.0L * static_cast<long double>(y.q) + 4.672L),
                     1e-6);
     }

@@ -143,7 +143,9 @@ TEST(CriterionLabel, Texts) {
     EXPECT_EQ(rgo.subtitle, "Rel azi<0.200 & Alt>10.00  ");
     EXPECT_EQ(rgo.notes.size(), 2u);
 
+    // The default criterion is told apart from Yallop's published method.
     const auto yallop = CriterionLabelFor(12, 5, 10.0L, 0.2L);
+    EXPECT_EQ(yallop.title, "Criterion: YALLOP VARIANT ");
     EXPECT_EQ(yallop.subtitle, "Rel Alt when sun -5" + std::string(1, char(248)) + "/Width");
     ASSERT_EQ(yallop.notes.size(), 7u);
     EXPECT_EQ(yallop.notes[0].text, "When sun is at -5 degrees");
@@ -156,7 +158,10 @@ TEST(CriterionLabel, Texts) {
     EXPECT_EQ(CriterionLabelFor(13, 5, 10, 0.2L).title, "Criterion: SCHAEFER 1988 ");
     EXPECT_EQ(CriterionLabelFor(13, 5, 10, 0.2L).notes[3].legendVerdict, 3);
 
-    EXPECT_EQ(CriterionLabelFor(14, 5, 10, 0.2L).notes[1].legendVerdict, 1);
+    const auto published = CriterionLabelFor(14, 5, 10, 0.2L);
+    EXPECT_EQ(published.title, "Criterion: YALLOP 1997 ");
+    EXPECT_EQ(published.notes[1].text, "As Yallop published it");
+    EXPECT_EQ(published.notes[2].legendVerdict, 1);
     EXPECT_EQ(CriterionLabelFor(15, 5, 10, 0.2L).notes[3].text, "C:optical aid only");
     EXPECT_EQ(CriterionLabelFor(16, 5, 10, 0.2L).subtitle, "Alt>=3 & Elong>=6.4");
     EXPECT_EQ(CriterionLabelFor(17, 5, 10, 0.2L).title, "Criterion: TURKEY 2016 ");

@@ -319,6 +319,25 @@ TEST(SaveSettings, ALinkAtTheNameIsReplacedNeverWrittenThrough) {
     EXPECT_EQ(ReadWholeFile("DEFAULTS.HX"), Record(h.p.settings));
 }
 
+// Two programs saving DEFAULTS.HX in turn: what the first saved stays where
+// the second did not change it.
+TEST(SaveSettings, SavedMeanwhileKeepTheFieldsNotChangedHere) {
+    ScratchDirectory dir;
+    HeadlessProgram one, two;
+    ASSERT_TRUE(SaveSettingsFile(one.p));  // the defaults, as the first start writes them
+    ASSERT_EQ(LoadSettingsFile(one.p).status, SettingsLoadStatus::Loaded);
+    ASSERT_EQ(LoadSettingsFile(two.p).status, SettingsLoadStatus::Loaded);
+    one.p.settings.criterion = 5;
+    ASSERT_TRUE(SaveSettingsFile(one.p));
+    two.p.settings.mapType = 2;
+    ASSERT_TRUE(SaveSettingsFile(two.p));
+    Settings disk;
+    ASSERT_EQ(DecodeSettingsRecord(*ReadWholeFile(kSettingsFileName), disk), SettingsDecodeStatus::Ok);
+    EXPECT_EQ(disk.criterion, 5);
+    EXPECT_EQ(disk.mapType, 2);
+    EXPECT_EQ(two.p.settings.criterion, 12);  // the settings in force here stay
+}
+
 TEST(SaveSettings, Answers) {
     struct Case {
         std::string keys;

@@ -15,7 +15,7 @@ TEST(CriteriaComparisonScreen, PageTwoShowsTheScoreOfYallopAndOdeh) {
     struct Case {
         int criterion;
         const char* label;   // from screen column 23 of row 8
-        const char* letter;  // the verdict's first characters, from column 42
+        const char* letter;  // the verdict's first characters, from column 42 or one blank after the label
     } cases[] = {
         {14, "(Yallop/pub,q", "A: "},  // Yallop as published
         {15, "(Odeh,V", "A: "},
@@ -30,7 +30,11 @@ TEST(CriteriaComparisonScreen, PageTwoShowsTheScoreOfYallopAndOdeh) {
         const SummaryPage page = OpenSummaryAt(h.p, kMakkah, 2023, 3, 24, 18, 30, 0);  // a 2.5-day Moon
         DrawSummary(h.p, page);
         EXPECT_EQ(ScreenText(h, 8, 23, std::string(c.label).size()), c.label) << c.criterion;
-        EXPECT_EQ(ScreenText(h, 8, 42, std::string(c.letter).size()), c.letter) << c.criterion;
+        const std::string row = h.Row(8);
+        const std::size_t at = row.find(c.letter, 40);
+        ASSERT_NE(at, std::string::npos) << row;
+        EXPECT_GE(at + 1, 42u) << row;  // screen column 42 or later
+        EXPECT_EQ(row[at - 1], ' ') << row;
         EXPECT_NE(h.Row(24).find("[C]mp"), std::string::npos);
         EXPECT_LE(h.Row(24).size(), 80u);
     }
@@ -62,6 +66,22 @@ TEST(CriteriaComparisonScreen, EveryCriterionOnOneScreen) {
     EXPECT_NE(h.Row(25).find("any other key"), std::string::npos);
     EXPECT_EQ(h.p.settings.criterion, before.criterion);
     EXPECT_EQ(h.p.settings.sunsetKind, before.sunsetKind);
+}
+
+// The Umm al-Qura rule reads Makkah's evening: its row says whose age and
+// lag it shows when the place is elsewhere.
+TEST(CriteriaComparisonScreen, UmmAlQuraRowSaysItIsMakkahs) {
+    HeadlessProgram h;
+    ScratchDirectory dir;
+    h.p.summary.page = 2;
+    OpenSummaryAt(h.p, kLondon, 2023, 3, 23, 18, 0, 0);
+    h.keys.Type("x");
+    ShowCriteriaComparison(h.p);
+    const std::string row = h.Row(4 + 18);
+    EXPECT_EQ(row.substr(3, 11), "Umm al-Qura") << row;
+    EXPECT_EQ(row.substr(33, 12), "Makkah: Age ") << row;
+    EXPECT_NE(row.find("Lag "), std::string::npos) << row;
+    EXPECT_EQ(h.Row(4).find("Makkah"), std::string::npos) << h.Row(4);  // the place's own rows say nothing
 }
 
 // M on the comparison screen shows the old crescent of the morning: the

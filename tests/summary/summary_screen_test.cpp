@@ -310,14 +310,15 @@ TEST(SummaryPages, SunsetVerdicts) {
         int month, day;
         int criterion, yallopTime;
         const char* label;    // from screen column 23 of row 8
-        const char* verdict;  // from screen column 42
+        const char* verdict;  // from screen column 42, or one blank after a longer label
         int color;
+        int column = 42;
     } cases[] = {
         {"Yallop B", 3, 22, 12, 5, "(Yallop/-5,q0.181)", "B: Visible if conditions perfect", 12},
         {"RGO 67 on altitude", 3, 22, 9, 5, "(RGO67:Alt>10.0)", "Should be visible", 12},
         {"old moon", 3, 30, 12, 5, "(Yallop/-5)", "Moon not new", 3},
         {"before the conjunction", 3, 21, 12, 5, "(Yallop/-5)", "Moon not new", 3},
-        {"too young, q shown", 4, 20, 12, 5, "(Yallop/-5,q-0.613)", "Not visible", 3},
+        {"too young, q shown", 4, 20, 12, 5, "(Yallop/-5,q-0.613) ", "Not visible", 3, 43},
         {"below the Sun, no q", 5, 19, 12, 5, "(Yallop/-5)", "Not visible", 3},
         {"best time, Moon sets first", 5, 19, 12, 1, "(Yallop/BT)", "Not applicable", 3},
     };
@@ -330,8 +331,8 @@ TEST(SummaryPages, SunsetVerdicts) {
         EXPECT_EQ(ScreenText(s.h, 7, 2, 21), " AT APPARENT SUNSET> ");
         EXPECT_EQ(ScreenText(s.h, 8, 2, 21), " New Moon Visibility ");
         EXPECT_EQ(ScreenText(s.h, 8, 23, std::string(c.label).size()), c.label) << c.what;
-        EXPECT_EQ(ScreenText(s.h, 8, 42, std::string(c.verdict).size()), c.verdict) << c.what;
-        EXPECT_EQ(s.h.screen.At(42, 8).attr & 0x0F, c.color) << c.what;
+        EXPECT_EQ(ScreenText(s.h, 8, c.column, std::string(c.verdict).size()), c.verdict) << c.what;
+        EXPECT_EQ(s.h.screen.At(c.column, 8).attr & 0x0F, c.color) << c.what;
         EXPECT_EQ(s.h.p.settings.criterion, c.criterion);
         EXPECT_EQ(s.h.p.settings.sunsetKind, 'A');
         EXPECT_EQ(s.h.screen.At(51, 5).attr & 0x0F, 12);  // "Sunset:" marks the page's instant
@@ -414,6 +415,22 @@ TEST(SummaryPages, HijriDateOnPageFour) {
     EXPECT_EQ(ScreenText(s.h, 12, 42, 30), "Astronomical Lunation No: 1240");
     EXPECT_EQ(ScreenText(s.h, 13, 2, 34), " Crescent first seen: 22 Mar  2023");
     EXPECT_EQ(ScreenText(s.h, 13, 42, 36), "[L]ocal or [T]rizonal dates for year");
+}
+
+// Under the midnight sun the Hijri day does not start "at sunset"; the day
+// the Sun stops setting says so for the end alone.
+TEST(SummaryPages, HijriDayWithoutSunset) {
+    struct Case { int month, day; const char* starts; const char* ends; } cases[] = {
+        {6, 15, " starts (no sunset) on:", " & ends (no sunset) on:"},
+        {3, 22, " starts at sunset on:  ", " & ends at sunset on:  "},
+        {5, 17, " starts at sunset on:  ", " & ends (no sunset) on:"},
+    };
+    for (const Case& c : cases) {
+        Shown s;
+        Open(s, kTromso, 2023, c.month, c.day, 12, 0, 4);
+        EXPECT_EQ(ScreenText(s.h, 9, 33, 23), c.starts) << c.month << "-" << c.day;
+        EXPECT_EQ(ScreenText(s.h, 10, 33, 23), c.ends) << c.month << "-" << c.day;
+    }
 }
 
 TEST(SummaryPages, HijriMonthNotSeenOnThreeEvenings) {

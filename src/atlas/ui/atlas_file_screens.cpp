@@ -23,13 +23,23 @@ void ShowDiskWarning(Program& p, int column, std::string_view text) {
     s.Write(text);
 }
 
-[[noreturn]] void HaltNoDisk(Program& p) {
+// A new atlas that could not be written: the save's warning, then what the
+// program goes on with, in light red.
+void ShowUnsavedNewAtlas(Program& p, bool fromShipped) {
     TextScreen& s = *p.dev.screen;
     s.ClrScr();
-    ShowDiskWarning(p, 6, "Unable to write data to disk, HALTING");
+    ShowDiskWarning(p, 12, "Unable to write data to disk");
+    s.TextBackground(Blue);
+    s.GotoXY(1, 5);
+    const std::uint8_t attr = s.TextAttr();
+    s.TextColor(LightRed);
+    s.WriteLn(fromShipped ? "The atlas shipped with the program is used as it is (" +
+                                std::to_string(LoadedAtlas(p).placeCount) + " places);"
+                          : "The atlas holds the single place GREENWICH;");
+    s.WriteLn("changes to it cannot be saved here.");
+    s.SetTextAttr(attr);
     p.dev.clock->Delay(4000);
     s.ClrScr();
-    throw AtlasHalt();
 }
 
 // Lines in light red, left long enough to be read; empty ones are left out.
@@ -80,9 +90,12 @@ void LoadAtlas(Program& p) {
     const AtlasFileLoad& load = opened.load;
     if (load.status == AtlasLoadStatus::Missing) {
         s.WriteLn("File called " + std::string(kAtlasFileName) + " not present in same directory...");
-        s.Write("Creating a new file....");
+        s.Write(opened.fromShipped ? "Copying the shipped atlas...." : "Creating a new file....");
         p.dev.clock->Delay(2000);
-        if (!opened.created) HaltNoDisk(p);
+        if (!opened.created) {
+            ShowUnsavedNewAtlas(p, opened.fromShipped);
+            return;
+        }
         s.WriteLn("New " + std::string(kAtlasFileName) + " has been created");
         if (opened.fromShipped) {
             s.WriteLn("as a copy of the atlas shipped with the program (" +
@@ -101,6 +114,10 @@ void LoadAtlas(Program& p) {
 void SaveAtlas(Program& p) {
     TextScreen& s = *p.dev.screen;
     const AtlasFileSave saved = SaveAtlasFile(p);
+    if (!saved.ok && !saved.note.empty()) {
+        ShowNoteUntilKey(p, saved.note, {}, "Your changes are kept here until the next save.");
+        return;
+    }
     if (!saved.ok) {
         ShowDiskWarning(p, 12, "Unable to write data to disk");
         p.dev.clock->Delay(3000);
@@ -113,6 +130,8 @@ void SaveAtlas(Program& p) {
     if (!saved.keptAs.empty() || !saved.zoneNamesKeptAs.empty())
         ShowNoteUntilKey(p, kept("atlas file", saved.keptAs), kept("zone-name file", saved.zoneNamesKeptAs),
                          "The atlas is saved as now loaded.");
+    else if (saved.merged)
+        ShowNote(p, "TOWNS.DAT was saved meanwhile by another program: its places are kept with yours.");
 }
 
 }  // namespace hilalix

@@ -2,23 +2,17 @@
 // atlas menu with its add, delete, change and view actions, the coordinate
 // dialogue and the place pick list of the place entry.
 #pragma once
-#include <stdexcept>
 #include <string>
 
 namespace hilalix {
 
 struct Program;
 
-// Thrown when no atlas can be read or created in the current directory; the
-// program ends with exit code 0 after the HALTING message has been shown.
-struct AtlasHalt : std::runtime_error {
-    AtlasHalt() : std::runtime_error("no atlas could be written to disk") {}
-};
-
 // Reads TOWNS.DAT of the current directory. A missing file is created: as a
 // copy of the atlas shipped with the program when one is found, else with the
-// single place GREENWICH. A damaged file loads what it holds (at most 1000
-// places) and says so in one line.
+// single place GREENWICH. When it cannot be written the save's warning says so
+// and that atlas is used unsaved (the saves warn again). A damaged file loads
+// what it holds (at most 1000 places) and says so in one line.
 void LoadAtlas(Program& p);
 
 // Writes records 0..placeCount through a temporary file. A damaged file loaded

@@ -29,7 +29,14 @@ const ModeChoice* ModeOfSize(int width, int height) {
     return nullptr;
 }
 
-bool SupportsSize(int width, int height) { return ModeOfSize(width, height) != nullptr; }
+// Larger or other sizes than the screens' are drawn on a canvas of their own.
+constexpr int kMinCanvasWidth = 320, kMinCanvasHeight = 200;
+bool CanvasSize(int width, int height) {
+    return width >= kMinCanvasWidth && height >= kMinCanvasHeight && width <= Graphics::kMaxCanvasWidth &&
+           height <= Graphics::kMaxCanvasHeight;
+}
+
+bool SupportsSize(int width, int height) { return ModeOfSize(width, height) != nullptr || CanvasSize(width, height); }
 
 void DrawMapOfType(Program& p, int mapType, bool afterScan) {
     if (mapType < 2) {
@@ -46,14 +53,18 @@ void DrawMapOfType(Program& p, int mapType, bool afterScan) {
 
 bool Write(const MapPictureRequest& r) {
     const ModeChoice* mode = ModeOfSize(r.width, r.height);
-    if (!mode) return false;
+    if (!mode && !CanvasSize(r.width, r.height)) return false;
     Graphics g;
     Program& p = *r.program;
     p.dev = Devices{};
     p.dev.graphics = &g;
     p.settings.mapType = static_cast<std::int16_t>(r.mapType);
-    if (mode->driver == GraphDriver::Svga256) g.InstallUserDriver("SVGA256");
-    g.InitGraph(mode->driver, mode->mode);
+    if (!mode) {
+        g.InitCanvas(r.width, r.height);
+    } else {
+        if (mode->driver == GraphDriver::Svga256) g.InstallUserDriver("SVGA256");
+        g.InitGraph(mode->driver, mode->mode);
+    }
     if (g.GraphResult() != GraphError::Ok) return false;
     g.ClearDevice();
     g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
@@ -71,8 +82,9 @@ bool Write(const MapPictureRequest& r) {
             if (grid.verdict[i] == 0) continue;
             PlotMapPoint(p, 0, grid.verdict[i], grid.Longitude(column), grid.Latitude(row), grid.ageHours[i]);
         }
-    ShowScanStatus(p, 3, 0);
     DrawMapOfType(p, r.mapType, true);
+    ShowScanTexts(p);  // over the map just drawn, on their cleared bars, as the screen shows them
+    DrawPatternColourKey(p);
     return SaveGraphicsPng(g, r.path);
 }
 
@@ -81,7 +93,7 @@ bool Write(const MapPictureRequest& r) {
 MapPngWriter GraphicsMapPngWriter() {
     MapPngWriter w;
     w.supportsSize = SupportsSize;
-    w.sizes = "640x480, 640x350, 640x200, 800x600, 1024x768, 640x400, 320x200, 720x348";
+    w.sizes = "any size from 320x200 to 4096x2048 (640x480, 800x600 and 1024x768 as the screens)";
     w.write = Write;
     return w;
 }

@@ -95,7 +95,8 @@ CriterionLabelText CriterionLabelFor(std::uint8_t c, std::uint8_t yallopTime, Re
                 subtitle = "Rel Alt when sun -5" + std::string(1, static_cast<char>(248)) + "/Width";
                 when = "When sun is at -5 degrees";
             }
-            t = {"Criterion: YALLOP ", subtitle, 15, 55, YallopNotes(when, true)};
+            // This program's own variant of Yallop's q, told apart from his published method (14).
+            t = {"Criterion: YALLOP VARIANT ", subtitle, 45, 55, YallopNotes(when, true)};
             break;
         }
         case 13:
@@ -112,6 +113,7 @@ CriterionLabelText CriterionLabelFor(std::uint8_t c, std::uint8_t yallopTime, Re
         case 14:
             t = {"Criterion: YALLOP 1997 ", "Geo ARCV at best time/W'", 15, 55,
                  YallopNotes("Best time= sunset+(4/9)*lag", false)};
+            t.notes.insert(t.notes.begin() + 1, {"As Yallop published it", 15, 0});
             break;
         case 15:
             t = {"Criterion: ODEH 2004 ",

@@ -47,10 +47,10 @@ void ShowHijriPage(Program& p, const HijriPage& page) {
     Write(s, Yellow, std::string(page.dayOfMonth > 30 ? "??" : "") + std::to_string(page.dayOfMonth) + " " +
                          page.monthName + " " + std::to_string(page.year) + " AH");
     s.GotoXY(32, 3);
-    Write(s, White, " starts at sunset on: ");
+    Write(s, White, page.startsWithoutSunset ? " starts (no sunset) on:" : " starts at sunset on: ");
     WriteDateAt(p, 61, 3, page.dayNumber);
     s.GotoXY(32, 4);
-    Write(s, White, " & ends at sunset on: ");
+    Write(s, White, page.endsWithoutSunset ? " & ends (no sunset) on:" : " & ends at sunset on: ");
     WriteDateAt(p, 61, 4, page.dayNumber + 1.0L);
 
     s.GotoXY(1, 5);

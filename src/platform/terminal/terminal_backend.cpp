@@ -23,6 +23,7 @@
 #include "platform/terminal/graphics_presenter.hpp"
 #include "platform/terminal/key_decoder.hpp"
 #include "platform/text_screen.hpp"
+#include "platform/terminal/saved_note.hpp"
 
 namespace hilalix {
 namespace {
@@ -286,7 +287,8 @@ struct TerminalBackend::Impl {
         const bool saved = SaveScreenDumpPng(*graphics, pngPath);
         if (saved && notedScreen == graphics->Starts()) return;
         notedScreen = saved ? graphics->Starts() : ~0ull;
-        const std::string text = saved ? "Graphics screen saved as " + pngPath : "Could not save the graphics screen as " + pngPath;
+        const char* home = std::getenv("HOME");
+        const std::string text = SavedPictureNote(saved, pngPath, home ? home : "", std::max(columns - 1, 0));
         noteChanged = noteChanged || text != note;
         note = text;
     }

@@ -119,6 +119,19 @@ void DrawAgeLegend(Program& p) {
     g.SetColor(LightGray);
 }
 
+void DrawPatternColourKey(Program& p) {
+    Graphics& g = *p.dev.graphics;
+    g.SetTextStyle(TextStyle::DefaultFont, TextStyle::HorizDir, 1);
+    g.SetTextJustify(TextStyle::LeftText, TextStyle::TopText);
+    // Above the age legend's rows (and its caption beside a split map or globe).
+    const int y = g.GetMaxY() - 16 - 54 - (p.settings.mapType >= 1 ? 26 : 0);
+    const int x = g.GetMaxX() - g.TextWidth("Pattern: verdict class") - 2;
+    g.SetColor(White);
+    TextOnBackground(g, x, y - 22, "Pattern: verdict class");
+    TextOnBackground(g, x, y - 12, "Colour: the Moon's age");
+    g.SetColor(LightGray);
+}
+
 void DrawGlobeMap(Program& p, Real6 rotation, Real6 tilt) {
     Graphics& g = *p.dev.graphics;
     const long double turn = BringIntoHalfCircle(rotation);

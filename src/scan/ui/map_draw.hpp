@@ -23,6 +23,9 @@ void DrawFlatMap(Program& p);
 // meridians from -60 to 60 only), then the age legend in any case.
 void DrawFlatGraticule(Program& p, std::uint8_t shortened);
 void DrawAgeLegend(Program& p);
+// The key of a map file above the age legend: a point's pattern is its
+// verdict class, its colour the Moon's age.
+void DrawPatternColourKey(Program& p);
 
 // Outline and coastlines of the globe turned by rotation and tilted by tilt.
 void DrawGlobeMap(Program& p, Real6 rotation, Real6 tilt);

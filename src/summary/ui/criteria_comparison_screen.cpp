@@ -24,6 +24,7 @@ std::string QuantitiesText(const CriterionComparisonRow& row) {
     std::string text;
     for (const ComparedQuantity& q : row.quantities) text += (text.empty() ? "" : "  ") + QuantityText(q);
     if (!row.note.empty()) text += (text.empty() ? "" : "  ") + row.note;
+    if (!row.at.empty()) text = row.at + ": " + text;  // another place's evening
     return text.substr(0, 80 - kQuantityColumn + 1);
 }
 

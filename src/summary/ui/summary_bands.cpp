@@ -1,5 +1,6 @@
 // The middle bands of the summary: the entered instant (page 1), sunset with
 // the verdict (page 2) and the Sun 5 degrees down with the best time (page 3).
+#include <algorithm>
 #include <string>
 
 #include "hijri/ui/hijri_page_screen.hpp"
@@ -103,24 +104,34 @@ void ShowSunsetPage(Program& p, const SunsetBand& band) {
         DrawSummaryKeyBar(p);
         return;
     }
+    std::string verdict;
+    int verdictColour = Cyan;
+    switch (band.text) {
+        case SunsetBand::Text::OwnWords: verdict = band.verdictText; verdictColour = LightRed; break;
+        case SunsetBand::Text::MoonNotNew: verdict = "Moon not new"; break;
+        case SunsetBand::Text::NotVisible: verdict = "Not visible"; break;
+        case SunsetBand::Text::NotApplicable: verdict = "Not applicable"; break;
+    }
+    const std::string score =
+        band.showQ ? std::string(",") + band.scoreName + FixedText(band.q, 0, 3) + ")" : std::string(")");
+    // The verdict goes to column 41, or one blank after a label that reaches
+    // it (a long name with a negative score); when the line would then pass
+    // the frame, it starts in the first column instead of the second.
+    constexpr int kVerdictColumn = 41, kLastColumn = 77;
+    const std::string title = " New Moon Visibility ";
+    const int labelLength = static_cast<int>(title.size() + 1 + band.criterionLabel.size() + score.size());
+    const bool shift = std::max(kVerdictColumn, labelLength + 2) + static_cast<int>(verdict.size()) - 1 > kLastColumn;
     s.GotoXY(1, 2);
-    WriteIn(p, White, " New Moon Visibility ");
+    WriteIn(p, White, shift ? title.substr(1) : title);
     WriteIn(p, LightGray, "(" + band.criterionLabel);
     const int afterLabel = s.WhereX();
     s.Write(")");
     WriteSituationLines(p, 3, band.at);
 
-    if (band.showQ) {
-        s.GotoXY(afterLabel, 2);
-        WriteIn(p, LightGray, std::string(",") + band.scoreName + FixedText(band.q, 0, 3) + ")");
-    }
-    s.GotoXY(41, 2);
-    switch (band.text) {
-        case SunsetBand::Text::OwnWords: WriteIn(p, LightRed, band.verdictText); break;
-        case SunsetBand::Text::MoonNotNew: WriteIn(p, Cyan, "Moon not new"); break;
-        case SunsetBand::Text::NotVisible: WriteIn(p, Cyan, "Not visible"); break;
-        case SunsetBand::Text::NotApplicable: WriteIn(p, Cyan, "Not applicable"); break;
-    }
+    s.GotoXY(afterLabel, 2);
+    if (band.showQ) WriteIn(p, LightGray, score);
+    s.GotoXY(std::max(kVerdictColumn, s.WhereX() + 1), 2);
+    WriteIn(p, verdictColour, verdict);
     DrawSummaryKeyBar(p, true);
 }
 
