@@ -146,8 +146,7 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
                 row.note = "Moon sets before the Sun";
                 break;
             }
-            out.push_back({"dm", m.eyeMargin, ">=", static_cast<long double>(kSchaeferEyeSure), ""});
-            out.push_back({"dm aid", m.aidMargin, ">=", 0.0L, ""});
+            AddSchaeferQuantities(out, m.eyeMargin, m.aidMargin);
             break;
         }
         case kYallopPublished:
@@ -167,9 +166,7 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
             break;
         case kMabims:
         case kTurkey2016: {
-            const bool mabims = row.id == kMabims;
-            out.push_back({"Alt", f.moonAltitude, ">=", mabims ? kMabimsAltitude : kTurkeyAltitude, "d"});
-            out.push_back({"Elong", f.elongation, ">=", mabims ? kMabimsElongation : kTurkeyElongation, "d"});
+            AddAltitudeElongationQuantities(out, row.id, f.moonAltitude, f.elongation);
             break;
         }
         case kUmmAlQura:
@@ -262,6 +259,18 @@ void SetUpEvening(Program& p) {
     p.time.DeltaTHours = DeltaT(dt.year, dt.month, dt.day);
     SunRiseSet(p, 2);
     p.crescent.SituationAtSunset.moonAge = MoonAgeAt(p, p.eph.SunsetUT);
+}
+
+void AddSchaeferQuantities(std::vector<ComparedQuantity>& out, long double eyeMargin, long double aidMargin) {
+    out.push_back({"dm", eyeMargin, ">=", static_cast<long double>(kSchaeferEyeSure), ""});
+    out.push_back({"dm aid", aidMargin, ">=", 0.0L, ""});
+}
+
+void AddAltitudeElongationQuantities(std::vector<ComparedQuantity>& out, CriterionId c, long double altitude,
+                                     long double elongation) {
+    const bool mabims = c == kMabims;
+    out.push_back({"Alt", altitude, ">=", mabims ? kMabimsAltitude : kTurkeyAltitude, "d"});
+    out.push_back({"Elong", elongation, ">=", mabims ? kMabimsElongation : kTurkeyElongation, "d"});
 }
 
 std::string QuantityText(const ComparedQuantity& q) {
