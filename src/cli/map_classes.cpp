@@ -7,7 +7,8 @@
 namespace hilalix {
 namespace {
 
-// Yallop's categories (also as published) and Odeh's are named by their letters.
+// Yallop's categories (also as published), Odeh's and the classes of
+// Schaefer's model are named by their letters.
 bool Lettered(int criterion, int verdict) {
     if (verdict < 1 || verdict > 255 || criterion < 0 || criterion > 255) return false;
     return VerdictLettered(VerdictScaleOf(static_cast<std::uint8_t>(criterion)), VerdictOf(verdict));

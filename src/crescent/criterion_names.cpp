@@ -32,6 +32,8 @@ std::span<const VerdictNames> NamesOf(VerdictScale s) noexcept {
             return kYallopCategories;
         case VerdictScale::OdehZones:
             return kOdehZones;
+        case VerdictScale::SchaeferZones:
+            return kSchaeferZones;
         case VerdictScale::MonthBegins:
             return kMonthBegins;
         case VerdictScale::VisibleOrNot:

@@ -62,6 +62,11 @@ constexpr Note kOdehNotes[] = {{"Best time= sunset+(4/9)*lag", 5, 0},
                                {"B:optical aid, eye may", 40, 2},
                                {"C:optical aid only", 50, 3},
                                {"Below line C:not visible", 60, 0}};
+constexpr Note kSchaeferNotes[] = {{"Sunset to moonset", 5, 0},
+                                   {"A:seen by naked eye", 30, 1},
+                                   {"B:optical aid helps", 40, 2},
+                                   {"C:optical aid only", 50, 3},
+                                   {"Else: not visible", 60, 0}};
 constexpr Note kAltitudeElongationNotes[] = {
     {"Sunset=apparent sunset", 10, 0}, {"Alt topocentric", 20, 0}, {"Elong geocentric", 30, 0}};
 constexpr Note kUmmAlQuraNotes[] = {
@@ -143,7 +148,8 @@ constexpr std::array<CriterionInfo, 19> kTable = {{
     // Schaefer's contrast model through the evening (crescent/schaefer_model.hpp).
     {Schaefer, "Schaefer", "Schaefer 1988 [A or B]", " 13 (Schaefer 1988....[Contrast model])",
      "13. Schaefer 1988 (model)", kApparent, kTopo, true, SchaeferEveningTest, Scale::SchaeferZones,
-     Shortcut::QuickNoInputs, std::nullopt, {}, kSchaeferLimits, false, false, true, false, false, false, true},
+     Shortcut::QuickNoInputs, std::nullopt,
+     {"Criterion: SCHAEFER 1988 ", "Contrast model: best dm", 15, 55, kSchaeferNotes}, kSchaeferLimits, false, false, true, false, false, false, true},
     {YallopPublished, "Yallop/pub", "Yallop published [A or B]", " 14 (Yallop published.[Rel Alt, Width])",
      "14. Yallop as published", kApparent, kTopo, false, YallopPublishedEveningTest, Scale::YallopCategories,
      Shortcut::None, kWidthLayout("ARCV-geo"),

@@ -105,7 +105,7 @@ struct CriterionInfo {
     // Judged also for the old crescent before sunrise (crescent/morning_crescent.hpp).
     bool hasMorningForm = false;
     // A note the batch answers give with the criterion (which Yallop is which).
-    std::string_view note;
+    std::string_view note = {};
 
     bool HasTest() const noexcept { return test != nullptr; }
 };

@@ -86,10 +86,9 @@ void Judge(Program& q, const MorningCrescent& m, CriterionComparisonRow& row) {
             break;
         case CriterionId::Mabims:
         case CriterionId::Turkey2016: {
-            const bool mabims = row.id == CriterionId::Mabims;
-            row.verdict = mabims ? MabimsVerdict(m.moonAltitude, m.elongation) : Turkey2016Verdict(m.moonAltitude, m.elongation);
-            out.push_back({"Alt", m.moonAltitude, ">=", ThresholdOf(row.id, "Alt"), "d"});
-            out.push_back({"Elong", m.elongation, ">=", ThresholdOf(row.id, "Elong"), "d"});
+            row.verdict = row.id == CriterionId::Mabims ? MabimsVerdict(m.moonAltitude, m.elongation)
+                                            : Turkey2016Verdict(m.moonAltitude, m.elongation);
+            AddAltitudeElongationQuantities(out, row.id, m.moonAltitude, m.elongation);
             break;
         }
         case CriterionId::Schaefer: {
@@ -99,8 +98,7 @@ void Judge(Program& q, const MorningCrescent& m, CriterionComparisonRow& row) {
                 row.note = "Moon never up in the dark";
                 break;
             }
-            out.push_back({"dm", e.eyeMargin, ">=", ThresholdOf(row.id, "dm eye"), ""});
-            out.push_back({"dm aid", e.aidMargin, ">=", ThresholdOf(row.id, "dm aid"), ""});
+            AddSchaeferQuantities(out, e.eyeMargin, e.aidMargin);
             break;
         }
         default: break;

@@ -81,7 +81,7 @@ TEST(HistoricalSightings, YallopAgreesWithMostRecords) {
         agreeing += ok;
         char line[200];
         std::snprintf(line, sizeof line, "%04d-%02d-%02d %-48s verdict %d q %+.3f %s\n", r.year, r.month, r.day,
-                      r.where, v, static_cast<double>(static_cast<long double>(p.crescent.YallopQ)),
+                      r.where, VerdictNumber(v), static_cast<double>(static_cast<long double>(p.crescent.YallopQ)),
                       ok ? "agrees" : "DISAGREES");
         std::fputs(line, stdout);
         if (!ok) disagreements += line;
