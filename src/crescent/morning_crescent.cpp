@@ -81,7 +81,7 @@ void Judge(Program& q, const MorningCrescent& m, CriterionComparisonRow& row) {
         case kOdeh:
             row.verdict = OdehVerdict(m.topoArcv, m.topoWidth, m.topoArcl).verdict;
             out.push_back({"V", m.odehV, ">=", kOdehZoneB, ""});
-            out.push_back(Context("ARCV", m.topoArcv, "d"));
+            out.push_back({"ARCL", m.topoArcl, ">=", kOdehDanjonLimit, "d"});  // as the evening shows it
             out.push_back(Context("W", m.topoWidth, "'"));
             break;
         case kMabims:
