@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "cli/batch.hpp"
+#include "cli/visibility_record.hpp"
+#include "crescent/criteria.hpp"
+#include "state/program.hpp"
+#include "time/local_time.hpp"
 
 namespace hilalix {
 namespace {
@@ -66,6 +70,29 @@ void BM_VisibilityTable(benchmark::State& state) {
     state.counters["evenings/s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_VisibilityTable)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The records alone, without the command line and the text: one place, 30
+// evenings, one thread; "evenings/s" against the table above shows what the
+// writing costs.
+void BM_VisibilityRecords(benchmark::State& state) {
+    Program base;
+    base.settings.criterion = kYallop;
+    base.CurrentPlace.latitude = 21.4225L;
+    base.CurrentPlace.longitude = 39.8262L;
+    base.CurrentPlace.zone = 45.0L;
+    long long evenings = 0;
+    for (auto _ : state) {
+        for (int day = 1; day <= 30; ++day) {
+            Program p = base;
+            p.time.CurrentDateTime = DateTime{2024, 3, static_cast<std::int16_t>(day), 12, 0, 0};
+            ConvertEnteredTime(p);
+            benchmark::DoNotOptimize(VisibilityRecords(p, -1));
+            ++evenings;
+        }
+    }
+    state.counters["evenings/s"] = benchmark::Counter(static_cast<double>(evenings), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_VisibilityRecords)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hilalix

@@ -81,8 +81,9 @@ set(CPACK_DEBIAN_CLI_DESCRIPTION "Hilalix predicts where and when the young luna
 after new moon, and derives from that the start of the Hijri months. This
 package holds hilalix-cli, for servers and cluster nodes: the batch
 commands (JSON, CSV and text answers, visibility maps and atlases of many
-evenings) and the full-screen program in the terminal, without a window
-display, so without SDL2, X11 or Wayland libraries.")
+evenings), the local web application and the full-screen program in the
+terminal, without a window display, so without SDL2, X11 or Wayland
+libraries.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

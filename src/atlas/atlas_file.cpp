@@ -173,15 +173,19 @@ bool CreateAtlasFile(Program& p, bool* fromShipped) {
     if (fromShipped) *fromShipped = copied;
     const std::vector<std::uint8_t> bytes = AtlasFileBytes(atlas);
     const bool written = WriteOwnFileAtomically(path, bytes);
-    atlas.fileFingerprint = ContentFingerprint(bytes);
-    // Without its zone-name file the atlas still works; the next load says so.
-    if (written) WriteOwnFileAtomically(LocalPath(p, kZoneNamesFileName), ZoneNamesFileBytes(atlas, atlas.fileFingerprint));
+    if (written) {
+        atlas.fileFingerprint = ContentFingerprint(bytes);
+        // Without its zone-name file the atlas still works; the next load says so.
+        WriteOwnFileAtomically(LocalPath(p, kZoneNamesFileName), ZoneNamesFileBytes(atlas, atlas.fileFingerprint));
+    }
     // Unwritten, it is used all the same: only the saves are refused.
     atlas.filePath = path;
     atlas.savedPlaces = PlacesOf(atlas);
     Install(p, std::move(atlas));
     return written;
 }
+
+bool ShippedAtlasAvailable(const Program& p) { return ShippedAtlas(p).has_value(); }
 
 namespace {
 
@@ -203,8 +207,6 @@ std::optional<Atlas> ChangedOnDisk(const Program& p, const Atlas& ours, const st
 }
 
 }  // namespace
-
-bool ShippedAtlasAvailable(const Program& p) { return ShippedAtlas(p).has_value(); }
 
 AtlasFileOpen OpenAtlasFile(Program& p) {
     AtlasFileOpen open;

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <mutex>
 #include <new>
+#include <set>
 #include <thread>
 
 #include "cli/argument_parsers.hpp"
@@ -95,7 +96,8 @@ struct JobFile {
 struct Outcome {
     std::atomic<long long> written{0}, skipped{0}, jobsDone{0};
     std::mutex mutex;
-    std::string error;  // the first failure
+    std::string error;                      // the first failure
+    std::set<std::string> skippedPaths;     // the files that still matched
 };
 
 class AtlasRunner {
@@ -133,6 +135,8 @@ public:
         for (const JobFile& f : FilesOf(job)) {
             if (StillMatches(f)) {
                 ++outcome.skipped;
+                std::lock_guard lock(outcome.mutex);
+                outcome.skippedPaths.insert(f.path);
             } else {
                 todo.push_back(f);
             }
@@ -346,7 +350,8 @@ BatchDocument RunAtlasCommand(BatchRun& run) {
             files.push_back({{"path", f.path},
                              {"evening", DateText(jobs[j].evening.year, jobs[j].evening.month, jobs[j].evening.day)},
                              {"criterion_id", jobs[j].criterion},
-                             {"format", f.format}});
+                             {"format", f.format},
+                             {"status", outcome.skippedPaths.count(f.path) ? "skipped" : "written"}});
     d.data["files"] = std::move(files);
     return d;
 }

@@ -1,7 +1,5 @@
 // The place, date and criterion options shared by the commands.
 #include <cctype>
-#include <fstream>
-#include <optional>
 
 #include "atlas/atlas.hpp"
 #include "atlas/places_list.hpp"
@@ -9,6 +7,7 @@
 #include "cli/batch_run.hpp"
 #include "cli/iso_time.hpp"
 #include "common/code_page_437.hpp"
+#include "common/files.hpp"
 #include "common/numerics.hpp"
 #include "crescent/criterion_names.hpp"
 #include "scan/map_geometry.hpp"
@@ -51,24 +50,14 @@ Place AtlasPlace(const BatchRun& run, const std::string& option, const std::stri
     return place;
 }
 
-// At most one byte more than a places list may have, so that /dev/zero ends.
-std::optional<std::string> ReadBounded(const std::string& path, std::size_t limit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text(limit + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) return std::nullopt;
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
-}
-
 void AddPlacesFile(const BatchRun& run, std::vector<Place>& places) {
     const std::string& path = run.o.placesFile.value;
     const std::string option = "--places " + path;
     if (path.empty()) throw ArgumentError("--places: needs a file name");
-    const auto text = ReadBounded(path, kMaxPlacesListBytes);
-    if (!text) throw ArgumentError(option + ": cannot be read");
-    const PlacesListParse list = ParsePlacesList(*text);
+    // A regular file only, without blocking and never past the limit.
+    const FileRead file = ReadDataFile(path, kMaxPlacesListBytes);
+    if (!file.Ok()) throw ArgumentError(option + ": " + file.problem);
+    const PlacesListParse list = ParsePlacesList(std::string(file.bytes.begin(), file.bytes.end()));
     if (!list.ok) throw ArgumentError(option + ": " + list.error);
     for (const PlacesListEntry& e : list.places) {
         if (e.byName) {

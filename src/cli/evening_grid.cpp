@@ -1,5 +1,6 @@
 #include "cli/evening_grid.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -41,19 +42,19 @@ namespace {
 // corners, then each cell filled with its corners' verdict where they show it
 // uniform, or judged point by point. A cell never spans a change of the zone
 // meridian (clock times jump there): the columns are cut into runs of one
-// zone, and each run into cells of kCellPoints steps that share their corner
+// zone, and each run into cells of `cell` steps that share their corner
 // columns. A point belongs to the cell of which it is the first row and
 // column; a run's last column and the grid's last row to the cell before.
 class RefinedBand {
 public:
-    RefinedBand(const EveningGrid& g, long double day, CriterionGridEvaluator& evaluator)
+    RefinedBand(const EveningGrid& g, int cell, long double day, CriterionGridEvaluator& evaluator)
         : g_(g), day_(day), evaluator_(evaluator) {
         int runStart = 0;
         for (int c = 1; c <= g.columns; ++c) {
             if (c < g.columns && ZoneMeridian(g.Longitude(c)) == ZoneMeridian(g.Longitude(runStart))) continue;
             const int runEnd = c - 1;
             const std::size_t firstCorner = cornerColumns_.size();
-            for (int k = runStart; k < runEnd; k += kCellPoints) cornerColumns_.push_back(k);
+            for (int k = runStart; k < runEnd; k += cell) cornerColumns_.push_back(k);
             cornerColumns_.push_back(runEnd);
             if (cornerColumns_.size() - firstCorner == 1) {
                 cells_.push_back({firstCorner, firstCorner, runEnd});  // a run of one column
@@ -74,21 +75,75 @@ public:
         const auto& lower = last != first ? corners_[1] : corners_[0];
         const int rowEnd = lastBand ? last : std::max(first, last - 1);
         for (const Cell& cell : cells_) {
-            Verdict v = 0;
-            const bool uniform = CellIsUniform(upper[cell.left], upper[cell.right], lower[cell.left], lower[cell.right], v);
-            for (int row = first; row <= rowEnd; ++row) {
-                const long double latitude = g_.Latitude(row);
-                for (int column = cornerColumns_[cell.left]; column <= cell.lastColumn; ++column) {
-                    if (uniform && v == 0) continue;
-                    const long double longitude = g_.Longitude(column);
-                    store(row, column, uniform ? evaluator_.VerdictAndAgeKnown(day_, latitude, longitude, v)
-                                               : evaluator_.VerdictAndAgeAt(day_, latitude, longitude));
-                }
-            }
+            const int c0 = cornerColumns_[cell.left], c1 = cornerColumns_[cell.right];
+            Refine({first, last, rowEnd, c0, c1, cell.lastColumn},
+                   {&upper[cell.left], &upper[cell.right], &lower[cell.left], &lower[cell.right]}, store);
         }
     }
 
 private:
+    // A cell: its corner rows and columns, and the last row and column it owns.
+    struct Span {
+        int r0, r1, rowEnd, c0, c1, columnEnd;
+    };
+    struct Corners {
+        const CornerJudgement *a, *b, *c, *d;  // (r0, c0), (r0, c1), (r1, c0), (r1, c1)
+    };
+
+    // A cell not shown uniform is cut in halves along each side of four
+    // steps or more, down to cells of two or three steps, whose points are
+    // judged one by one: near a boundary only the cells it crosses are.
+    template <class Store>
+    void Refine(const Span& s, const Corners& k, const Store& store) {
+        Verdict v = 0;
+        if (CellIsUniform(*k.a, *k.b, *k.c, *k.d, v)) {
+            if (v == 0) return;
+            for (int row = s.r0; row <= s.rowEnd; ++row)
+                for (int column = s.c0; column <= s.columnEnd; ++column)
+                    store(row, column, evaluator_.VerdictAndAgeKnown(day_, g_.Latitude(row), g_.Longitude(column), v));
+            return;
+        }
+        const bool cutRows = s.r1 - s.r0 >= 4, cutColumns = s.c1 - s.c0 >= 4;
+        if (!cutRows && !cutColumns) {
+            for (int row = s.r0; row <= s.rowEnd; ++row)
+                for (int column = s.c0; column <= s.columnEnd; ++column)
+                    store(row, column, evaluator_.VerdictAndAgeAt(day_, g_.Latitude(row), g_.Longitude(column)));
+            return;
+        }
+        const int rm = cutRows ? (s.r0 + s.r1) / 2 : s.r1, cm = cutColumns ? (s.c0 + s.c1) / 2 : s.c1;
+        // The corners of the halves: those of the cell and the new ones.
+        CornerJudgement made[5];
+        const CornerJudgement* at[3][3] = {{k.a, nullptr, k.b}, {nullptr, nullptr, nullptr}, {k.c, nullptr, k.d}};
+        const int rows[3] = {s.r0, rm, s.r1}, columns[3] = {s.c0, cm, s.c1};
+        int used = 0;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                if (at[i][j] || (i == 1 && !cutRows) || (j == 1 && !cutColumns)) continue;
+                JudgeCorner(rows[i], columns[j], made[used]);
+                at[i][j] = &made[used++];
+            }
+        const int rowParts = cutRows ? 2 : 1, columnParts = cutColumns ? 2 : 1;
+        for (int i = 0; i < rowParts; ++i) {
+            const int top = cutRows ? i : 0, bottom = cutRows ? i + 1 : 2;
+            const int rowEnd = cutRows && i == 0 ? rm - 1 : s.rowEnd;
+            for (int j = 0; j < columnParts; ++j) {
+                const int left = cutColumns ? j : 0, right = cutColumns ? j + 1 : 2;
+                const int columnEnd = cutColumns && j == 0 ? cm - 1 : s.columnEnd;
+                Refine({rows[top], rows[bottom], rowEnd, columns[left], columns[right], columnEnd},
+                       {at[top][left], at[top][right], at[bottom][left], at[bottom][right]}, store);
+            }
+        }
+    }
+
+    void JudgeCorner(int row, int column, CornerJudgement& c) {
+        c.decisions.reserve(kDecisionRoom);
+        const long double longitude = g_.Longitude(column);
+        const QuickOutcome q = evaluator_.QuickDecisionsAt(day_, g_.Latitude(row), longitude, c.decisions);
+        c.certain = q.certain;
+        c.verdict = q.verdict;
+        c.zone = ZoneMeridian(longitude);
+    }
+
     static constexpr std::size_t kDecisionRoom = 256;
     struct Cell {
         std::size_t left, right;  // corner columns (indices into cornerColumns_)
@@ -96,15 +151,7 @@ private:
     };
 
     void JudgeCorners(int row, std::vector<CornerJudgement>& out) {
-        for (std::size_t j = 0; j < cornerColumns_.size(); ++j) {
-            CornerJudgement& c = out[j];
-            c.decisions.reserve(kDecisionRoom);
-            const long double longitude = g_.Longitude(cornerColumns_[j]);
-            const QuickOutcome q = evaluator_.QuickDecisionsAt(day_, g_.Latitude(row), longitude, c.decisions);
-            c.certain = q.certain;
-            c.verdict = q.verdict;
-            c.zone = ZoneMeridian(longitude);
-        }
+        for (std::size_t j = 0; j < cornerColumns_.size(); ++j) JudgeCorner(row, cornerColumns_[j], out[j]);
     }
 
     const EveningGrid& g_;
@@ -130,7 +177,11 @@ EveningGrid ComputeEveningGrid(const Program& prepared, const EveningGridRequest
 
     // The work is handed out in bands of rows: one row each when every
     // point is judged, a row of cells each when the grid is refined.
-    const int band = request.everyPoint ? 1 : kCellPoints;
+    // Cells of kCellPoints steps, smaller where the grid has too few rows
+    // of them to keep every worker busy (the map is the same either way).
+    const int workers = ScanThreadCount(threads);
+    const int cell = std::clamp((g.rows - 1) / std::max(1, 3 * workers), 4, kCellPoints);
+    const int band = request.everyPoint ? 1 : cell;
     const int bands = request.everyPoint ? g.rows : std::max(1, (g.rows - 1 + band - 1) / band);
     std::atomic<int> nextRow{0}, doneRows{0}, running{0};
     auto store = [&](int row, int column, const GridPointResult& r) {
@@ -139,7 +190,7 @@ EveningGrid ComputeEveningGrid(const Program& prepared, const EveningGridRequest
         g.ageHours[g.Index(row, column)] = static_cast<float>(r.ageDays * 24.0L);
     };
     auto rows = [&](CriterionGridEvaluator& evaluator) {
-        RefinedBand refined(g, request.dayNumber, evaluator);
+        RefinedBand refined(g, cell, request.dayNumber, evaluator);
         for (int b = nextRow++; b < bands; b = nextRow++) {
             if (request.everyPoint) {
                 const long double latitude = g.Latitude(b);
@@ -164,7 +215,7 @@ EveningGrid ComputeEveningGrid(const Program& prepared, const EveningGridRequest
         }
         --running;
     };
-    const int wanted = std::max(1, std::min(ScanThreadCount(threads), bands));
+    const int wanted = std::max(1, std::min(workers, bands));
     running = wanted;
     WorkerThreads pool(wanted, work, prepared.run.startThread);
     running -= wanted - pool.Started();

@@ -1,9 +1,11 @@
-// The refinement of a full-evening map: the grid is cut into cells of
+// The refinement of a full-evening map: the grid is cut into cells of up to
 // kCellPoints x kCellPoints steps; the quick judgement is made at the cells'
 // corners with every decision it takes on the way, and a cell whose corners
-// show it uniform is filled with their verdict, while every other cell has
-// each of its points judged. So the work grows with the zones' boundaries
-// rather than with the map's area.
+// show it uniform is filled with their verdict, while every other cell is cut
+// in halves, and those again, down to cells of two or three steps whose
+// points are judged one by one. So the work grows with the zones' boundaries
+// rather than with the map's area (the Moon's age is still computed at every
+// visible point, as the map shows it).
 //
 // A cell is uniform when at its four corners the quick judgement is certain,
 // gives the same verdict in the same zone of clock time, and takes the same
@@ -24,7 +26,7 @@
 
 namespace hilalix {
 
-inline constexpr int kCellPoints = 8;
+inline constexpr int kCellPoints = 16;
 inline constexpr double kRefinementSafety = 2.0;
 
 struct CornerJudgement {

@@ -6,6 +6,8 @@
 #include "cli/argument_parsers.hpp"
 #include "crescent/criterion_names.hpp"
 #include "cli/batch_run.hpp"
+#include "cli/calendar_records.hpp"
+#include "cli/progress_bar.hpp"
 #include "cli/record_tasks.hpp"
 #include "crescent/criteria.hpp"
 #include "hijri/hijri_calendar.hpp"
@@ -30,10 +32,12 @@ Json StartJson(const CalendarMonthStart& s) {
     return j;
 }
 
-// The months of one place (or of the three zones), page after page as the
-// screen's [M]ore key turns them: `months` of them, or up to the month in
-// which `last` (a day number) falls when it is not 0.
-std::vector<Json> HijriRows(Program& p, bool zones, const DateTime& from, int months, long double last) {
+long double FirstDay(const DateTime& d) { return DayNumberFromDate(d.year, d.month, d.day); }
+
+}  // namespace
+
+std::vector<Json> HijriRows(Program& p, bool zones, const DateTime& from, int months, long double last,
+                            const std::function<void(int)>& pageDone) {
     std::vector<Json> rows;
     const Json place = zones ? Json(nullptr) : PlaceJson(p);
     auto wanted = [&](long double firstDay) { return last == 0 ? static_cast<int>(rows.size()) < months : rows.empty() || firstDay <= last + 1.0L; };
@@ -67,11 +71,11 @@ std::vector<Json> HijriRows(Program& p, bool zones, const DateTime& from, int mo
             start = page.nextStart;
         }
         if (rows.size() == before) break;  // a page without months: nothing further to find
+        if (pageDone) pageDone(static_cast<int>(rows.size()));
     }
     return rows;
 }
 
-}  // namespace
 
 BatchDocument RunHijriCommand(BatchRun& run) {
     Program& p = run.p;
@@ -115,6 +119,18 @@ BatchDocument RunHijriCommand(BatchRun& run) {
     const int threads = p.run.threads;
     std::ostream* progress = run.progress;
     d.records = [base, places, zones, from, months, last, threads, progress](RecordSink& sink) {
+        if (places.size() == 1) {
+            // One place: the bar follows its months, page after page.
+            ProgressBar bar(progress, "hijri");
+            const long long expected = last == 0 ? months : static_cast<long long>((last - FirstDay(from)) / 29.53L) + 1;
+            Program q = base;
+            if (!zones) q.CurrentPlace = places.front();
+            const std::vector<Json> rows = HijriRows(q, zones, from, months, last, [&](int n) { bar.Update(n, expected); });
+            bar.Update(expected, expected);
+            bar.Finish();
+            for (const Json& r : rows) sink.Write(r);
+            return;
+        }
         WriteRecordsInOrder(sink, static_cast<long long>(places.size()), threads, progress, "hijri", [&](long long i) {
             Program q = base;
             if (!zones) q.CurrentPlace = places[static_cast<std::size_t>(i)];

@@ -7,10 +7,13 @@
 namespace hilalix {
 namespace {
 
-// Yallop's categories (also as published) and Odeh's are named by their letters.
+// Yallop's categories (also as published), Odeh's and the classes of
+// Schaefer's model are named by their letters.
 bool Lettered(int criterion, int verdict) {
     if (verdict < 1) return false;
-    return criterion == kOdeh ? verdict <= 3 : (criterion == kYallop || criterion == kYallopPublished) && verdict <= 4;
+    return criterion == kOdeh || criterion == kSchaefer
+               ? verdict <= 3
+               : (criterion == kYallop || criterion == kYallopPublished) && verdict <= 4;
 }
 
 }  // namespace

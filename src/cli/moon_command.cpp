@@ -4,6 +4,7 @@
 #include "cli/batch_run.hpp"
 #include "cli/summary_json.hpp"
 #include "crescent/criteria.hpp"
+#include "cli/calendar_records.hpp"
 #include "cli/record_tasks.hpp"
 #include "lunar/close_up_page.hpp"
 #include "magnetic/magnetic_model.hpp"
@@ -38,7 +39,6 @@ void EnterInstant(BatchRun& run, const DateTime& instant) {
     ConvertEnteredTime(p);
 }
 
-// One record of `moon`: the place, the instant and every page of the summary.
 Json MoonRecord(Program& p) {
     Json physical = LibrationJson(p);
     const SummaryPage page = RecomputeSummary(p);

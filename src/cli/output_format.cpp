@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "cli/visible_text.hpp"
-
 namespace hilalix {
 namespace {
 

@@ -1,12 +1,14 @@
 #include "cli/progress_bar.hpp"
 
+#include <algorithm>
 #include <ostream>
 
 namespace hilalix {
 
 void ProgressBar::Update(long long done, long long total) {
     if (!out_ || total <= 0) return;
-    const int percent = static_cast<int>(done * 100 / total);
+    // An estimated total can be passed: the bar stops at its ends.
+    const int percent = static_cast<int>(std::clamp(done, 0LL, total) * 100 / total);
     if (percent == shownPercent_) return;
     shownPercent_ = percent;
     constexpr int kWidth = 40;

@@ -41,7 +41,8 @@ public:
     virtual void Finish() = 0;
 };
 
-// A value as one cell: a string as it is, null as nothing, an array of
+// A value as one cell: a string with its control characters made visible
+// (VisibleText: every text and CSV cell goes through here), null as nothing, an array of
 // scalars as its values with blanks between, numbers and booleans as JSON writes them.
 std::string CellText(const Json& v);
 // A CSV field, quoted when it holds a comma, a quote or a line break.

@@ -31,6 +31,23 @@ Json QuantitiesJson(const CriterionComparisonRow& row) {
     return list;
 }
 
+// An instant (hours UT from 0 h of the date) in UT and on the place's clocks; null where unknown.
+Json UtAt(const EveningClock& at, bool has, long double hours) {
+    return has ? Json(IsoUt(at.midnight + hours / 24.0L)) : Json(nullptr);
+}
+Json LocalAt(const EveningClock& at, bool has, long double hours) {
+    return has ? Json(at.clock.Local(at.midnight + hours / 24.0L)) : Json(nullptr);
+}
+
+// What the side-by-side screen shows of a row: its comparisons and why it stopped early.
+void AddComparisons(Json& j, const CriterionComparisonRow& row) {
+    std::string shown;
+    for (const ComparedQuantity& q : row.quantities) shown += (shown.empty() ? "" : "  ") + QuantityText(q);
+    j["compared"] = shown;
+    j["quantities"] = QuantitiesJson(row);
+    j["note"] = row.note.empty() ? Json(nullptr) : Json(row.note);
+}
+
 // The calendar rules as their users apply them: Umm al-Qura at Makkah
 // (whatever the place's sunset), the Istanbul 2016 rule for the whole Earth
 // unless p.hijri.turkeyAtPlace; the place's own test stays beside it.
@@ -82,10 +99,8 @@ Json VerdictJson(const VerdictFacts& f, const EveningClock& at) {
     const bool sets = sunset && f.moonSets;
     const CriterionQuantities& q = f.tested;
     const CriterionInputs& in = f.inputs;
-    auto ut = [&](bool has, long double hours) { return has ? Json(IsoUt(at.midnight + hours / 24.0L)) : Json(nullptr); };
-    auto local = [&](bool has, long double hours) {
-        return has ? Json(at.clock.Local(at.midnight + hours / 24.0L)) : Json(nullptr);
-    };
+    auto ut = [&](bool has, long double hours) { return UtAt(at, has, hours); };
+    auto local = [&](bool has, long double hours) { return LocalAt(at, has, hours); };
     auto value = [&](long double v) { return sunset ? Json(Rounded(v)) : Json(nullptr); };
     Json j;
     j["criterion_id"] = f.criterionId;
@@ -147,11 +162,7 @@ std::vector<Json> VisibilityRecords(const Program& p, int which) {
         j["place"] = place;
         j.update(VerdictJson(FactsOfRow(row), at));
         ApplyCalendarRule(evening, row, j);
-        std::string shown;  // as the side-by-side screen writes the comparisons
-        for (const ComparedQuantity& q : row.quantities) shown += (shown.empty() ? "" : "  ") + QuantityText(q);
-        j["compared"] = shown;
-        j["quantities"] = QuantitiesJson(row);
-        j["note"] = row.note.empty() ? Json(nullptr) : Json(row.note);
+        AddComparisons(j, row);
         records.push_back(std::move(j));
     }
     return records;
@@ -162,10 +173,8 @@ std::vector<Json> MorningRecords(const Program& p, int which) {
     SetUpEvening(morning);  // the date set up as the summary sets it
     const MorningCrescent m = CompareMorningCriteria(morning);
     const EveningClock at{PlaceClockOf(morning), morning.time.MidnightDayNumber};
-    auto ut = [&](bool has, long double hours) { return has ? Json(IsoUt(at.midnight + hours / 24.0L)) : Json(nullptr); };
-    auto local = [&](bool has, long double hours) {
-        return has ? Json(at.clock.Local(at.midnight + hours / 24.0L)) : Json(nullptr);
-    };
+    auto ut = [&](bool has, long double hours) { return UtAt(at, has, hours); };
+    auto local = [&](bool has, long double hours) { return LocalAt(at, has, hours); };
     const DateTime& date = morning.time.CurrentDateTime;
     const Json place = PlaceJson(morning);
     std::vector<Json> records;
@@ -188,11 +197,7 @@ std::vector<Json> MorningRecords(const Program& p, int which) {
         j["lag_min"] = Optional(m.moonrise, m.lagMinutes);
         j["best_time_ut"] = ut(m.moonrise, m.bestTimeUt);
         j["best_time_local"] = local(m.moonrise, m.bestTimeUt);
-        std::string shown;
-        for (const ComparedQuantity& q : row.quantities) shown += (shown.empty() ? "" : "  ") + QuantityText(q);
-        j["compared"] = shown;
-        j["quantities"] = QuantitiesJson(row);
-        j["note"] = row.note.empty() ? Json(nullptr) : Json(row.note);
+        AddComparisons(j, row);
         records.push_back(std::move(j));
     }
     return records;

@@ -29,21 +29,40 @@ std::optional<long double> LagMinutes(Program q) {
     return EveningMoonsetLag(q) * 60.0L;
 }
 
+// The Moon's set after one sunset of one place, as FillEvening found it:
+// the criteria share two or three sunsets, and the search is the dear part.
+struct EveningAtSunset {
+    long double sunsetUt = 0, latitude = 0, longitude = 0;
+    bool sets = false;
+    long double lagMinutes = 0;
+};
+
 // The evening at the sunset the test was made at: age, lag and best time,
 // also for the criteria whose test does not ask for them. Runs on q, which
 // the comparison throws away after the row.
-void FillEvening(Program& q, CriterionComparisonRow& row) {
+void FillEvening(Program& q, CriterionComparisonRow& row, std::vector<EveningAtSunset>& known) {
     row.sunsetUt = q.crescent.lastTest.sunsetUt;
     row.ageDays = MoonAgeAt(q, row.sunsetUt);
-    q.eph.SunsetUT = row.sunsetUt;
-    q.eph.SunsetLocal = q.crescent.lastTest.sunsetLocal;
-    MoonRiseSet(q, 0);
-    if (q.eph.MoonRiseSetStatus != RiseSet::kRisesAndSets) return;
-    const long double lag = EveningMoonsetLag(q) * 60.0L;
-    row.moonSets = lag > 0.0L;
+    const long double latitude = q.CurrentPlace.latitude, longitude = q.CurrentPlace.longitude;
+    auto found = std::find_if(known.begin(), known.end(), [&](const EveningAtSunset& e) {
+        return e.sunsetUt == row.sunsetUt && e.latitude == latitude && e.longitude == longitude;
+    });
+    if (found == known.end()) {
+        EveningAtSunset e{row.sunsetUt, latitude, longitude, false, 0};
+        q.eph.SunsetUT = row.sunsetUt;
+        q.eph.SunsetLocal = q.crescent.lastTest.sunsetLocal;
+        MoonRiseSet(q, 0);
+        if (q.eph.MoonRiseSetStatus == RiseSet::kRisesAndSets) {
+            e.lagMinutes = EveningMoonsetLag(q) * 60.0L;
+            e.sets = e.lagMinutes > 0.0L;
+        }
+        known.push_back(e);
+        found = known.end() - 1;
+    }
+    row.moonSets = found->sets;
     if (!row.moonSets) return;
-    row.lagMinutes = lag;
-    row.bestTimeUt = row.sunsetUt + 4.0L / 9.0L * lag / 60.0L;
+    row.lagMinutes = found->lagMinutes;
+    row.bestTimeUt = row.sunsetUt + 4.0L / 9.0L * row.lagMinutes / 60.0L;
 }
 
 ComparedQuantity Context(const char* name, long double value, const char* unit) { return {name, value, "", 0, unit}; }
@@ -127,8 +146,7 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
                 row.note = "Moon sets before the Sun";
                 break;
             }
-            out.push_back({"dm", m.eyeMargin, ">=", static_cast<long double>(kSchaeferEyeSure), ""});
-            out.push_back({"dm aid", m.aidMargin, ">=", 0.0L, ""});
+            AddSchaeferQuantities(out, m.eyeMargin, m.aidMargin);
             break;
         }
         case kYallopPublished:
@@ -148,9 +166,7 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
             break;
         case kMabims:
         case kTurkey2016: {
-            const bool mabims = row.id == kMabims;
-            out.push_back({"Alt", f.moonAltitude, ">=", mabims ? kMabimsAltitude : kTurkeyAltitude, "d"});
-            out.push_back({"Elong", f.elongation, ">=", mabims ? kMabimsElongation : kTurkeyElongation, "d"});
+            AddAltitudeElongationQuantities(out, row.id, f.moonAltitude, f.elongation);
             break;
         }
         case kUmmAlQura:
@@ -187,6 +203,7 @@ std::string VerdictShortText(CriterionId c, Verdict v) {
 
 EveningComparison CompareCriteria(const Program& p) {
     EveningComparison out;
+    std::vector<EveningAtSunset> evenings;
     for (int id = 0; id <= kLastCriterion; ++id) {
         const auto c = static_cast<CriterionId>(id);
         CriterionComparisonRow row;
@@ -224,7 +241,7 @@ EveningComparison CompareCriteria(const Program& p) {
                                                     : p.crescent.SituationAtSunset.moonAge;
             row.sunset = DescribeSunsetVerdict(q, page, row.verdict, age);
             FillQuantities(q, row);
-            FillEvening(q, row);
+            FillEvening(q, row, evenings);
         }
         out.rows.push_back(std::move(row));
     }
@@ -242,6 +259,18 @@ void SetUpEvening(Program& p) {
     p.time.DeltaTHours = DeltaT(dt.year, dt.month, dt.day);
     SunRiseSet(p, 2);
     p.crescent.SituationAtSunset.moonAge = MoonAgeAt(p, p.eph.SunsetUT);
+}
+
+void AddSchaeferQuantities(std::vector<ComparedQuantity>& out, long double eyeMargin, long double aidMargin) {
+    out.push_back({"dm", eyeMargin, ">=", static_cast<long double>(kSchaeferEyeSure), ""});
+    out.push_back({"dm aid", aidMargin, ">=", 0.0L, ""});
+}
+
+void AddAltitudeElongationQuantities(std::vector<ComparedQuantity>& out, CriterionId c, long double altitude,
+                                     long double elongation) {
+    const bool mabims = c == kMabims;
+    out.push_back({"Alt", altitude, ">=", mabims ? kMabimsAltitude : kTurkeyAltitude, "d"});
+    out.push_back({"Elong", elongation, ">=", mabims ? kMabimsElongation : kTurkeyElongation, "d"});
 }
 
 std::string QuantityText(const ComparedQuantity& q) {

@@ -67,6 +67,12 @@ EveningComparison CompareCriteria(const Program& p);
 // reads. CompareCriteria then needs nothing else.
 void SetUpEvening(Program& p);
 
+// The comparisons of Schaefer's model (the two margins) and of the altitude
+// and elongation rules (MABIMS, Turkey 2016), shared by evening and morning.
+void AddSchaeferQuantities(std::vector<ComparedQuantity>& out, long double eyeMargin, long double aidMargin);
+void AddAltitudeElongationQuantities(std::vector<ComparedQuantity>& out, CriterionId c, long double altitude,
+                                     long double elongation);
+
 // "Alt 7.12d > 9.50d"-style text of one comparison.
 std::string QuantityText(const ComparedQuantity& q);
 

@@ -86,10 +86,9 @@ void Judge(Program& q, const MorningCrescent& m, CriterionComparisonRow& row) {
             break;
         case kMabims:
         case kTurkey2016: {
-            const bool mabims = row.id == kMabims;
-            row.verdict = mabims ? MabimsVerdict(m.moonAltitude, m.elongation) : Turkey2016Verdict(m.moonAltitude, m.elongation);
-            out.push_back({"Alt", m.moonAltitude, ">=", mabims ? kMabimsAltitude : kTurkeyAltitude, "d"});
-            out.push_back({"Elong", m.elongation, ">=", mabims ? kMabimsElongation : kTurkeyElongation, "d"});
+            row.verdict = row.id == kMabims ? MabimsVerdict(m.moonAltitude, m.elongation)
+                                            : Turkey2016Verdict(m.moonAltitude, m.elongation);
+            AddAltitudeElongationQuantities(out, row.id, m.moonAltitude, m.elongation);
             break;
         }
         case kSchaefer: {
@@ -99,8 +98,7 @@ void Judge(Program& q, const MorningCrescent& m, CriterionComparisonRow& row) {
                 row.note = "Moon never up in the dark";
                 break;
             }
-            out.push_back({"dm", e.eyeMargin, ">=", static_cast<long double>(kSchaeferEyeSure), ""});
-            out.push_back({"dm aid", e.aidMargin, ">=", 0.0L, ""});
+            AddSchaeferQuantities(out, e.eyeMargin, e.aidMargin);
             break;
         }
         default: break;

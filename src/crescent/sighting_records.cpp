@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
+#include <sstream>
 
+#include "common/files.hpp"
 #include "time/calendar.hpp"
 
 namespace hilalix {
@@ -135,12 +136,15 @@ SightingRecordsRead ReadSightingRecords(std::istream& in) {
 }
 
 SightingRecordsRead ReadSightingRecordsFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    // A regular file only, opened without blocking and read up to a bound
+    // far above 100000 records: a directory, a FIFO or /dev/zero is refused.
+    const FileRead file = ReadDataFile(path, kLargestDataFile);
+    if (!file.Ok()) {
         SightingRecordsRead r;
-        r.message = "cannot open " + path;
+        r.message = file.status == FileReadStatus::Missing ? "cannot open " + path : FileReadMessage(path, file);
         return r;
     }
+    std::istringstream in(std::string(file.bytes.begin(), file.bytes.end()));
     SightingRecordsRead r = ReadSightingRecords(in);
     if (!r.ok) r.message = path + ", " + r.message;
     return r;

@@ -1,8 +1,8 @@
 #include "hijri/month_overrides.hpp"
 
-#include <fstream>
 #include <iterator>
 
+#include "common/files.hpp"
 #include "time/calendar.hpp"
 
 namespace hilalix {
@@ -95,22 +95,18 @@ MonthOverridesRead ReadMonthOverrides(std::string_view text, const std::string& 
 
 MonthOverridesRead ReadMonthOverridesFile(const std::string& path) {
     MonthOverridesRead out;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        out.error = path + ": cannot be read";
-        return out;
-    }
-    std::string text(kMaxOverridesFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad() || (in.fail() && !in.eof())) {  // a directory, an I/O error
-        out.error = path + ": cannot be read";
-        return out;
-    }
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxOverridesFileBytes) {
+    // A regular file only, opened without blocking (a FIFO never hangs the
+    // command), and never read past the limit (/dev/zero behind a link ends).
+    const FileRead file = ReadDataFile(path, kMaxOverridesFileBytes);
+    if (file.status == FileReadStatus::TooLarge) {
         out.error = path + ": longer than " + std::to_string(kMaxOverridesFileBytes >> 20) + " MB";
         return out;
     }
+    if (!file.Ok()) {
+        out.error = path + ": cannot be read" + (file.status == FileReadStatus::NotAFile ? ": " + file.problem : "");
+        return out;
+    }
+    const std::string text(file.bytes.begin(), file.bytes.end());
     if (text.find('\0') != std::string::npos) {
         out.error = path + ": not a text file";
         return out;

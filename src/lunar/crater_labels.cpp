@@ -11,9 +11,13 @@ std::string CraterLabelName(std::string_view name) {
 }
 
 std::vector<std::size_t> SelectCraterLabels(const std::vector<Crater>& craters) {
+    return SelectCraterLabels(craters, std::vector<bool>(craters.size(), true));
+}
+
+std::vector<std::size_t> SelectCraterLabels(const std::vector<Crater>& craters, const std::vector<bool>& facing) {
     std::vector<std::size_t> chosen;
     for (std::size_t i = 0; i < craters.size(); ++i) {
-        if (CraterWantsLabel(craters[i].diameter)) chosen.push_back(i);
+        if (i < facing.size() && facing[i] && CraterWantsLabel(craters[i].diameter)) chosen.push_back(i);
     }
     // The table holds 21 names. Keeping the largest names the features a
     // reader looks for first; a stable sort lets the earlier crater win a tie.

@@ -24,5 +24,8 @@ std::string CraterLabelName(std::string_view name);
 // The indices (in file order) of the craters that get a label: those over
 // 200 km; of more than 21, the 21 largest, an earlier crater winning a tie.
 std::vector<std::size_t> SelectCraterLabels(const std::vector<Crater>& craters);
+// The same among the craters marked in `facing` (one flag a crater): those
+// whose centre the libration has turned to the Earth.
+std::vector<std::size_t> SelectCraterLabels(const std::vector<Crater>& craters, const std::vector<bool>& facing);
 
 }  // namespace hilalix

@@ -1,6 +1,7 @@
 #include "lunar/crater_overlay.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/numerics.hpp"
 #include "state/program.hpp"
@@ -11,7 +12,13 @@ CraterOverlay ComputeCraterOverlay(const std::vector<Crater>& craters, int cx, i
                                    long double l, long double rot, bool withNames) {
     constexpr long double kDeg = kPi / 180.0L;
     CraterOverlay overlay;
-    const std::vector<std::size_t> named = withNames ? SelectCraterLabels(craters) : std::vector<std::size_t>{};
+    // Only a crater whose centre faces the Earth gets a name: one behind the
+    // limb (Lorentz, Harkhebi, at 97-99 degrees) only when the libration
+    // brings it round, and then at the limb.
+    std::vector<bool> facing(craters.size());
+    for (std::size_t i = 0; i < craters.size(); ++i)
+        facing[i] = std::cos(craters[i].latitude * kDeg - b) * std::cos(craters[i].longitude * kDeg - l) > 0.0L;
+    const std::vector<std::size_t> named = withNames ? SelectCraterLabels(craters, facing) : std::vector<std::size_t>{};
     std::size_t nextNamed = 0;
     for (std::size_t i = 0; i < craters.size(); ++i) {
         const Crater& c = craters[i];

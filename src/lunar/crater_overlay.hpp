@@ -21,8 +21,9 @@ struct CraterOverlay {
 
 // The outlines for a disc of radius R at (cx, cy), the Moon turned by the
 // total librations b and l and the picture by rot (radians); with withNames
-// also the labels of SelectCraterLabels whose outline was not abandoned, in
-// file order, at the crater centres.
+// also the labels of SelectCraterLabels among the craters whose centre faces
+// the Earth (cos of the turned latitude times cos of the turned longitude
+// above 0), whose outline was not abandoned, in file order, at the centres.
 CraterOverlay ComputeCraterOverlay(const std::vector<Crater>& craters, int cx, int cy, int R, long double b,
                                    long double l, long double rot, bool withNames);
 

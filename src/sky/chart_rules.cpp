@@ -22,6 +22,27 @@ std::string BrightStarLabel(std::string_view name, std::uint8_t labelLength) {
     return std::string(name);
 }
 
+std::vector<std::string> BrightStarLabels(const std::vector<std::string_view>& names, std::uint8_t labelLength) {
+    std::vector<std::string> labels;
+    labels.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string label = BrightStarLabel(names[i], labelLength);
+        if (labelLength >= 2) {
+            const auto sharedBySomeOther = [&](std::size_t length) {
+                for (std::size_t j = 0; j < names.size(); ++j)
+                    if (j != i && names[j] != names[i] && names[j].substr(0, length) == names[i].substr(0, length))
+                        return true;
+                return false;
+            };
+            std::size_t length = label.size();
+            while (length < names[i].size() && sharedBySomeOther(length)) ++length;
+            label = std::string(names[i].substr(0, length));
+        }
+        labels.push_back(std::move(label));
+    }
+    return labels;
+}
+
 char ViewDirectionOfAzimuth(long double a) noexcept {
     if (45.0L < a && a <= 135.0L) return 'E';
     if (135.0L < a && a <= 225.0L) return 'S';

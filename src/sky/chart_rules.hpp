@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sky/chart_projection.hpp"
 #include "sky/star_catalogue.hpp"
@@ -28,6 +29,12 @@ bool FigurePointOnEquatorialChart(long double decDegrees) noexcept;
 // labelLength characters when labelLength >= 2, the whole name when it is 1,
 // none ("") when it is 0.
 std::string BrightStarLabel(std::string_view name, std::uint8_t labelLength);
+
+// The labels of a whole list of stars, each as BrightStarLabel gives it but
+// longer where a shorter one would stand for two names ("Pola" and "Poll",
+// not "Pol" twice): one character more until no other name of the list
+// begins with it, at most the whole name.
+std::vector<std::string> BrightStarLabels(const std::vector<std::string_view>& names, std::uint8_t labelLength);
 
 // The quarter that holds an azimuth (degrees): 'E' for 45 < A <= 135, 'S'
 // for 135 < A <= 225, 'W' for 225 < A <= 315, otherwise 'N'.

@@ -35,7 +35,8 @@ TEST(CommandLineProgram, SameAnswersAndFilesAsTheFullProgram) {
     }
     EXPECT_EQ(Output("diff -r full cli && echo same"), "same\n");
     EXPECT_NE(Output("cat cli/m.json").find("\"visible_points\": 243"), std::string::npos);
-    EXPECT_NE(Output("'" HILALIX_CLI_BINARY "' --help").find("atlas"), std::string::npos);
+    const std::string help = Output("'" HILALIX_CLI_BINARY "' --help");
+    for (const char* command : {"atlas", "map", "serve"}) EXPECT_NE(help.find(std::string("  ") + command + " "), std::string::npos) << command;
     // The terminal front end is there, the window display is not.
     EXPECT_NE(Output("'" HILALIX_CLI_BINARY "' --ui window 2>&1").find("no window display"), std::string::npos);
 }

@@ -172,6 +172,11 @@ TEST(AtlasCommand, ResumingSkipsWhatStillMatches) {
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.json["written"], 3);
     EXPECT_EQ(again.json["skipped"], 33);
+    std::set<std::string> written;
+    for (const Json& f : again.json["files"])
+        if (f["status"] == "written") written.insert(f["path"].get<std::string>());
+    EXPECT_EQ(written, (std::set<std::string>{"2024-03-10/12-yallop.geojson", "2024-04-09/15-odeh.png",
+                                              "2024-04-08/00-babylonian.svg"}));
     EXPECT_EQ(Tree("a"), before);
 
     // Other options: other content, nothing skipped.

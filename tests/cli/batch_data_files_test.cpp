@@ -37,6 +37,12 @@ TEST(BatchDataFiles, WhatIsNotADataFileIsRefusedNamingTheArgument) {
         {{"--atlas", "pipe"}, "--atlas pipe is not a regular file"},
         {{"--settings", "big"}, "--settings big is larger than 4096 bytes"},
         {{"--atlas", "big"}, "--atlas big is larger than 49049 bytes"},
+        {{"--records", "folder"}, "--records folder is a directory"},
+        {{"--records", "pipe"}, "--records pipe is not a regular file"},
+        {{"--records", "zero-link"}, "--records zero-link is not a regular file"},
+        {{"--places", "pipe"}, "--places pipe: is not a regular file"},
+        {{"--places", "folder"}, "--places folder: is a directory"},
+        {{"--overrides", "pipe"}, "pipe: cannot be read: is not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -46,11 +52,16 @@ TEST(BatchDataFiles, WhatIsNotADataFileIsRefusedNamingTheArgument) {
         ASSERT_EQ(::mkfifo("pipe", 0600), 0);
         WriteZeros("big", kAtlasFileLimit + 1);
         std::vector<std::string> args{"eclipses", "--year", "2024"};
+        if (c.args[0] == "--records") args = {"score"};
+        if (c.args[0] == "--places") args = {"visibility", "--date", "2024-03-10"};
+        if (c.args[0] == "--overrides") args = {"calendar", "--year-ah", "1446", "--ics", "x.ics"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const BatchAnswer a = RunCli(args);
         EXPECT_EQ(a.status, 2);
         EXPECT_EQ(a.out, "");
-        EXPECT_EQ(a.err, std::string("hilalix eclipses: ") + c.message + "\n");
+        EXPECT_NE(a.err.find(c.message), std::string::npos) << a.err;
+        EXPECT_EQ(a.err.rfind("hilalix " + args[0] + ": ", 0), 0u) << a.err;
+        EXPECT_EQ(a.err.find('\n'), a.err.size() - 1) << a.err;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -38,7 +39,9 @@ const std::vector<std::string> kValues = {
     "nan:1", "-90:90", ":", "a:b", "/nonexistent/dir/file", "/dev/null", "out.svg", "out.geojson",
     "%s%s%n", std::string(300, 'A'), "\xff\xfe\x80", "caf\xc3\xa9", "--place", "-1e-9", "1/1", "2/3", "3/3",
     "0/3", "4/3", "1/0", "a/b", "/", "-1/2", "geojson,png", "svg,kml,html", "geojson,bogus", ",", "yallop,0", "0,all,18",
-    "13,12", "atlas-out", "places.txt", "bad-places.txt", "19:00", "24:00", "25:00", "19:00:60", "7:00"};
+    "13,12", "atlas-out", "places.txt", "bad-places.txt", "19:00", "24:00", "25:00", "19:00:60", "7:00",
+    // Files that are not what they seem, for --settings, --atlas, --records and --places.
+    "/dev/zero", "/proc/self/mem", "folder", "zero-link"};
 
 // An atlas over at most a month of evenings on a coarse grid: its dates and
 // resolution are drawn from these instead.
@@ -91,6 +94,8 @@ TEST(BatchHostileArguments, AlwaysAnAnswerOrOneLineAndStatusTwo) {
         std::ofstream("places.txt") << "Makkah\n-33.9,18.4,2\n";
         std::ofstream("bad-places.txt") << "Makkah\n91,400\n\xff\n";
     }
+    std::filesystem::create_directory("folder");
+    std::filesystem::create_symlink("/dev/zero", "zero-link");
     int answered = 0;
     for (unsigned seed : {1u, 2u, 3u}) {
         std::mt19937 random(seed);

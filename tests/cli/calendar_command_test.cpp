@@ -212,7 +212,7 @@ TEST(CalendarCommand, BadInputIsOneLineAndNothingWritten) {
         {{"--override", "1446-09=2025-03-01", "--override", "1446-09=2025-03-02"}, "two first days"},
         {{"--overrides", "bad.txt"}, "bad.txt line 2: no such Hijri month"},
         {{"--overrides", "missing.txt"}, "cannot be read"},
-        {{"--overrides", "/dev/zero"}, "longer than"},
+        {{"--overrides", "/dev/zero"}, "cannot be read: is not a regular file"},
         {{"--basis", "lunar"}, "expected predicted, umm-al-qura"},
         {{"--adjust", "7"}, "-3 to 3"},
         {{"--from", "2025-01-01"}, "needs --to"},

@@ -134,3 +134,24 @@ TEST(PhasesCommand, EventsFallInTheRangeByUniversalTime) {
 
 }  // namespace
 }  // namespace hilalix::test
+
+namespace hilalix::test {
+namespace {
+
+TEST(HijriCommand, ProgressBarForOnePlaceAndForManyOnATerminal) {
+    ScratchDirectory dir;
+    const BatchAnswer one = RunCli({"hijri", "--place", "makkah", "--from", "2024-01-01", "--months", "24"}, true);
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.err.rfind("\rhijri [", 0), 0u) << one.err;
+    EXPECT_NE(one.err.find("] 100%\n"), std::string::npos) << one.err;
+    const BatchAnswer quiet = RunCli({"hijri", "--place", "makkah", "--from", "2024-01-01", "--months", "24"});
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(one.out, quiet.out);
+    const BatchAnswer range = RunCli({"hijri", "--place", "makkah", "--from", "2024-01-01", "--to", "2025-12-31"}, true);
+    ASSERT_EQ(range.status, 0) << range.err;
+    EXPECT_NE(range.err.find("] 100%\n"), std::string::npos) << range.err;
+    EXPECT_EQ(range.json["records"].size(), 26u);  // Jumada II 1445 to Rajab 1447
+}
+
+}  // namespace
+}  // namespace hilalix::test

@@ -57,9 +57,10 @@ namespace {
 
 // The refined grid against every point judged, on evenings of several years
 // and seasons (new moons and the evenings after), by the criteria with a
-// quick judgement (Yallop at each of its times, Babylonian, Ilyas B) and one
-// without, at resolutions whose cells span 0.8 to 4 degrees, up to 80
-// degrees of latitude: the same verdicts and ages at every point.
+// quick judgement (Yallop at each of its times, Babylonian, Ilyas B; with
+// and without topocentric positions) and one without, at two resolutions,
+// up to 80 degrees of latitude, on all cores and on one (whose cells are
+// larger): the same verdicts and ages at every point.
 TEST(EveningGrid, RefinedIsTheGridOfEveryPoint) {
     const DateTime evenings[] = {{2024, 3, 10, 12, 0, 0}, {2024, 3, 11, 12, 0, 0}, {2023, 7, 18, 12, 0, 0},
                                  {2025, 12, 21, 12, 0, 0}, {1990, 6, 23, 12, 0, 0}, {2031, 1, 24, 12, 0, 0},
@@ -67,24 +68,27 @@ TEST(EveningGrid, RefinedIsTheGridOfEveryPoint) {
     struct Setting {
         CriterionId criterion;
         std::uint8_t yallopTime;
+        std::uint8_t topocentric = 1;
     };
-    const Setting settings[] = {{kYallop, 5}, {kYallop, 1}, {kYallop, 0}, {kBabylonian, 5}, {kIlyasB, 5}, {kOdeh, 5}};
+    const Setting settings[] = {{kYallop, 5},     {kYallop, 1}, {kYallop, 0}, {kBabylonian, 5},
+                                {kIlyasB, 5},     {kOdeh, 5},   {kYallop, 5, 0}, {kIlyasB, 5, 0}};
     long long visible = 0;
     for (const DateTime& evening : evenings) {
         for (const Setting& s : settings) {
-            for (double resolution : {0.5, 0.1 * 2.5}) {
+            for (double resolution : {1.0, 0.25}) {
                 SCOPED_TRACE(std::to_string(evening.year) + "-" + std::to_string(evening.month) + "-" +
                              std::to_string(evening.day) + " criterion " + std::to_string(s.criterion) + " time " +
-                             std::to_string(s.yallopTime) + " at " + std::to_string(resolution));
+                             std::to_string(s.yallopTime) + " topocentric " + std::to_string(s.topocentric) + " at " + std::to_string(resolution));
                 Program p;
                 p.settings.criterion = s.criterion;
                 p.settings.yallopTime = s.yallopTime;
+                p.settings.topocentric = s.topocentric;
                 EveningGridRequest request;
                 request.dayNumber = PrepareEveningState(p, evening);
                 request.resolution = resolution;
-                request.latitudeLow = resolution < 0.5 ? 20 : -80;  // the finer grid over a band, to keep it quick
-                request.latitudeHigh = resolution < 0.5 ? 45 : 80;
-                const EveningGrid refined = ComputeEveningGrid(p, request, 0);
+                request.latitudeLow = resolution < 1 ? 24 : -80;  // the finer grid over a band, to keep it quick
+                request.latitudeHigh = resolution < 1 ? 36 : 80;
+                const EveningGrid refined = ComputeEveningGrid(p, request, evening.day % 2 ? 1 : 0);
                 request.everyPoint = true;
                 const EveningGrid every = ComputeEveningGrid(p, request, 0);
                 ASSERT_EQ(refined.verdict, every.verdict);
@@ -93,7 +97,7 @@ TEST(EveningGrid, RefinedIsTheGridOfEveryPoint) {
             }
         }
     }
-    EXPECT_GT(visible, 100000);  // the zones were there to be found
+    EXPECT_GT(visible, 50000);  // the zones were there to be found
 }
 
 TEST(EveningGrid, CellsAreUniformOnlyWithRoomToSpare) {

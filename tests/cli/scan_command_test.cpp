@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cli_support.hpp"
+#include "support/full_disk.hpp"
 #include "common/files.hpp"
 #include "platform/keyboard.hpp"
 #include "scan/scan_file.hpp"
@@ -83,4 +84,18 @@ TEST(ScanCommand, SameAnswerForAnyThreadCountAndNoFileUnlessAsked) {
 }
 
 }  // namespace
+// A disk that cannot take the scan file: said, status 2, and no part of a
+// file left where the records should be.
+TEST(ScanCommand, AFullDiskForTheScanFileIsSaid) {
+    ScratchDirectory dir;
+    BatchAnswer a;
+    {
+        FullDisk full;
+        a = RunCli({"scan", "--date", "2024-03-10", "--criterion", "yallop", "--scan-file", "cli.dat"});
+    }
+    EXPECT_EQ(a.status, 2);
+    EXPECT_NE(a.err.find("--scan-file cli.dat: cannot be written"), std::string::npos) << a.err;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
 }  // namespace hilalix::test

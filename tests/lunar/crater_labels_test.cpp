@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "lunar/crater_overlay.hpp"
 #include "lunar/moonface_file.hpp"
 #include "state/program.hpp"
@@ -52,6 +56,29 @@ TEST(CraterLabels, NamesAreCutToTwentyCharacters) {
     EXPECT_EQ(CraterLabelName("Tycho"), "Tycho");
     EXPECT_EQ(CraterLabelName("Esnault-Pelterie Crater X"), "Esnault-Pelterie Cra");
     EXPECT_EQ(CraterLabelName("").size(), 0u);
+}
+
+// Far-side craters (Lorentz at 97 W, Harkhebi at 99 E) get no name on the
+// disc; a libration that turns one round to the Earth names it at the limb.
+TEST(CraterOverlay, FarSideCratersNamedOnlyWhenTurnedIntoView) {
+    const std::vector<Crater> craters = {{"Lorentz", 34.59L, -97.19L, 378.42L}, {"Harkhebi", 40.87L, 98.74L, 337.14L},
+                                         {"Tycho near side", -43.3L, -11.2L, 250.0L}};
+    constexpr long double kDeg = 3.14159265358979323846L / 180.0L;
+    struct Case { long double l; std::vector<std::string> names; } cases[] = {
+        {0.0L, {"Tycho near side"}},
+        {-8.0L * kDeg, {"Lorentz", "Tycho near side"}},  // the west limb turned towards the Earth
+        {9.5L * kDeg, {"Harkhebi", "Tycho near side"}},
+    };
+    for (const Case& c : cases) {
+        const CraterOverlay o = ComputeCraterOverlay(craters, 320, 240, 160, 0, c.l, 0, true);
+        std::vector<std::string> names;
+        for (int i = 0; i < o.labelCount; ++i) names.push_back(o.labels[i].name);
+        EXPECT_EQ(names, c.names) << static_cast<double>(c.l / kDeg);
+        if (names.size() == 2) {  // the far-side name stands at the limb, within a tenth of the radius
+            const double dx = o.labels[0].x - 320.0, dy = o.labels[0].y - 240.0;
+            EXPECT_GT(std::sqrt(dx * dx + dy * dy), 144.0);
+        }
+    }
 }
 
 TEST(CraterOverlay, OutlinesAndTheLargestNames) {

@@ -166,23 +166,23 @@ TEST(MoonCloseUp, CratersAndMarksWhereTheyBelong) {
     Program copy = s.p;
     const MoonCloseUpPage page = RecomputeMoonCloseUp(copy);
     const LunarState& lunar = s.p.lunar;
-    ASSERT_EQ(lunar.CraterLabelCount, 9);
+    // The named craters over 200 km that face the Earth tonight; the far-side
+    // ones (Harkhebi, Lorentz, Poczobutt, at 97-99 degrees) are left unnamed.
+    std::string names;
+    for (int i = 0; i < lunar.CraterLabelCount; ++i) names += std::string(lunar.CraterLabels[i].name) + ";";
+    EXPECT_EQ(names, "Bailly;Clavius;Deslandres;Janssen;Schickard;");
     const struct {
         const char* name;
         int right, down;  // the side of the centre: +1, -1
-    } expected[] = {{"Bel'kovich", 1, -1}, {"Harkhebi", 1, -1}, {"Janssen", 1, 1},
-                    {"Lorentz", -1, -1},   {"Poczobutt", -1, -1}, {"Schickard", -1, 1}};
+    } expected[] = {{"Janssen", 1, 1}, {"Schickard", -1, 1}, {"Bailly", -1, 1}};
     for (const auto& e : expected) {
         SCOPED_TRACE(e.name);
-        bool found = false;
         for (int i = 0; i < lunar.CraterLabelCount; ++i) {
             const CraterLabel& label = lunar.CraterLabels[i];
             if (label.name != e.name) continue;
-            found = true;
             EXPECT_EQ((label.x > s.disc.cx) ? 1 : -1, e.right);
             EXPECT_EQ((label.y > s.disc.cy) ? 1 : -1, e.down);
         }
-        EXPECT_TRUE(found);
     }
     // The marks' outer ends: celestial north almost straight up, the axis
     // turned from it towards the east (left) by P.
@@ -264,7 +264,7 @@ TEST(MoonCloseUp, ToggleKeys) {
         }
         const bool named = c.craters == 1 && c.names == 1;
         if (c.craters == 1) {
-            EXPECT_EQ(l.CraterLabelCount, named ? 9 : 0);
+            EXPECT_EQ(l.CraterLabelCount, named ? 6 : 0);  // those of the 9 over 200 km that face the Earth
         }
         if (named) {
             const CraterLabel& last = l.CraterLabels[l.CraterLabelCount - 1];

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace hilalix {
 namespace {
 
@@ -41,6 +44,36 @@ TEST(TextOnCells, LinesTooCloseTakeTheNextRowsAndStayInOrder) {
     const std::vector<std::pair<std::string, int>> expected = {
         {"Topocentric", 19}, {"MOST", 20}, {"Azi 265.90", 21}, {"Age 15.48 hr", 22}, {"Apparent Sunset", 22}, {"[P]rint", 23}};
     EXPECT_EQ(rows, expected);
+}
+
+// The star chart at 80 x 25: a crowd of star labels drawn first, then the
+// text block over them in the top-left corner. Every line of the block is
+// shown whole on a row of its own, in the top rows; labels give way (some
+// are left out) and never run into the block.
+TEST(TextOnCells, ACrowdOfLabelsNeverBuriesTheTextBlockDrawnOverIt) {
+    constexpr TextGrid g{640, 480, 80, 25, 0, 80, 0, 25};
+    std::vector<GraphicsText> text;
+    for (int y = 2; y < 460; y += 7)
+        for (int x = 10; x < 600; x += 45) text.push_back(At(x, y, "Lab"));
+    const char* block[] = {"Moon Dec: 2.779, RA: 0.525", "Sun  Dec: -3.359, RA: 23.481", "Phase: 0.0239",
+                           "Bright limb angle: 248.677"};
+    for (int i = 0; i < 4; ++i) text.push_back(At(5, 10 * i, block[i], 14));
+    const auto placed = LayTextOnCells(text, g);
+    std::vector<int> rows;
+    for (const char* line : block) {
+        const auto it = std::find_if(placed.begin(), placed.end(), [&](const CellText& c) { return c.text == line; });
+        ASSERT_NE(it, placed.end()) << line;
+        EXPECT_LT(it->row, 5) << line;
+        for (const CellText& other : placed) {
+            if (&other != &*it && other.row == it->row) {
+                EXPECT_GE(other.column, it->column + static_cast<int>(it->text.size())) << line << " / " << other.text;
+            }
+        }
+        rows.push_back(it->row);
+    }
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(std::adjacent_find(rows.begin(), rows.end()), rows.end());  // four rows of their own
+    EXPECT_LT(placed.size(), text.size());  // labels without a free row are left out
 }
 
 TEST(TextOnCells, ALongLineMovesLeftIntoTheMarginAndIsCut) {

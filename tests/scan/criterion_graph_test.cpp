@@ -155,7 +155,8 @@ TEST(CriterionLabel, Texts) {
 
     const auto bruin = CriterionLabelFor(5, 5, 10, 0.2L);
     EXPECT_EQ(bruin.notes[0].offset, 20);  // one line lower than the others
-    EXPECT_TRUE(CriterionLabelFor(13, 5, 10, 0.2L).title.empty());
+    EXPECT_EQ(CriterionLabelFor(13, 5, 10, 0.2L).title, "Criterion: SCHAEFER 1988 ");
+    EXPECT_EQ(CriterionLabelFor(13, 5, 10, 0.2L).notes[3].legendVerdict, 3);
 
     const auto published = CriterionLabelFor(14, 5, 10, 0.2L);
     EXPECT_EQ(published.title, "Criterion: YALLOP 1997 ");
@@ -168,7 +169,7 @@ TEST(CriterionLabel, Texts) {
     EXPECT_TRUE(CriterionLabelFor(19, 5, 10, 0.2L).title.empty());
 }
 
-TEST(CriterionLabel, DrawnByMapTypeAndNothingForSchaefer) {
+TEST(CriterionLabel, DrawnByMapTypeAndNothingForAnUnknownNumber) {
     struct Case {
         std::uint8_t criterion;
         int mapType;
@@ -180,6 +181,7 @@ TEST(CriterionLabel, DrawnByMapTypeAndNothingForSchaefer) {
         {12, 1, 639 - 160 - 60, 274},   // split map: beside "A:easily visible"
         {14, 0, 2, 34},                 // Yallop as published: the same legend
         {15, 0, 2, 34},                 // Odeh: verdict 1 beside "A:visible by naked eye"
+        {13, 0, 2, 34},                 // Schaefer's model: verdict 1 beside "A:seen by naked eye"
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.criterion));
@@ -189,7 +191,7 @@ TEST(CriterionLabel, DrawnByMapTypeAndNothingForSchaefer) {
         EXPECT_EQ(s.At(c.x, c.y), Yellow);
     }
     GraphScreen none;
-    DrawCriterionLabel(none.h.p, 13, 10.0L, 0.2L);
+    DrawCriterionLabel(none.h.p, 19, 10.0L, 0.2L);
     EXPECT_TRUE(none.Blank());
 }
 

@@ -451,6 +451,19 @@ TEST(AdvancedSettingsEditor, CriterionDecidesTheFollowingQuestions) {
     }
 }
 
+// Schaefer's model asks the humidity and the binoculars and stores the answers.
+TEST(AdvancedSettingsEditor, SchaeferQuestionsStoreTheirAnswers) {
+    EditorRun r;
+    Settings& st = r.h.p.settings;
+    st.criterion = 3;
+    ASSERT_FALSE(r.Run(EditAdvancedSettings, " 13\r75\r80\r11\r90\r"));
+    EXPECT_EQ(st.criterion, 13);
+    EXPECT_EQ(st.relativeHumidity, 75);
+    EXPECT_EQ(st.aidApertureMm, 80);
+    EXPECT_EQ(st.aidMagnification, 11);
+    EXPECT_EQ(st.aidTransmission, 90);
+}
+
 TEST(AdvancedSettingsEditor, CriterionQuestionScreen) {
     EditorRun r;
     ASSERT_FALSE(r.Run(EditAdvancedSettings, " "));

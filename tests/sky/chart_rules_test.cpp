@@ -43,6 +43,19 @@ TEST(ChartRules, BrightStarLabels) {
     EXPECT_EQ(BrightStarLabel("Mu", 3), "Mu");
 }
 
+// Labels of a list stand each for one star: "Pol" would be Polaris and Pollux.
+TEST(ChartRules, BrightStarLabelsOfAListAreUnique) {
+    const std::vector<std::string_view> names = {"Polaris", "Pollux", "Procyon", "Sirius", "Al Na'ir", "Al Nair", "Vega",
+                                                 "Vega"};
+    struct Case { std::uint8_t length; std::vector<std::string> labels; } cases[] = {
+        {3, {"Pola", "Poll", "Pro", "Sir", "Al Na'", "Al Nai", "Veg", "Veg"}},
+        {2, {"Pola", "Poll", "Pr", "Si", "Al Na'", "Al Nai", "Ve", "Ve"}},
+        {1, {"Polaris", "Pollux", "Procyon", "Sirius", "Al Na'ir", "Al Nair", "Vega", "Vega"}},
+        {0, {"", "", "", "", "", "", "", ""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BrightStarLabels(names, c.length), c.labels) << int(c.length);
+}
+
 TEST(ChartRules, CompassQuarters) {
     struct Case {
         long double azimuth;

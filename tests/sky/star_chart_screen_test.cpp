@@ -106,21 +106,22 @@ TEST(StarChart, KeysSwitchLayersAndLimits) {
 
 TEST(StarChart, FiguresAndNamesFollowTheirSwitches) {
     SkyScreenRun r;
-    int blueWith = 0, blueWithout = 0, blueNames = 0;
+    int blueWith = 0, blueWithout = 0, cyanNames = 0;
     const auto blue = [&] { return test::CountColour(r.h.graphics, 0, 50, kW, kH, Blue); };
+    const auto cyan = [&] { return test::CountColour(r.h.graphics, 0, 50, kW, kH, LightCyan); };
     r.Enter("MAKKAH", 2024, 3, 11, 16, 0, 5)
-        .Look([&] { blueWith = blue(); })
+        .Look([&] { blueWith = blue(); EXPECT_EQ(cyan(), 0); })
         .Type("C")
         .Look([&] { blueWithout = blue(); })
         .Type("L")
-        .Look([&] { EXPECT_EQ(blue(), 0); })  // names on, but the figures are off
+        .Look([&] { EXPECT_EQ(blue() + cyan(), 0); })  // names on, but the figures are off
         .Type("C")
-        .Look([&] { blueNames = blue(); })
+        .Look([&] { cyanNames = cyan(); })
         .Type(" ");
     ShowStarChart(r.p);
     EXPECT_GT(blueWith, 1000);
     EXPECT_EQ(blueWithout, 0);
-    EXPECT_GT(blueNames, blueWith);
+    EXPECT_GT(cyanNames, 100);  // the names, in a colour read on black
 }
 
 TEST(StarChart, FainterLimitDrawsMoreStars) {

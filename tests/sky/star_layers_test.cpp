@@ -145,7 +145,9 @@ TEST(DrawConstellationStep, DottedSegmentsAndNames) {
     pen.abbreviation = "Ori";
     DrawConstellationStep(s.p, 5.5L, 0.0L, 9, f, SkyView{}, true, pen);
     const ChartPoint at = ProjectToChart(f, SkyView{}, 5.5L, 0.0L);
-    EXPECT_TRUE(test::TextShown(s.h.graphics, at.x, at.y, "Ori", Blue));
+    // The names in light cyan, readable on black beside the dark-blue figures.
+    EXPECT_TRUE(test::TextShown(s.h.graphics, at.x, at.y, "Ori", LightCyan));
+    EXPECT_EQ(s.h.graphics.GetColor(), Blue);  // the figures' colour is left as it was
     EXPECT_EQ(pen.lastRightAscension, 10.0L);  // a name leaves the figure's pen where it was
 }
 

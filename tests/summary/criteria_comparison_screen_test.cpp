@@ -68,6 +68,22 @@ TEST(CriteriaComparisonScreen, EveryCriterionOnOneScreen) {
     EXPECT_EQ(h.p.settings.sunsetKind, before.sunsetKind);
 }
 
+// The Umm al-Qura rule reads Makkah's evening: its row says whose age and
+// lag it shows when the place is elsewhere.
+TEST(CriteriaComparisonScreen, UmmAlQuraRowSaysItIsMakkahs) {
+    HeadlessProgram h;
+    ScratchDirectory dir;
+    h.p.summary.page = 2;
+    OpenSummaryAt(h.p, kLondon, 2023, 3, 23, 18, 0, 0);
+    h.keys.Type("x");
+    ShowCriteriaComparison(h.p);
+    const std::string row = h.Row(4 + 18);
+    EXPECT_EQ(row.substr(3, 11), "Umm al-Qura") << row;
+    EXPECT_EQ(row.substr(33, 12), "Makkah: Age ") << row;
+    EXPECT_NE(row.find("Lag "), std::string::npos) << row;
+    EXPECT_EQ(h.Row(4).find("Makkah"), std::string::npos) << h.Row(4);  // the place's own rows say nothing
+}
+
 // M on the comparison screen shows the old crescent of the morning: the
 // criteria with a morning form, the others marked, the morning's events.
 TEST(CriteriaComparisonScreen, MorningBeforeSunrise) {
@@ -83,22 +99,6 @@ TEST(CriteriaComparisonScreen, MorningBeforeSunrise) {
     EXPECT_NE(h.Row(4 + 16).find("Alt "), std::string::npos) << h.Row(4 + 16);
     EXPECT_EQ(h.Row(23).substr(0, 10), " Moonrise ") << h.Row(23);
     EXPECT_NE(h.Row(25).find("[E]vening"), std::string::npos);
-}
-
-// The Umm al-Qura rule reads Makkah's evening: its row says whose age and
-// lag it shows when the place is elsewhere.
-TEST(CriteriaComparisonScreen, UmmAlQuraRowSaysItIsMakkahs) {
-    HeadlessProgram h;
-    ScratchDirectory dir;
-    h.p.summary.page = 2;
-    OpenSummaryAt(h.p, kLondon, 2023, 3, 23, 18, 0, 0);
-    h.keys.Type("x");
-    ShowCriteriaComparison(h.p);
-    const std::string row = h.Row(4 + 18);
-    EXPECT_EQ(row.substr(3, 11), "Umm al-Qura") << row;
-    EXPECT_EQ(row.substr(33, 12), "Makkah: Age ") << row;
-    EXPECT_NE(row.find("Lag "), std::string::npos) << row;
-    EXPECT_EQ(h.Row(4).find("Makkah"), std::string::npos) << h.Row(4);  // the place's own rows say nothing
 }
 
 }  // namespace

@@ -76,8 +76,9 @@ TEST(WebValues, OnlyTheirShapesPass) {
     for (const char* bad : {"9001", "1.0", "", "-", "12345678901"}) EXPECT_FALSE(CheckedWhole(bad, -500, 9000)) << bad;
 
     EXPECT_EQ(CheckedPlaceName("ST. JOHN'S"), "ST. JOHN'S");
-    for (const char* bad : {"--atlas", "A;rm -rf", "A\"B", "A<script>", "A$B", std::string(41, 'A').c_str(), ""})
+    for (const std::string bad : {"--atlas", "A;rm -rf", "A\"B", "A<script>", "A$B", "", "A\x1b[2J"})
         EXPECT_FALSE(CheckedPlaceName(bad)) << bad;
+    EXPECT_FALSE(CheckedPlaceName(std::string(41, 'A')));
 }
 
 }  // namespace

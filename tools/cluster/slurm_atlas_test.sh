@@ -76,7 +76,7 @@ cd "$work"
 sbatch --wait --array=1-4 --cpus-per-task=2 --export=ALL "$OLDPWD/tools/cluster/atlas.sbatch"
 # One task again, as after a failure: it skips everything it wrote.
 sbatch --wait --array=3 --cpus-per-task=2 --export=ALL "$OLDPWD/tools/cluster/atlas.sbatch"
-grep -h '"skipped"' hilalix-atlas-*_3.out
+grep -h '"skipped": ' hilalix-atlas-*_3.out
 
 "$hilalix" atlas --from 2024-03-01 --to 2024-05-31 --criteria 0,12,15 --resolution 5 \
   --formats geojson,png --out "$work/single" > single.json

@@ -99,6 +99,17 @@ CriterionLabelText CriterionLabelFor(std::uint8_t c, std::uint8_t yallopTime, Re
             t = {"Criterion: YALLOP VARIANT ", subtitle, 45, 55, YallopNotes(when, true)};
             break;
         }
+        case 13:
+            t = {"Criterion: SCHAEFER 1988 ",
+                 "Contrast model: best dm",
+                 15,
+                 55,
+                 {{"Sunset to moonset", 5, 0},
+                  {"A:seen by naked eye", 30, 1},
+                  {"B:optical aid helps", 40, 2},
+                  {"C:optical aid only", 50, 3},
+                  {"Else: not visible", 60, 0}}};
+            break;
         case 14:
             t = {"Criterion: YALLOP 1997 ", "Geo ARCV at best time/W'", 15, 55,
                  YallopNotes("Best time= sunset+(4/9)*lag", false)};
@@ -132,7 +143,7 @@ CriterionLabelText CriterionLabelFor(std::uint8_t c, std::uint8_t yallopTime, Re
                  45,
                  {{"Conjunction before sunset", 10, 0}, {"and moonset after sunset", 20, 0}, {"both at Makkah", 30, 0}}};
             break;
-        default: break;  // 13 and any other number: no label
+        default: break;  // any other number: no label
     }
     return t;
 }
@@ -176,6 +187,13 @@ void DrawCriterionLabel(Program& p, std::uint8_t criterion, Real6 altitudeParame
                       {"B:optical aid, eye may", 7, 40, 2},
                       {"C:optical aid only", 230, 30, 3}};
         }
+        if (criterion == 13) {
+            g.SetFillStyle(FillStyle::Solid, Black);
+            g.Bar(1, 30, 450, 50);
+            legend = {{"A:seen by naked eye", 7, 30, 1},
+                      {"B:optical aid helps", 7, 40, 2},
+                      {"C:optical aid only", 230, 30, 3}};
+        }
         g.SetColor(Yellow);
         for (const auto& l : legend) {
             g.OutTextXY(l.x, l.y, l.text);
@@ -188,7 +206,7 @@ void DrawCriterionLabel(Program& p, std::uint8_t criterion, Real6 altitudeParame
     g.OutTextXY(x0 - t.titleShift, 90, t.title);
     g.SetColor(Yellow);
     g.OutTextXY(x0 - t.subtitleShift, 100, t.subtitle);
-    const int notesX = x0 - (criterion == 12 || criterion == 14 || criterion == 15 ? 55 : 50);
+    const int notesX = x0 - (criterion == 12 || criterion == 13 || criterion == 14 || criterion == 15 ? 55 : 50);
     for (const auto& n : t.notes) {
         g.OutTextXY(notesX, y0 + n.offset, n.text);
         if (n.legendVerdict != 0) DrawVerdictSymbol(p, notesX - 5, y0 + n.offset + 4, Yellow, n.legendVerdict);

@@ -23,7 +23,7 @@ struct CriterionLabelText {
     std::vector<CriterionLabelNote> notes;
 };
 
-// The texts for criterion c (empty title for 13 and numbers without a label).
+// The texts for criterion c (empty title for numbers without a label).
 // altitudeParameter and relativeAzimuthLimit fill RGO 67's subtitle.
 CriterionLabelText CriterionLabelFor(std::uint8_t c, std::uint8_t yallopTime, Real6 altitudeParameter,
                                      Real6 relativeAzimuthLimit);

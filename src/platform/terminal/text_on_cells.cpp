@@ -68,25 +68,71 @@ std::vector<CellText> LayTextOnCells(const std::vector<GraphicsText>& text, cons
     }
 
     std::vector<Line> lines;
+    std::vector<std::size_t> drawnLast;  // per line: the drawing index of its last run
     for (auto& [y, runs] : byY) {
+        std::size_t last = 0;
+        for (const GraphicsText* t : runs) last = std::max(last, static_cast<std::size_t>(t - text.data()));
         std::stable_sort(runs.begin(), runs.end(), [](const GraphicsText* a, const GraphicsText* b) { return a->x < b->x; });
         Line line;
         line.y = y;
         line.row = std::clamp(rowOf(*runs.front()), g.firstRow, g.endRow - 1);
         SpreadAlongLine(line, runs, g, cellWidth);
-        if (!line.runs.empty()) lines.push_back(std::move(line));
+        if (line.runs.empty()) continue;
+        lines.push_back(std::move(line));
+        drawnLast.push_back(last);
     }
-    // Down past every line above that shares columns, then up from the
-    // bottom edge past every line below.
+    // Text drawn later lies on top in the picture, so it is placed first: at
+    // its own row when that is free, else at the nearest free row (below
+    // before above). A line with no free row left is not shown, so that a
+    // crowd of labels never buries a block of text drawn over them.
+    std::vector<std::size_t> order(lines.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return drawnLast[a] > drawnLast[b]; });
+    std::vector<const Line*> placed;
+    std::vector<bool> shown(lines.size(), false);
+    const auto free = [&](const Line& line, int row) {
+        for (const Line* other : placed)
+            if (other->row == row && Overlap(*other, line)) return false;
+        return true;
+    };
+    for (std::size_t i : order) {
+        Line& line = lines[i];
+        const int wanted = line.row;
+        for (int d = 0; d < g.endRow - g.firstRow; ++d) {
+            const int below = wanted + d, above = wanted - d;
+            if (below < g.endRow && free(line, below)) {
+                line.row = below;
+            } else if (d > 0 && above >= g.firstRow && free(line, above)) {
+                line.row = above;
+            } else {
+                continue;
+            }
+            shown[i] = true;
+            placed.push_back(&line);
+            break;
+        }
+    }
+    std::vector<Line> kept;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        for (std::size_t k = 0; k < i; ++k)
-            if (lines[k].row >= lines[i].row && Overlap(lines[k], lines[i])) lines[i].row = lines[k].row + 1;
-    for (std::size_t i = lines.size(); i-- > 0;) {
-        lines[i].row = std::min(lines[i].row, g.endRow - 1);
-        for (std::size_t k = i + 1; k < lines.size(); ++k)
-            if (lines[k].row <= lines[i].row && Overlap(lines[k], lines[i])) lines[i].row = lines[k].row - 1;
-        lines[i].row = std::max(lines[i].row, g.firstRow);
+        if (shown[i]) kept.push_back(std::move(lines[i]));
+    lines = std::move(kept);
+    // Then lines that came out in the wrong order (a block of text drawn line
+    // after line) swap their rows back wherever both still fit there.
+    const auto fitsAt = [&](const Line& line, int row, const Line& besides) {
+        for (const Line& other : lines)
+            if (&other != &line && &other != &besides && other.row == row && Overlap(other, line)) return false;
+        return true;
+    };
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (Line& a : lines)
+            for (Line& b : lines)
+                if (a.y < b.y && a.row > b.row && fitsAt(a, b.row, b) && fitsAt(b, a.row, a)) {
+                    std::swap(a.row, b.row);
+                    swapped = true;
+                }
     }
+    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.row < b.row; });
     for (Line& line : lines)
         for (CellText& r : line.runs) {
             r.row = line.row;

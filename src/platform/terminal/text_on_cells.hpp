@@ -1,8 +1,10 @@
 // The graphics screen's text laid on the character grid, so a terminal
 // without pixel graphics shows it as real characters. Each run goes to the
 // cell nearest its first character; runs that would then overlap are moved
-// apart, keeping their order: along a line to the right, lines to the next
-// free row (or up, near the bottom edge).
+// apart: along a line to the right; lines to the nearest free row (below
+// before above), the text drawn last (on top in the picture) placed first,
+// a line with no free row left out, and lines put back in their order where
+// swapping their rows leaves no clash.
 #pragma once
 #include <string>
 #include <vector>
@@ -29,8 +31,7 @@ struct CellText {
     friend bool operator==(const CellText&, const CellText&) = default;
 };
 
-// Vertical runs first, then the lines from top to bottom; where cells still
-// clash, the later run wins.
+// Vertical runs first, then the lines from top to bottom.
 std::vector<CellText> LayTextOnCells(const std::vector<GraphicsText>& text, const TextGrid& grid);
 
 }  // namespace hilalix

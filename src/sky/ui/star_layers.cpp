@@ -17,8 +17,16 @@ bool Inside(const ChartPoint& pt, const ChartFrame& f) {
     return 0 < pt.x && pt.x < f.width && 0 < pt.y && pt.y < f.height;
 }
 
-void WriteLabel(Graphics& g, const ChartPoint& pt, const std::string& name, std::uint8_t labelLength) {
-    if (labelLength >= 1) g.OutTextXY(pt.x + 3, pt.y, BrightStarLabel(name, labelLength));
+void WriteLabel(Graphics& g, const ChartPoint& pt, const std::string& label) {
+    if (!label.empty()) g.OutTextXY(pt.x + 3, pt.y, label);
+}
+
+// The figures stay dark blue; their names would not be read in it on black.
+void WriteConstellationName(Graphics& g, const ChartPoint& at, const std::string& name) {
+    const int colour = g.GetColor();
+    g.SetColor(LightCyan);
+    g.OutTextXY(at.x, at.y, name);
+    g.SetColor(colour);
 }
 
 }  // namespace
@@ -39,7 +47,11 @@ void PlotBrightStars(Program& p, const ChartFrame& frame, const SkyView& view, s
     g.SetColor(White);
     SetChartPrecession(p);
     const BrightStarList& list = LoadedStarFiles(p).brightStars;
-    for (const BrightStar& star : list.stars) {
+    std::vector<std::string_view> names;
+    for (const BrightStar& star : list.stars) names.push_back(star.name);
+    const std::vector<std::string> labels = BrightStarLabels(names, labelLength);
+    for (std::size_t i = 0; i < list.stars.size(); ++i) {
+        const BrightStar& star = list.stars[i];
         const std::uint8_t keepRange = star.rightAscension < 0 ? 1 : 0;
         const PrecessedHoursDegrees r =
             PrecessHoursDegrees(p.sky.precession, star.rightAscension, star.declination, keepRange);
@@ -58,7 +70,7 @@ void PlotBrightStars(Program& p, const ChartFrame& frame, const SkyView& view, s
                 DrawStarSymbol(p, pt.x, pt.y, star.magnitude, ' ', White);
                 break;
         }
-        WriteLabel(g, pt, star.name, labelLength);
+        WriteLabel(g, pt, labels[i]);
         if (frame.projection == ChartProjection::HorizonPanel && p.shell.AbortFlag == 1) return;
     }
 }
@@ -78,7 +90,7 @@ bool DrawConstellationStep(Program& p, long double ra, long double dec, int pen,
             if (FigurePointOnEquatorialChart(dec)) {
                 const ChartPoint here = project(ra, dec);
                 if (pen == 9) {
-                    g.OutTextXY(here.x, here.y, state.abbreviation);
+                    WriteConstellationName(g, here, state.abbreviation);
                 } else {
                     const ChartPoint last = project(state.lastRightAscension, state.lastDeclination);
                     g.Line(last.x, last.y, here.x, here.y);
@@ -89,7 +101,7 @@ bool DrawConstellationStep(Program& p, long double ra, long double dec, int pen,
             const ChartPoint here = project(ra, dec);
             if (here.altitude > -10.0L && here.inWindow) {
                 if (pen == 9) {
-                    g.OutTextXY(here.x, here.y, state.abbreviation);
+                    WriteConstellationName(g, here, state.abbreviation);
                 } else {
                     const ChartPoint last = project(state.lastRightAscension, state.lastDeclination);
                     g.Line(last.x, last.y, here.x, here.y);
@@ -102,7 +114,7 @@ bool DrawConstellationStep(Program& p, long double ra, long double dec, int pen,
             const ChartPoint here = project(ra, dec);
             const ChartPoint last = project(state.lastRightAscension, state.lastDeclination);
             if (pen == 9) {
-                if (here.altitude > 0.0L) g.OutTextXY(here.x, here.y, state.abbreviation);
+                if (here.altitude > 0.0L) WriteConstellationName(g, here, state.abbreviation);
             } else if (here.altitude > 0.0L && last.altitude > 0.0L) {
                 g.Line(last.x, last.y, here.x, here.y);
             }
