@@ -121,8 +121,8 @@ void AddCommandOptions(const std::string& name, OptionBinder& b, BatchOptions& o
     } else if (name == "visibility") {
         AddPlace(b, o, true);
         b.Add("--date", o.date, "YYYY-MM-DD", "The evening, or with --morning the morning (default: today)");
-        b.Add("--from", o.from, "YYYY-MM-DD", "First evening of a range, instead of --date");
-        b.Add("--to", o.to, "YYYY-MM-DD", "Last evening of the range (default: --from)");
+        b.Add("--from", o.from, "YYYY-MM-DD", "First evening (or morning) of a range, instead of --date");
+        b.Add("--to", o.to, "YYYY-MM-DD", "Last evening (or morning) of the range (default: --from)");
         AddCriterion(b, o, "A criterion by number or name, or all (default: the settings')");
         AddTurkeyAtPlace(b, o);
         b.Flag("--morning", o.morning, "The old crescent before sunrise (last visibility before new moon)");

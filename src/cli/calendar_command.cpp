@@ -32,7 +32,7 @@ void ChooseMonths(const BatchRun& run, RulesCalendarRequest& r) {
     const BatchOptions& o = run.o;
     if (o.yearAh.given) {
         if (o.from.given || o.to.given) throw ArgumentError("--year-ah " + o.yearAh.value + ": give either --year-ah or --from and --to");
-        const int y = static_cast<int>(ParseWhole("--year-ah", o.yearAh.value, 1, kLastCalendarYearAh, "the Hijri year (1 to 1522)"));
+        const int y = static_cast<int>(ParseWhole("--year-ah", o.yearAh.value, 1, kLastCalendarYearAh, "the Hijri year"));
         r.firstMonth = HijriMonthIndex(y, 1);
         r.lastMonth = HijriMonthIndex(y, 12);
         return;

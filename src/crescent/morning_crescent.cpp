@@ -81,7 +81,7 @@ void Judge(Program& q, const MorningCrescent& m, CriterionComparisonRow& row) {
         case CriterionId::Odeh:
             row.verdict = OdehVerdict(m.topoArcv, m.topoWidth, m.topoArcl).verdict;
             out.push_back({"V", m.odehV, ">=", ThresholdOf(row.id, "B"), ""});
-            out.push_back(Context("ARCV", m.topoArcv, "d"));
+            out.push_back({"ARCL", m.topoArcl, ">=", ThresholdOf(row.id, "ARCL"), "d"});  // as the evening shows it
             out.push_back(Context("W", m.topoWidth, "'"));
             break;
         case CriterionId::Mabims:

@@ -137,16 +137,21 @@ int RunServe(const std::vector<std::string>& args, WebApiOptions api, std::ostre
     WebServerOptions options;
     CLI::App app{"The local web application: the visibility map, a place's evening and the calendars",
                  "hilalix serve"};
-    app.add_option("--port", options.port, "Port to listen on (default 8080; 0: any free port)")->check(CLI::Range(0, 65535));
-    app.add_option("--bind", options.bind, "Address to listen on (default 127.0.0.1: this machine only)");
+    // The help names the values as the batch commands do: no checker's own type text.
+    bool version = false;
+    app.add_flag("--version", version, "The program's version");
+    app.add_option("--port", options.port, "Port to listen on (default 8080; 0: any free port)")
+        ->type_name("PORT")
+        ->check(CLI::Range(0, 65535).description(""));
+    app.add_option("--bind", options.bind, "Address to listen on (default 127.0.0.1: this machine only)")
+        ->type_name("ADDRESS");
     app.add_option("--threads", api.threads, "Worker threads of each computation (default: all cores)")
-        ->check(CLI::Range(1, 1024));
+        ->type_name("N")
+        ->check(CLI::Range(1, 1024).description(""));
     std::string errors;
     app.add_option("--errors", errors, "Form of the error lines on standard error (default text)")
         ->type_name("text|json")
-        ->check(CLI::IsMember({"text", "json"}));
-    bool version = false;
-    app.add_flag("--version", version, "The program's version");
+        ->check(CLI::IsMember({"text", "json"}).description(""));
     std::vector<const char*> argv{"hilalix serve"};
     for (const std::string& a : args) argv.push_back(a.c_str());
     try {

@@ -230,5 +230,12 @@ TEST(CalendarCommand, BadInputIsOneLineAndNothingWritten) {
     }
 }
 
+TEST(CalendarCommand, AYearOutsideTheTableNamesItsRangeOnce) {
+    ScratchDirectory dir;
+    const BatchAnswer a = RunCli({"calendar", "--year-ah", "1523"});
+    EXPECT_EQ(a.status, 2);
+    EXPECT_EQ(a.err, "hilalix calendar: --year-ah 1523: the Hijri year must be from 1 to 1522\n");
+}
+
 }  // namespace
 }  // namespace hilalix::test

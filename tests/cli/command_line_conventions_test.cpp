@@ -75,8 +75,10 @@ TEST(CommandLine, EveryCommandAnswersVersionAndHelp) {
             EXPECT_EQ(RunTool(Binary("serve --version"), out), 0);
             EXPECT_EQ(out, "hilalix 6.0\n");
             EXPECT_EQ(RunTool(Binary("serve --help"), out), 0);
-            for (const char* option : {"--version", "--errors", "--port", "--bind"})
-                EXPECT_NE(out.find(option), std::string::npos) << "serve " << option;
+            for (const char* option : {"--version", "--errors text|json ", "--port PORT ", "--bind ADDRESS ", "--threads N "})
+                EXPECT_NE(out.find(option), std::string::npos) << "serve " << option << "\n" << out;
+            EXPECT_EQ(out.find(":{"), std::string::npos) << out;  // a checker's own type text
+            EXPECT_EQ(out.find("INT"), std::string::npos) << out;
             EXPECT_EQ(RunTool(Binary("serve --port 99999 --errors json"), out), 2);
             EXPECT_EQ(out.rfind("{", 0), 0u) << out;
             continue;

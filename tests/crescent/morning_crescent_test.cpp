@@ -94,5 +94,28 @@ TEST(MorningCrescent, FormsAndAMoonRisingAfterTheSun) {
     }
 }
 
+
+// Odeh's morning test shows what it compared as his evening test does: V
+// and ARCL against the Danjon limit, then W.
+TEST(MorningCrescent, OdehShowsTheArclItIsJudgedBy) {
+    SightingRecord morning;
+    morning.year = 1870;
+    morning.month = 7;
+    morning.day = 25;
+    morning.latitude = 38;
+    morning.longitude = 23.7L;
+    Program p;
+    SetUpSightingEvening(p, morning);
+    const MorningCrescent m = CompareMorningCriteria(p);
+    const CriterionComparisonRow& odeh = m.rows.at(15);
+    ASSERT_EQ(odeh.quantities.size(), 3u) << odeh.note;
+    EXPECT_EQ(odeh.quantities[0].name, "V");
+    EXPECT_EQ(odeh.quantities[1].name, "ARCL");
+    EXPECT_EQ(odeh.quantities[1].relation, ">=");
+    EXPECT_EQ(odeh.quantities[1].threshold, kOdehDanjonLimit);
+    EXPECT_EQ(odeh.quantities[1].value, m.topoArcl);
+    EXPECT_EQ(odeh.quantities[2].name, "W");
+}
+
 }  // namespace
 }  // namespace hilalix
