@@ -16,8 +16,6 @@
 namespace hilalix {
 namespace {
 
-constexpr long double kDegreesPerRadian = 57.295779513082320876798154814105170332L;
-
 const char* EventStatus(EventText e) {
     switch (e) {
         case EventText::NextDay: return "next_day";
