@@ -169,6 +169,28 @@ TEST(CriterionLabel, Texts) {
     EXPECT_TRUE(CriterionLabelFor(19, 5, 10, 0.2L).title.empty());
 }
 
+// On the split-screen and globe maps the block stands in the right panel of
+// a 640-pixel screen: no title, subtitle or note runs off its edge.
+TEST(CriterionLabel, EveryBlockFitsTheRightPanel) {
+    constexpr int kScreenWidth = 640, kGlyphWidth = 8, kPanelX = 639 - 160;
+    const auto rightEdge = [](int x, std::string text) {
+        while (!text.empty() && text.back() == ' ') text.pop_back();  // a trailing blank draws nothing
+        return x + kGlyphWidth * static_cast<int>(text.size());
+    };
+    for (int c = 0; c <= 18; ++c) {
+        for (int yallopTime : {0, 1, 5}) {
+            const CriterionLabelText t = CriterionLabelFor(static_cast<std::uint8_t>(c),
+                                                           static_cast<std::uint8_t>(yallopTime), 10.0L, 0.2L);
+            if (t.title.empty()) continue;
+            SCOPED_TRACE("criterion " + std::to_string(c) + ", Yallop time " + std::to_string(yallopTime));
+            EXPECT_LE(rightEdge(kPanelX - t.titleShift, t.title), kScreenWidth) << t.title;
+            EXPECT_LE(rightEdge(kPanelX - t.subtitleShift, t.subtitle), kScreenWidth) << t.subtitle;
+            const int notesX = kPanelX - (c == 12 || c == 14 || c == 15 ? 55 : 50);
+            for (const CriterionLabelNote& n : t.notes) EXPECT_LE(rightEdge(notesX, n.text), kScreenWidth) << n.text;
+        }
+    }
+}
+
 TEST(CriterionLabel, DrawnByMapTypeAndNothingForAnUnknownNumber) {
     struct Case {
         std::uint8_t criterion;

@@ -102,7 +102,7 @@ CriterionLabelText CriterionLabelFor(std::uint8_t c, std::uint8_t yallopTime, Re
         case 13:
             t = {"Criterion: SCHAEFER 1988 ",
                  "Contrast model: best dm",
-                 15,
+                 35,  // a longer title than the others': the split map's panel ends at the screen's edge
                  55,
                  {{"Sunset to moonset", 5, 0},
                   {"A:seen by naked eye", 30, 1},
