@@ -16,7 +16,7 @@ namespace {
 
 Program RamadanEvening(EveningGridRequest& request, double resolution) {
     Program p;
-    p.settings.criterion = kYallop;
+    p.settings.criterion = CriterionNumber(CriterionId::Yallop);
     request.dayNumber = PrepareEveningState(p, DateTime{2024, 3, 10, 12, 0, 0});
     request.resolution = resolution;
     return p;

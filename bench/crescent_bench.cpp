@@ -17,7 +17,7 @@ namespace {
 // Makkah on the evening of 2003 December 24 (a Moon about 27 hours old).
 Program MakkahEvening(CriterionId criterion, std::uint8_t yallopTime) {
     Program p;
-    p.settings.criterion = criterion;
+    p.settings.criterion = static_cast<std::uint8_t>(CriterionNumber(criterion));
     p.settings.yallopTime = yallopTime;
     p.CurrentPlace.latitude = 21.4225L;
     p.CurrentPlace.longitude = 39.8262L;
@@ -42,13 +42,13 @@ void JudgeOneEvening(benchmark::State& state, CriterionId criterion, std::uint8_
     }
 }
 
-void BM_YallopAtMinusFive(benchmark::State& state) { JudgeOneEvening(state, kYallop, 5); }
-void BM_YallopAtBestTime(benchmark::State& state) { JudgeOneEvening(state, kYallop, 1); }
-void BM_YallopAtSunset(benchmark::State& state) { JudgeOneEvening(state, kYallop, 0); }
-void BM_Maunder(benchmark::State& state) { JudgeOneEvening(state, kMaunder, 5); }
-void BM_Babylonian(benchmark::State& state) { JudgeOneEvening(state, kBabylonian, 5); }
+void BM_YallopAtMinusFive(benchmark::State& state) { JudgeOneEvening(state, CriterionId::Yallop, 5); }
+void BM_YallopAtBestTime(benchmark::State& state) { JudgeOneEvening(state, CriterionId::Yallop, 1); }
+void BM_YallopAtSunset(benchmark::State& state) { JudgeOneEvening(state, CriterionId::Yallop, 0); }
+void BM_Maunder(benchmark::State& state) { JudgeOneEvening(state, CriterionId::Maunder, 5); }
+void BM_Babylonian(benchmark::State& state) { JudgeOneEvening(state, CriterionId::Babylonian, 5); }
 // Schaefer's model: the whole evening from sunset to moonset, every two minutes.
-void BM_SchaeferEvening(benchmark::State& state) { JudgeOneEvening(state, kSchaefer, 5); }
+void BM_SchaeferEvening(benchmark::State& state) { JudgeOneEvening(state, CriterionId::Schaefer, 5); }
 
 BENCHMARK(BM_YallopAtMinusFive);
 BENCHMARK(BM_YallopAtBestTime);

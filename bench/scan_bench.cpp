@@ -52,10 +52,10 @@ struct Conjunction {
 
 // The state the scan runs on: the conjunction of 2024 March 10 found, the
 // scan date set to it, the criterion's sunset kind.
-Conjunction March2024(std::uint8_t yallopTime = 5, CriterionId criterion = kYallop) {
+Conjunction March2024(std::uint8_t yallopTime = 5, CriterionId criterion = CriterionId::Yallop) {
     Conjunction c;
     Program& p = c.p;
-    p.settings.criterion = criterion;
+    p.settings.criterion = CriterionSetting(criterion);
     p.settings.yallopTime = yallopTime;
     p.settings.sunsetKind = SunsetKindForCriterion(criterion);
     p.settings.timeMode = 0;
@@ -73,10 +73,10 @@ Conjunction March2024(std::uint8_t yallopTime = 5, CriterionId criterion = kYall
 enum class Course { kToVisibility, kFull, kOneEvening };
 
 void Scan(benchmark::State& state, int step, Course course, std::uint8_t yallopTime = 5,
-          CriterionId criterion = kYallop) {
+          CriterionId criterion = CriterionId::Yallop) {
     Conjunction c = March2024(yallopTime, criterion);
     ScanSearchSettings settings;
-    settings.criterion = criterion;
+    settings.criterion = CriterionNumber(criterion);
     settings.longitudeStep = settings.latitudeStep = step;
     settings.threads = static_cast<int>(state.range(0));
     long long points = 0;
@@ -101,7 +101,7 @@ void Scan(benchmark::State& state, int step, Course course, std::uint8_t yallopT
 void BM_ScanDefaultSteps(benchmark::State& state) { Scan(state, 2, Course::kToVisibility); }
 // The same search with Schaefer's model: to be held within three times the Yallop one.
 void BM_ScanDefaultStepsSchaefer(benchmark::State& state) {
-    Scan(state, 2, Course::kToVisibility, 5, kSchaefer);
+    Scan(state, 2, Course::kToVisibility, 5, CriterionId::Schaefer);
 }
 // 1-degree steps until the first visibility.
 void BM_ScanOneDegree(benchmark::State& state) { Scan(state, 1, Course::kToVisibility); }

@@ -76,7 +76,7 @@ BENCHMARK(BM_VisibilityTable)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Unit(be
 // writing costs.
 void BM_VisibilityRecords(benchmark::State& state) {
     Program base;
-    base.settings.criterion = kYallop;
+    base.settings.criterion = CriterionSetting(CriterionId::Yallop);
     base.CurrentPlace.latitude = 21.4225L;
     base.CurrentPlace.longitude = 39.8262L;
     base.CurrentPlace.zone = 45.0L;

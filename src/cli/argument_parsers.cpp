@@ -127,6 +127,8 @@ PictureSize ParsePictureSize(const std::string& option, const std::string& text)
 int ParseCriterion(const std::string& option, const std::string& text, bool allowAll) {
     const std::string key = Folded(text);
     if (allowAll && key == "all") return kAllCriteria;
+    const CriterionInfo* named = nullptr;
+    const std::string lastNumber = std::to_string(Criteria().size() - 1);
     // A number is digits alone: folding must not make "-1" into 1, "1.5"
     // into 15 or "1 8" into 18.
     if (!key.empty() && key.find_first_not_of("0123456789") == std::string::npos) {
@@ -134,13 +136,21 @@ int ParseCriterion(const std::string& option, const std::string& text, bool allo
         const char* end = text.data() + text.size();
         const auto [ptr, ec] = std::from_chars(text.data(), end, id);
         if (text.find_first_not_of("0123456789") != std::string::npos || ec != std::errc() || ptr != end)
-            Fail(option, text, "not a criterion number (a whole number 0-18)");
-        if (CriterionHasTest(id) && id <= kLastCriterion) return id;
+            Fail(option, text, "not a criterion number (a whole number 0-" + lastNumber + ")");
+        named = FindCriterion(id);
+        if (named && CriterionNumber(named->id) != id) named = nullptr;  // a number of the protocol, not a row
+    } else {
+        for (const CriterionInfo& c : Criteria())
+            if (Folded(c.shortName) == key) named = &c;
     }
-    for (int id = kBabylonian; id <= kLastCriterion; ++id)
-        if (CriterionHasTest(id) && Folded(CriterionShortNameText(static_cast<std::uint8_t>(id), 0xFF)) == key) return id;
-    Fail(option, text, allowAll ? "unknown criterion (a number 0-18, a name such as Yallop, or all)"
-                                : "unknown criterion (a number 0-18 or a name such as Yallop)");
+    if (named && named->HasTest()) return CriterionNumber(named->id);
+    if (named) {
+        const std::string number = std::to_string(CriterionNumber(named->id));
+        Fail(option, text, std::string(named->shortName) + " (" + number + ") has no test");
+    }
+    const std::string numbers = "a number 0-" + lastNumber;
+    Fail(option, text, allowAll ? "unknown criterion (" + numbers + ", a name such as Yallop, or all)"
+                                : "unknown criterion (" + numbers + " or a name such as Yallop)");
 }
 
 }  // namespace hilalix

@@ -55,8 +55,8 @@ std::vector<int> CriteriaOption(const Arg& a) {
             ids.push_back(id);
             continue;
         }
-        for (int c = kBabylonian; c <= kLastCriterion; ++c)
-            if (CriterionHasTest(c)) ids.push_back(c);
+        for (const CriterionInfo& c : Criteria())
+            if (c.HasTest()) ids.push_back(CriterionNumber(c.id));
     }
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());

@@ -8,6 +8,7 @@
 #include "cli/calendar_output.hpp"
 #include "cli/progress_bar.hpp"
 #include "crescent/criteria.hpp"
+#include "crescent/criterion_names.hpp"
 #include "hijri/month_overrides.hpp"
 #include "hijri/tabular_calendar.hpp"
 #include "time/calendar.hpp"
@@ -116,7 +117,8 @@ BatchDocument RunCalendarCommand(BatchRun& run) {
     context.place = p.CurrentPlace;
     context.placeJson = PlaceJson(p);
     context.criterion = p.settings.criterion;
-    context.criterionName = CriterionName(p, p.settings.criterion) + (CriterionHasCategories(p.settings.criterion) ? " [A or B]" : "");
+    const bool categories = ScaleHasCategories(VerdictScaleOf(p.settings.criterion));
+    context.criterionName = CriterionName(p, p.settings.criterion) + (categories ? " [A or B]" : "");
     context.turkeyAtPlace = o.turkeyAtPlace;
 
     if (o.ics.given) run.files.push_back({"--ics", o.ics.value, RulesCalendarIcs(cal, context, UtcStamp()), {}});

@@ -95,9 +95,9 @@ private:
     // judged one by one: near a boundary only the cells it crosses are.
     template <class Store>
     void Refine(const Span& s, const Corners& k, const Store& store) {
-        Verdict v = 0;
+        Verdict v = Verdict::NotVisible;
         if (CellIsUniform(*k.a, *k.b, *k.c, *k.d, v)) {
-            if (v == 0) return;
+            if (v == Verdict::NotVisible) return;
             for (int row = s.r0; row <= s.rowEnd; ++row)
                 for (int column = s.c0; column <= s.columnEnd; ++column)
                     store(row, column, evaluator_.VerdictAndAgeKnown(day_, g_.Latitude(row), g_.Longitude(column), v));

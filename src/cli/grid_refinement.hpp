@@ -31,7 +31,7 @@ inline constexpr double kRefinementSafety = 2.0;
 
 struct CornerJudgement {
     bool certain = false;
-    Verdict verdict = 0;
+    Verdict verdict = Verdict::NotVisible;
     int zone = 0;  // the zone meridian of the corner's clock time
     std::vector<quick_sky::QuickDecision> decisions;
 };

@@ -102,9 +102,12 @@ BatchDocument RunHijriCommand(BatchRun& run) {
     d.data["command"] = "hijri";
     d.data["calendar"] = zones ? "trizonal" : "local";
     d.data["criterion_id"] = p.settings.criterion;
-    d.data["criterion"] = CriterionName(p, p.settings.criterion) + (p.settings.criterion == kYallop ? " [A or B]" : "");
-    d.data["criterion_note"] = std::string(CriterionYallopNote(p.settings.criterion));
-    if (p.settings.criterion == kTurkey2016) d.data["turkey_2016"] = run.o.turkeyAtPlace ? "at the place" : "whole Earth";
+    const bool yallop = CriterionIdOf(p.settings.criterion) == CriterionId::Yallop;
+    d.data["criterion"] = CriterionName(p, p.settings.criterion) + (yallop ? " [A or B]" : "");
+    d.data["criterion_note"] = std::string(CriterionNoteText(p.settings.criterion));
+    const CriterionInfo* criterion = FindCriterion(p.settings.criterion);
+    if (criterion && criterion->wholeEarthRule)
+        d.data["turkey_2016"] = run.o.turkeyAtPlace ? "at the place" : "whole Earth";
     d.data["from"] = DateText(from.year, from.month, from.day);
     d.data["to"] = run.o.to.given ? Json(run.o.to.value) : Json(nullptr);
     d.data["places"] = zones ? 0 : places.size();

@@ -10,10 +10,8 @@ namespace {
 // Yallop's categories (also as published), Odeh's and the classes of
 // Schaefer's model are named by their letters.
 bool Lettered(int criterion, int verdict) {
-    if (verdict < 1) return false;
-    return criterion == kOdeh || criterion == kSchaefer
-               ? verdict <= 3
-               : (criterion == kYallop || criterion == kYallopPublished) && verdict <= 4;
+    if (verdict < 1 || verdict > 255 || criterion < 0 || criterion > 255) return false;
+    return VerdictLettered(VerdictScaleOf(static_cast<std::uint8_t>(criterion)), VerdictOf(verdict));
 }
 
 }  // namespace
@@ -24,7 +22,7 @@ std::string VerdictClassName(int criterion, int verdict) {
 }
 
 std::string VerdictClassLabel(int criterion, int verdict) {
-    return std::string(VerdictText(static_cast<std::uint8_t>(criterion), static_cast<std::uint8_t>(verdict)));
+    return std::string(VerdictText(static_cast<std::uint8_t>(criterion), VerdictOf(verdict)));
 }
 
 std::string VerdictClassColour(int criterion, int verdict) {

@@ -124,7 +124,7 @@ BatchDocument RunMapCommand(BatchRun& run) {
     MapReport report;
     report.criterion = p.settings.criterion;
     report.criterionName = CriterionName(p, report.criterion);
-    report.criterionNote = std::string(CriterionYallopNote(static_cast<std::uint8_t>(report.criterion)));
+    report.criterionNote = std::string(CriterionNoteText(static_cast<std::uint8_t>(report.criterion)));
     report.date = DateText(date.year, date.month, date.day);
     report.resolution = resolution;
     report.latitudeLow = range.low;

@@ -83,7 +83,7 @@ BatchDocument RunScanCommand(BatchRun& run) {
     d.data["command"] = "scan";
     d.data["criterion_id"] = p.settings.criterion;
     d.data["criterion"] = CriterionName(p, p.settings.criterion);
-    d.data["criterion_note"] = std::string(CriterionYallopNote(p.settings.criterion));
+    d.data["criterion_note"] = std::string(CriterionNoteText(p.settings.criterion));
     d.data["date"] = DateText(date.year, date.month, date.day);
     d.data["conjunction"] = {{"tt", IsoTt(p.eph.NewMoonDayNumber)},
                              {"ut", IsoUtOfDynamical(p.eph.NewMoonDayNumber)},

@@ -52,11 +52,12 @@ void AddComparisons(Json& j, const CriterionComparisonRow& row) {
 // (whatever the place's sunset), the Istanbul 2016 rule for the whole Earth
 // unless p.hijri.turkeyAtPlace; the place's own test stays beside it.
 void ApplyCalendarRule(const Program& evening, const CriterionComparisonRow& row, Json& j) {
-    if (row.id == kUmmAlQura) {
+    const CriterionInfo* criterion = FindCriterion(row.id);
+    if (criterion && criterion->judgedAtMakkah) {
         j["judged_at"] = "Makkah";
         return;
     }
-    if (row.id != kTurkey2016 || evening.hijri.turkeyAtPlace) {
+    if (!(criterion && criterion->wholeEarthRule) || evening.hijri.turkeyAtPlace) {
         j["judged_at"] = "the place";
         return;
     }
@@ -78,7 +79,7 @@ void ApplyCalendarRule(const Program& evening, const CriterionComparisonRow& row
 
 VerdictFacts FactsOfRow(const CriterionComparisonRow& row) {
     VerdictFacts f;
-    f.criterionId = row.id;
+    f.criterionId = CriterionNumber(row.id);
     f.criterion = row.name;
     f.noSunset = row.note == "no sunset";
     f.verdict = row.verdict;
@@ -105,8 +106,8 @@ Json VerdictJson(const VerdictFacts& f, const EveningClock& at) {
     Json j;
     j["criterion_id"] = f.criterionId;
     j["criterion"] = f.criterion;
-    j["criterion_note"] = std::string(CriterionYallopNote(static_cast<std::uint8_t>(f.criterionId)));
-    j["verdict"] = sunset ? f.verdict : 0;
+    j["criterion_note"] = std::string(CriterionNoteText(static_cast<std::uint8_t>(f.criterionId)));
+    j["verdict"] = sunset ? VerdictNumber(f.verdict) : 0;
     j["seen"] = sunset && VerdictSeen(f.verdict);
     j["text"] = sunset ? SunsetVerdictWords(f.words) : std::string("No sunset today!");
     const bool model = sunset && q.hasSchaefer;  // Schaefer's model: its margin is no q
@@ -156,7 +157,7 @@ std::vector<Json> VisibilityRecords(const Program& p, int which) {
     const Json place = PlaceJson(evening);
     std::vector<Json> records;
     for (const CriterionComparisonRow& row : compared.rows) {
-        if (!row.hasTest || (which >= 0 && row.id != which)) continue;
+        if (!row.hasTest || (which >= 0 && CriterionNumber(row.id) != which)) continue;
         Json j;
         j["date"] = DateText(date.year, date.month, date.day);
         j["place"] = place;
@@ -179,7 +180,7 @@ std::vector<Json> MorningRecords(const Program& p, int which) {
     const Json place = PlaceJson(morning);
     std::vector<Json> records;
     for (const CriterionComparisonRow& row : m.rows) {
-        if (which >= 0 && row.id != which) continue;
+        if (which >= 0 && CriterionNumber(row.id) != which) continue;
         if (which < 0 && !row.hasTest) continue;
         Json j;
         j["date"] = DateText(date.year, date.month, date.day);

@@ -20,7 +20,7 @@ struct VerdictFacts {
     int criterionId = 0;
     std::string criterion;        // the short name the screens show
     bool noSunset = false;
-    Verdict verdict = 0;
+    Verdict verdict = Verdict::NotVisible;
     SunsetVerdict words;
     char sunsetKind = 'A';        // of the criterion's own sunset
     long double sunsetUt = 0;

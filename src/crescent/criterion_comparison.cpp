@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <optional>
 
+#include "crescent/criterion_kernels.hpp"
 #include "crescent/criterion_names.hpp"
+#include "crescent/criterion_table.hpp"
 #include "crescent/evening_moonset.hpp"
+#include "crescent/evening_tests.hpp"
 #include "crescent/geometry.hpp"
-#include "crescent/recent_criteria.hpp"
 #include "crescent/schaefer_model.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/rise_set.hpp"
@@ -19,9 +21,6 @@
 
 namespace hilalix {
 namespace {
-
-// Yallop's q and the limit of his category B, the last that counts as seen.
-constexpr long double kYallopSeenQ = -0.014L;
 
 std::optional<long double> LagMinutes(Program q) {
     MoonRiseSet(q, 0);
@@ -74,7 +73,7 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
     const long double arcl = in.elongation / kDegree;
     const long double daz = in.relativeAzimuth;
     const long double lowerLimb = alt - q.eph.MoonTopocentricSemiDiameter / kDegree;
-    const RecentCriterionFigures& f = q.crescent.recentFigures;
+    const OwnFrameFigures& f = q.crescent.ownFrame;
     auto& out = row.quantities;
     auto lagOrNote = [&]() -> std::optional<long double> {
         const auto lag = LagMinutes(q);
@@ -82,65 +81,67 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
         return lag;
     };
     switch (row.id) {
-        case kBabylonian: {
+        case CriterionId::Babylonian: {
             out.push_back({"Age", MoonAgeAt(q, q.eph.SunsetUT) * 24.0L, ">", 24.0L, "h"});
             if (const auto lag = lagOrNote()) out.push_back({"Lag", *lag, ">", 48.0L, "m"});
             break;
         }
-        case kIbnTariq:
+        case CriterionId::IbnTariq:
             if (const auto lag = lagOrNote()) {
                 out.push_back({"Lag", *lag, ">=", 40.0L, "m"});
                 out.push_back({"Elong", arcl, ">", std::max(11.25L, 33.75L - 0.46875L * *lag), "d"});
             }
             break;
-        case kFotheringham:
+        case CriterionId::Fotheringham:
             out.push_back({"Alt", alt, daz > 23.0L ? ">=" : ">", daz > 23.0L ? 7.7L : std::max(FotheringhamLimit(daz), 7.0L), "d"});
             out.push_back(Context("DAZ", daz, "d"));
             break;
-        case kMaunder:
+        case CriterionId::Maunder:
             out.push_back({"Alt", alt, daz > 20.0L ? ">=" : ">", daz > 20.0L ? 6.0L : std::max(MaunderLimit(daz), 3.0L), "d"});
             out.push_back(Context("DAZ", daz, "d"));
             break;
-        case kIndianSchoch:
+        case CriterionId::IndianSchoch:
             out.push_back(
                 {"Alt", alt, daz > 20.0L ? ">=" : ">", daz > 20.0L ? 6.2L : std::max(IndianSchochLimit(daz), 3.0L), "d"});
             out.push_back(Context("DAZ", daz, "d"));
             break;
-        case kBruin: {
+        case CriterionId::Bruin: {
             const long double w = BruinCrescentWidth(arcl, q.eph.MoonParallax);
             out.push_back({"Alt", alt, ">", std::max(static_cast<long double>(Real6(BruinLimit(w))), 4.1L), "d"});
             out.push_back({"W", w, ">=", 0.25L, "'"});
             break;
         }
-        case kIlyasA:
+        case CriterionId::IlyasA:
             out.push_back({"Alt", alt, ">", std::max(IlyasALimit(arcl), 4.0L), "d"});
             out.push_back({"Elong", arcl, ">", 10.5L, "d"});
             break;
-        case kIlyasB:
+        case CriterionId::IlyasB:
             if (const auto lag = lagOrNote()) out.push_back({"Lag", *lag, ">", IlyasBLimit(q.CurrentPlace.latitude), "m"});
             break;
-        case kIlyasC:
+        case CriterionId::IlyasC:
             out.push_back({"Alt", alt, daz > 50.0L ? ">=" : ">", daz > 50.0L ? 4.0L : std::max(IlyasCLimit(daz), 4.0L), "d"});
             out.push_back(Context("DAZ", daz, "d"));
             break;
-        case kRgo67: out.push_back({"Alt", alt, ">", q.settings.rgoMinMoonAltitude, "d"}); break;
-        case kSaao:
+        case CriterionId::Rgo67:
+            out.push_back({"Alt", alt, ">", q.settings.rgoMinMoonAltitude, "d"});
+            break;
+        case CriterionId::Saao:
             out.push_back({"a", lowerLimb, ">", daz > 25.0L ? 1.0L : SaaoLowerCurve(daz), "d"});
             out.push_back(Context("DAZ", daz, "d"));
             break;
-        case kShaukat: {
+        case CriterionId::Shaukat: {
             const long double w = ShaukatCrescentWidth(in.elongation, in.moonDistance);
             out.push_back({"a", lowerLimb, ">", 3.4L, "d"});
             out.push_back({"a/12.7+W/1.2", lowerLimb / 12.7L + w / 1.2L, ">", 1.0L, ""});
             break;
         }
-        case kYallop:
+        case CriterionId::Yallop:
             if (q.crescent.YallopQ > -99.0L)
-                out.push_back({"q", q.crescent.YallopQ, ">", kYallopSeenQ, ""});
+                out.push_back({"q", q.crescent.YallopQ, ">", ThresholdOf(row.id, "B"), ""});
             else
                 row.note = "Moon below the Sun, or no instant";
             break;
-        case kSchaefer: {
+        case CriterionId::Schaefer: {
             const SchaeferFigures& m = q.crescent.schaefer;
             if (!m.computed) {
                 row.note = "Moon sets before the Sun";
@@ -149,27 +150,26 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
             AddSchaeferQuantities(out, m.eyeMargin, m.aidMargin);
             break;
         }
-        case kYallopPublished:
-        case kOdeh:
+        case CriterionId::YallopPublished:
+        case CriterionId::Odeh:
             if (!f.computed) {
                 row.note = f.moonSets ? "Moon sets before the Sun" : "no moonset";
                 break;
             }
-            if (row.id == kYallopPublished) {
-                out.push_back({"q", f.score, ">", kYallopSeenQ, ""});
+            if (row.id == CriterionId::YallopPublished) {
+                out.push_back({"q", f.score, ">", ThresholdOf(row.id, "B"), ""});
                 out.push_back(Context("ARCV", f.arcv, "d"));
             } else {
-                out.push_back({"V", f.score, ">=", kOdehZoneB, ""});
-                out.push_back({"ARCL", f.arcl, ">=", kOdehDanjonLimit, "d"});
+                out.push_back({"V", f.score, ">=", ThresholdOf(row.id, "B"), ""});
+                out.push_back({"ARCL", f.arcl, ">=", ThresholdOf(row.id, "ARCL"), "d"});
             }
             out.push_back(Context("W", f.width, "'"));
             break;
-        case kMabims:
-        case kTurkey2016: {
+        case CriterionId::Mabims:
+        case CriterionId::Turkey2016:
             AddAltitudeElongationQuantities(out, row.id, f.moonAltitude, f.elongation);
             break;
-        }
-        case kUmmAlQura:
+        case CriterionId::UmmAlQura:
             if (!f.computed) {
                 row.note = "no sunset at Makkah";
                 break;
@@ -187,35 +187,22 @@ void FillQuantities(Program& q, CriterionComparisonRow& row) {
 
 }  // namespace
 
-std::string VerdictShortText(CriterionId c, Verdict v) {
-    static const char* const kYallopTexts[] = {"not visible", "A: easily", "B: perfect sky", "C: aid to find",
-                                               "D: aid only"};
-    static const char* const kOdehTexts[] = {"not visible", "A: naked eye", "B: aid or eye", "C: aid only"};
-    static const char* const kSchaeferTexts[] = {"not visible", "A: naked eye", "B: aid helps", "C: aid only"};
-    if (c == kYallop || c == kYallopPublished) return v <= 4 ? kYallopTexts[v] : "not visible";
-    if (c == kOdeh) return v <= 3 ? kOdehTexts[v] : "not visible";
-    if (c == kSchaefer) return v <= 3 ? kSchaeferTexts[v] : "not visible";
-    if (c == kUmmAlQura) return v == 1 ? "month begins" : "not begun";
-    if (v == 1) return "visible";
-    if (v == 2) return "improbable";
-    return "not visible";
-}
-
 EveningComparison CompareCriteria(const Program& p) {
     EveningComparison out;
     std::vector<EveningAtSunset> evenings;
-    for (int id = 0; id <= kLastCriterion; ++id) {
-        const auto c = static_cast<CriterionId>(id);
+    for (const CriterionInfo& criterion : Criteria()) {
+        const CriterionId c = criterion.id;
+        const auto number = static_cast<std::uint8_t>(CriterionNumber(c));
         CriterionComparisonRow row;
         row.id = c;
-        if (c == kRgo67) {
+        if (criterion.usesRgoLimits) {
             char label[40];
             std::snprintf(label, sizeof label, "RGO67:Alt>%.1Lf", static_cast<long double>(p.settings.rgoMinMoonAltitude));
             row.name = label;
         } else {
-            row.name = CriterionShortNameText(c, p.settings.yallopTime);
+            row.name = CriterionShortNameText(number, p.settings.yallopTime);
         }
-        row.hasTest = CriterionHasTest(c);
+        row.hasTest = criterion.HasTest();
         if (!row.hasTest) {
             row.note = "no test";
             row.verdictText = "No test";
@@ -223,22 +210,22 @@ EveningComparison CompareCriteria(const Program& p) {
             continue;
         }
         Program q = p;
-        q.settings.criterion = c;
-        // Umm al-Qura is Makkah's rule wherever the user stands.
-        if (c == kUmmAlQura) q.CurrentPlace = MakkahPlace();
+        q.settings.criterion = number;
+        // A rule of a fixed place (Umm al-Qura's Makkah) wherever the user stands.
+        if (criterion.judgedAtMakkah) q.CurrentPlace = MakkahPlace();
         row.verdict = JudgeCrescent(q, kSummaryPageCall);
         row.seen = VerdictSeen(row.verdict);
-        row.verdictText = VerdictText(c, row.verdict);
+        row.verdictText = VerdictText(number, row.verdict);
         if (q.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) {
             out.noSunset = true;
             row.note = "no sunset";
         } else {
             row.inputs = q.crescent.criterionInputs;
             row.tested = q.crescent.lastTest;
-            const CriterionId page = c == kRgo67 ? CriterionId{RgoAltitudeOnly} : c;
+            const CriterionId page = criterion.usesRgoLimits ? CriterionId::RgoAltitudeOnly : c;
             // The Moon's age at the sunset judged: Makkah's for Umm al-Qura.
-            const long double age = c == kUmmAlQura ? q.crescent.recentFigures.ageHours / 24.0L
-                                                    : p.crescent.SituationAtSunset.moonAge;
+            const long double age = criterion.judgedAtMakkah ? q.crescent.ownFrame.ageHours / 24.0L
+                                                             : p.crescent.SituationAtSunset.moonAge;
             row.sunset = DescribeSunsetVerdict(q, page, row.verdict, age);
             FillQuantities(q, row);
             FillEvening(q, row, evenings);
@@ -262,15 +249,14 @@ void SetUpEvening(Program& p) {
 }
 
 void AddSchaeferQuantities(std::vector<ComparedQuantity>& out, long double eyeMargin, long double aidMargin) {
-    out.push_back({"dm", eyeMargin, ">=", static_cast<long double>(kSchaeferEyeSure), ""});
-    out.push_back({"dm aid", aidMargin, ">=", 0.0L, ""});
+    out.push_back({"dm", eyeMargin, ">=", ThresholdOf(CriterionId::Schaefer, "dm eye"), ""});
+    out.push_back({"dm aid", aidMargin, ">=", ThresholdOf(CriterionId::Schaefer, "dm aid"), ""});
 }
 
 void AddAltitudeElongationQuantities(std::vector<ComparedQuantity>& out, CriterionId c, long double altitude,
                                      long double elongation) {
-    const bool mabims = c == kMabims;
-    out.push_back({"Alt", altitude, ">=", mabims ? kMabimsAltitude : kTurkeyAltitude, "d"});
-    out.push_back({"Elong", elongation, ">=", mabims ? kMabimsElongation : kTurkeyElongation, "d"});
+    out.push_back({"Alt", altitude, ">=", ThresholdOf(c, "Alt"), "d"});
+    out.push_back({"Elong", elongation, ">=", ThresholdOf(c, "Elong"), "d"});
 }
 
 std::string QuantityText(const ComparedQuantity& q) {

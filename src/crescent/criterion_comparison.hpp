@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "crescent/criteria.hpp"
-#include "state/crescent_state.hpp"
+#include "crescent/criterion_names.hpp"
 #include "crescent/sunset_verdict.hpp"
+#include "state/crescent_state.hpp"
 
 namespace hilalix {
 
@@ -23,10 +24,10 @@ struct ComparedQuantity {
 };
 
 struct CriterionComparisonRow {
-    CriterionId id = 0;            // 0..18; RGO 67 is judged on altitude alone, as on page 2
+    CriterionId id = CriterionId::Babylonian;  // RGO 67 is judged on altitude alone, as on page 2
     std::string name;              // the short name ("RGO67:Alt>10.0" for RGO 67)
     bool hasTest = true;
-    Verdict verdict = 0;
+    Verdict verdict = Verdict::NotVisible;
     bool seen = false;             // verdict 1 or 2
     std::string verdictText;       // "Not visible", "A: Easily visible", ...
     std::vector<ComparedQuantity> quantities;  // empty when the test stopped early
@@ -49,10 +50,6 @@ struct EveningComparison {
     bool noSunset = false;
     std::vector<CriterionComparisonRow> rows;  // criteria 0..18 in order
 };
-
-// The text of a verdict (VerdictText of criterion_names.hpp) in at most 14
-// characters ("A: easily", "not visible").
-std::string VerdictShortText(CriterionId c, Verdict v);
 
 // Judges every criterion on the evening of p's current date and place, each
 // on its own copy of p with the summary page's protocol (p is not changed).

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "crescent/criterion_comparison.hpp"
+#include "crescent/criterion_names.hpp"
 #include "ephemeris/phases.hpp"
 #include "ephemeris/rise_set.hpp"
 #include "state/program.hpp"
@@ -13,10 +14,14 @@
 
 namespace hilalix {
 Prediction PredictionOf(CriterionId c, Verdict v) noexcept {
-    if (v == 0) return Prediction::NotSeen;
-    if ((c == kYallop || c == kYallopPublished) && v == 4) return Prediction::OpticalAid;
-    if ((c == kOdeh || c == kSchaefer) && v == 3) return Prediction::OpticalAid;
-    return Prediction::NakedEye;
+    if (v == Verdict::NotVisible) return Prediction::NotSeen;
+    // The last of the graded categories needs optical aid.
+    switch (VerdictScaleOf(static_cast<std::uint8_t>(CriterionNumber(c)))) {
+        case VerdictScale::YallopCategories: return v == Verdict::D ? Prediction::OpticalAid : Prediction::NakedEye;
+        case VerdictScale::OdehZones:
+        case VerdictScale::SchaeferZones: return v == Verdict::C ? Prediction::OpticalAid : Prediction::NakedEye;
+        default: return Prediction::NakedEye;
+    }
 }
 
 void Count(CriterionScore& s, Sighting observed, Prediction predicted) noexcept {
@@ -52,7 +57,10 @@ void SetUpSightingEvening(Program& p, const SightingRecord& r) {
 namespace {
 // Umm al-Qura is a calendar rule tested at Makkah: scored against sightings
 // made elsewhere it would measure nothing.
-bool Scored(const CriterionComparisonRow& row) noexcept { return row.hasTest && row.id != kUmmAlQura; }
+bool Scored(const CriterionComparisonRow& row) noexcept {
+    const CriterionInfo* c = FindCriterion(row.id);
+    return row.hasTest && !(c && c->judgedAtMakkah);
+}
 }  // namespace
 
 ScoreReport ScoreCriteria(const Program& base, const std::vector<SightingRecord>& records) {
@@ -82,8 +90,8 @@ std::string ScoreTable(const ScoreReport& report) {
     std::string out = line;
     out += " No  Criterion       Hits Misses  False alarms  Correct rejections  Accuracy\n";
     for (const CriterionScore& s : report.criteria) {
-        std::snprintf(line, sizeof line, "%3d  %-14s %5d %6d %13d %19d %8.1f%%\n", s.id, s.name.c_str(), s.hits,
-                      s.misses, s.falseAlarms, s.correctRejections, 100.0 * s.Accuracy());
+        std::snprintf(line, sizeof line, "%3d  %-14s %5d %6d %13d %19d %8.1f%%\n", CriterionNumber(s.id),
+                      s.name.c_str(), s.hits, s.misses, s.falseAlarms, s.correctRejections, 100.0 * s.Accuracy());
         out += line;
     }
     return out;

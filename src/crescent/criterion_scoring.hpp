@@ -21,7 +21,7 @@ namespace hilalix {
 struct Program;
 
 struct CriterionScore {
-    CriterionId id = 0;
+    CriterionId id = CriterionId::Babylonian;
     std::string name;
     int hits = 0, misses = 0, falseAlarms = 0, correctRejections = 0;
     // Fraction of the records judged right: (hits + correct rejections) / records.

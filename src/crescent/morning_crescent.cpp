@@ -5,7 +5,8 @@
 #include "common/numerics.hpp"
 #include "crescent/criterion_names.hpp"
 #include "crescent/geometry.hpp"
-#include "crescent/recent_criteria.hpp"
+#include "crescent/criterion_kernels.hpp"
+#include "crescent/criterion_table.hpp"
 #include "crescent/schaefer_evening.hpp"
 #include "crescent/sky_at_instant.hpp"
 #include "ephemeris/coordinates.hpp"
@@ -16,7 +17,6 @@ namespace hilalix {
 namespace {
 
 constexpr long double kArcminPerRadian = 180.0L / kPi * 60.0L;
-constexpr long double kYallopSeenQ = -0.014L;
 constexpr long double kLongestMorningLag = 12.0L;  // hours
 
 ComparedQuantity Context(const char* name, long double value, const char* unit) { return {name, value, "", 0, unit}; }
@@ -64,34 +64,34 @@ bool MorningFigures(Program& q, MorningCrescent& m) {
 void Judge(Program& q, const MorningCrescent& m, CriterionComparisonRow& row) {
     auto& out = row.quantities;
     switch (row.id) {
-        case kYallop: {
+        case CriterionId::Yallop: {
             // Criterion 12 keeps its topocentric ARCV and width.
             const YallopResult r = YallopVerdict(m.topoArcv, YallopCrescentWidth(m.topoArcl, m.topoSemiDiameter));
             row.verdict = r.verdict;
-            out.push_back({"q", r.q, ">", kYallopSeenQ, ""});
+            out.push_back({"q", r.q, ">", ThresholdOf(row.id, "B"), ""});
             break;
         }
-        case kYallopPublished: {
+        case CriterionId::YallopPublished: {
             row.verdict = YallopVerdict(m.arcv, Real6(m.width)).verdict;
-            out.push_back({"q", m.q, ">", kYallopSeenQ, ""});
+            out.push_back({"q", m.q, ">", ThresholdOf(row.id, "B"), ""});
             out.push_back(Context("ARCV", m.arcv, "d"));
             out.push_back(Context("W", m.width, "'"));
             break;
         }
-        case kOdeh:
+        case CriterionId::Odeh:
             row.verdict = OdehVerdict(m.topoArcv, m.topoWidth, m.topoArcl).verdict;
-            out.push_back({"V", m.odehV, ">=", kOdehZoneB, ""});
-            out.push_back({"ARCL", m.topoArcl, ">=", kOdehDanjonLimit, "d"});  // as the evening shows it
+            out.push_back({"V", m.odehV, ">=", ThresholdOf(row.id, "B"), ""});
+            out.push_back({"ARCL", m.topoArcl, ">=", ThresholdOf(row.id, "ARCL"), "d"});  // as the evening shows it
             out.push_back(Context("W", m.topoWidth, "'"));
             break;
-        case kMabims:
-        case kTurkey2016: {
-            row.verdict = row.id == kMabims ? MabimsVerdict(m.moonAltitude, m.elongation)
+        case CriterionId::Mabims:
+        case CriterionId::Turkey2016: {
+            row.verdict = row.id == CriterionId::Mabims ? MabimsVerdict(m.moonAltitude, m.elongation)
                                             : Turkey2016Verdict(m.moonAltitude, m.elongation);
             AddAltitudeElongationQuantities(out, row.id, m.moonAltitude, m.elongation);
             break;
         }
-        case kSchaefer: {
+        case CriterionId::Schaefer: {
             const SchaeferEvening e = SchaeferThroughInterval(q, m.moonriseUt, m.sunriseUt);
             row.verdict = e.verdict;
             if (!e.computed) {
@@ -108,18 +108,20 @@ void Judge(Program& q, const MorningCrescent& m, CriterionComparisonRow& row) {
 }  // namespace
 
 bool CriterionHasMorningForm(CriterionId c) noexcept {
-    return c == kYallop || c == kSchaefer || c == kYallopPublished || c == kOdeh || c == kMabims || c == kTurkey2016;
+    const CriterionInfo* criterion = FindCriterion(c);
+    return criterion && criterion->hasMorningForm;
 }
 
 MorningCrescent CompareMorningCriteria(const Program& p) {
     MorningCrescent m;
     Program q = p;
     const bool judged = MorningFigures(q, m);
-    for (int id = 0; id <= kLastCriterion; ++id) {
+    for (const CriterionInfo& criterion : Criteria()) {
         CriterionComparisonRow row;
-        row.id = static_cast<CriterionId>(id);
-        row.name = CriterionShortNameText(row.id, 1);  // Yallop at his best time
-        row.hasTest = CriterionHasMorningForm(row.id);
+        row.id = criterion.id;
+        const auto number = CriterionSetting(row.id);
+        row.name = CriterionShortNameText(number, 1);  // Yallop at his best time
+        row.hasTest = criterion.hasMorningForm;
         if (!row.hasTest) {
             row.note = "no morning form";
             row.verdictText = "No morning form";
@@ -129,7 +131,7 @@ MorningCrescent CompareMorningCriteria(const Program& p) {
             else
                 row.note = m.noSunrise ? "no sunrise" : "Moon rises after the Sun";
             row.seen = VerdictSeen(row.verdict);
-            row.verdictText = VerdictText(row.id, row.verdict);
+            row.verdictText = VerdictText(number, row.verdict);
         }
         m.rows.push_back(std::move(row));
     }

@@ -73,9 +73,9 @@ SchaeferMoment SchaeferModelAt(const SchaeferGeometry& g, const ExtinctionCoeffi
 }
 
 Verdict SchaeferVerdict(double eye, double aid) noexcept {
-    if (eye >= kSchaeferEyeSure) return 1;
-    if (aid >= 0.0) return eye >= kSchaeferEyeDoubtful ? 2 : 3;
-    return 0;
+    if (eye >= kSchaeferEyeSure) return Verdict::A;
+    if (aid >= 0.0) return eye >= kSchaeferEyeDoubtful ? Verdict::B : Verdict::C;
+    return Verdict::NotVisible;
 }
 
 void TakeMoment(SchaeferEvening& e, double t, const SchaeferMoment& m) noexcept {
@@ -93,7 +93,7 @@ void TakeMoment(SchaeferEvening& e, double t, const SchaeferMoment& m) noexcept 
 }
 
 void FinishEvening(SchaeferEvening& e) noexcept {
-    e.verdict = e.computed ? SchaeferVerdict(e.eyeMargin, e.aidMargin) : 0;
+    e.verdict = e.computed ? SchaeferVerdict(e.eyeMargin, e.aidMargin) : Verdict::NotVisible;
     if (!e.computed) e.eyeMargin = e.aidMargin = kNoMargin;
 }
 

@@ -30,7 +30,7 @@
 #pragma once
 #include <cstdint>
 
-#include "crescent/criteria.hpp"
+#include "common/criterion_id.hpp"
 #include "crescent/schaefer_atmosphere.hpp"
 
 namespace hilalix {
@@ -77,7 +77,7 @@ double OpticalAidLimit(double skyNanolamberts, double extinction, const OpticalA
 SchaeferMoment SchaeferModelAt(const SchaeferGeometry& g, const ExtinctionCoefficients& k, double year,
                                const OpticalAid& aid) noexcept;
 
-// The verdict classes, as Odeh's: 1 seen by naked eye (dm of the eye at least
+// The verdict classes, zones as Odeh's: A seen by naked eye (dm of the eye at least
 // +0.5), 2 optical aid helps (the eye within half a magnitude of its limit,
 // the aid above it), 3 optical aid only, 0 not visible. Half a magnitude is
 // the scatter of the threshold between observers and nights.
@@ -92,7 +92,7 @@ struct SchaeferEvening {
     SchaeferMoment atBest;
     double eyeMargin = -99, aidMargin = -99;
     double aidBestTimeUt = 0;
-    Verdict verdict = 0;
+    Verdict verdict = Verdict::NotVisible;
 };
 // Adds the instant t (hours UT) to the evening.
 void TakeMoment(SchaeferEvening& e, double t, const SchaeferMoment& m) noexcept;

@@ -1,25 +1,28 @@
 #include "crescent/sunset_verdict.hpp"
 
 #include "crescent/criterion_names.hpp"
+#include "crescent/criterion_table.hpp"
 #include "state/program.hpp"
 
 namespace hilalix {
 
 SunsetVerdict DescribeSunsetVerdict(const Program& p, CriterionId criterion, Verdict verdict, long double ageDays) {
     SunsetVerdict v;
-    v.yallop = criterion == kYallop || criterion == kYallopPublished;
-    const bool odeh = criterion == kOdeh;
-    const bool schaefer = criterion == kSchaefer;
+    const CriterionInfo* row = FindCriterion(criterion);
+    const VerdictScale scale = row ? row->scale : VerdictScale::VisibleOrNot;
+    v.yallop = scale == VerdictScale::YallopCategories;
+    const bool odeh = scale == VerdictScale::OdehZones;
+    const bool schaefer = scale == VerdictScale::SchaeferZones;
     if (odeh) v.scoreName = "V";
     if (schaefer) v.scoreName = "dm";  // the naked eye's margin at the best time
-    const RecentCriterionFigures& recent = p.crescent.recentFigures;
+    const OwnFrameFigures& recent = p.crescent.ownFrame;
     v.q = odeh       ? recent.score
           : schaefer ? p.crescent.schaefer.eyeMargin
                      : static_cast<long double>(p.crescent.YallopQ);
-    if (verdict > 0 && ageDays > 0.0L && ageDays <= 7.0L) {
+    if (verdict != Verdict::NotVisible && ageDays > 0.0L && ageDays <= 7.0L) {
         v.text = SunsetVerdict::Text::OwnWords;
         v.showQ = v.yallop || odeh || schaefer;
-        v.verdictText = VerdictText(criterion, verdict);
+        v.verdictText = VerdictText(static_cast<std::uint8_t>(CriterionNumber(criterion)), verdict);
     } else if (ageDays > 7.0L || ageDays < 0.0L) {
         v.text = SunsetVerdict::Text::MoonNotNew;
     } else {
@@ -27,10 +30,11 @@ SunsetVerdict DescribeSunsetVerdict(const Program& p, CriterionId criterion, Ver
         if (schaefer) v.showQ = p.crescent.schaefer.computed;
         if (v.yallop || odeh) {
             v.showQ = odeh ? recent.computed : v.q > -99.0L;
-            if (criterion == kYallop && p.settings.yallopTime == 1 && p.crescent.YallopLagHours < 0.0L)
+            const bool yallopTime = row && row->usesYallopTime;
+            if (yallopTime && p.settings.yallopTime == 1 && p.crescent.YallopLagHours < 0.0L)
                 v.text = SunsetVerdict::Text::NotApplicable;
             // Yallop as published and Odeh are judged at the best time only.
-            if (criterion != kYallop && !recent.computed && recent.moonSets) v.text = SunsetVerdict::Text::NotApplicable;
+            if (!yallopTime && !recent.computed && recent.moonSets) v.text = SunsetVerdict::Text::NotApplicable;
         }
     }
     return v;

@@ -5,7 +5,7 @@
 
 #include "crescent/criteria.hpp"
 #include "crescent/geometry.hpp"
-#include "crescent/recent_criteria.hpp"
+#include "crescent/evening_tests.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/moon.hpp"
 #include "ephemeris/rise_set.hpp"
@@ -143,7 +143,7 @@ UnifiedCalendarResult UnifiedCalendarMonthBegins(const Program& p, int stepDegre
 
     Program q = p;
     q.settings.sunsetKind = 'A';
-    q.settings.criterion = kTurkey2016;
+    q.settings.criterion = CriterionNumber(CriterionId::Turkey2016);
     const int step = stepDegrees < 1 ? 1 : stepDegrees;
     bool americas = false;
     long double americasLatitude = 0, americasLongitude = 0;
@@ -160,7 +160,7 @@ UnifiedCalendarResult UnifiedCalendarMonthBegins(const Program& p, int stepDegre
             if (q.eph.SunRiseSetStatus != RiseSet::kRisesAndSets) continue;
             if (!(MoonAgeAt(q, q.eph.SunsetUT) > 0.0L)) continue;
             PrepareCriterionInputs(q, 0);
-            if (EvaluateCriterion(q, kTurkey2016, latitude) != 1) continue;
+            if (EvaluateCriterion(q, CriterionId::Turkey2016, latitude) != Verdict::Visible) continue;
             const long double sunsetUt = q.eph.SunsetLocal - q.CurrentPlace.zone / 15.0L;
             if (sunsetUt < 24.0L) {
                 r.begins = r.beforeMidnightUt = true;

@@ -164,9 +164,7 @@ long double Obliquity(Program& p, long double dn) noexcept {
 }
 
 bool TopocentricWanted(const Program& p) noexcept {
-    if (p.eph.CriterionPositionMode == 1) {
-        return p.settings.criterion == 0 || p.settings.criterion >= 9;
-    }
+    if (p.eph.CriterionPositionMode == 1) return p.eph.CriterionFrameTopocentric;
     return p.eph.CriterionPositionMode == 0 && p.settings.topocentric == 1;
 }
 

@@ -83,8 +83,8 @@ void Nutation(Program& p, long double dn) noexcept;
 long double Obliquity(Program& p, long double dn) noexcept;
 
 // True when EclipticToEquatorial in mode 'm' or 's' applies the topocentric
-// correction: by the criterion while CriterionPositionMode is 1 (criterion 0
-// or 9 upwards), otherwise by the topocentric setting.
+// correction: by the criterion's frame while CriterionPositionMode is 1
+// (CriterionFrameTopocentric), otherwise by the topocentric setting.
 bool TopocentricWanted(const Program& p) noexcept;
 
 // Ecliptic lambda, beta (radians) at the Universal instant dn + hours / 24 to

@@ -1,6 +1,7 @@
 // The search for the evening on which the month containing a date began.
 #include <cmath>
 
+#include "common/scoped_restore.hpp"
 #include "crescent/criteria.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "ephemeris/phases.hpp"
@@ -34,14 +35,12 @@ constexpr int kMaxSearchPasses = 40;
 }  // namespace
 
 void FindHijriMonthStart(Program& p, long double d) {
-    const Lunation savedLunation = p.eph.LunationPhases;
-    const long double savedNewMoon = p.eph.NewMoonDayNumber;
-    const long double savedFullMoon = p.eph.FullMoonDayNumber;
-    const char savedSunsetKind = p.settings.sunsetKind;
-    const std::uint8_t savedSummerTime = p.time.SummerTimeInForce;
+    // The phases, the sunset kind, summer time and the zone are the search's
+    // while it runs and the caller's again after it.
+    ScopedRestore saved(p.eph.LunationPhases, p.eph.NewMoonDayNumber, p.eph.FullMoonDayNumber, p.settings.sunsetKind,
+                        p.time.SummerTimeInForce, p.CurrentPlace.zone);
     p.time.SummerTimeInForce = 0;
     // The place's own zone number, not the zone a time-zone name put in force.
-    const Real6 savedZone = p.CurrentPlace.zone;
     p.CurrentPlace.zone = PlaceOwnZone(p);
     long double backOff = 0.0L;
 
@@ -58,7 +57,7 @@ void FindHijriMonthStart(Program& p, long double d) {
     p.settings.sunsetKind = SunsetKindForCriterion(p.settings.criterion);
 
     long double first = c0;
-    std::uint8_t verdict = 0;
+    Verdict verdict = Verdict::NotVisible;
     int count = 0;
     for (int pass = 0; pass < kMaxSearchPasses; ++pass) {
         if (k < 1.0L) {
@@ -90,17 +89,12 @@ void FindHijriMonthStart(Program& p, long double d) {
 
     p.hijri.firstEvening = first;
     p.hijri.dayOfMonth = static_cast<std::int16_t>(k);
-    p.hijri.lastVerdict = verdict;
+    p.hijri.lastVerdict = static_cast<std::uint16_t>(VerdictNumber(verdict));
     p.hijri.eveningsExamined = static_cast<std::int16_t>(count);
     p.hijri.conjunctionDate = c0;
 
     p.time.MidnightDayNumber = d;
-    p.eph.LunationPhases = savedLunation;
-    p.eph.NewMoonDayNumber = savedNewMoon;
-    p.eph.FullMoonDayNumber = savedFullMoon;
-    p.settings.sunsetKind = savedSunsetKind;
-    p.time.SummerTimeInForce = savedSummerTime;
-    p.CurrentPlace.zone = savedZone;
+    saved.RestoreAndRelease();
     SetDateFields(p, d);
     // The current date's phases as the summary finds them, so the conjunction
     // is handed back unchanged: its decimal year counts from January 1, one day

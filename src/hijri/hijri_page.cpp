@@ -22,7 +22,7 @@ bool SunSetsOn(const Program& p, long double dayNumber) {
 HijriPage ComputeHijriPage(Program& p) {
     HijriPage page;
     page.criterionName = CriterionShortNameText(p.settings.criterion, p.settings.yallopTime);
-    page.yallop = CriterionHasCategories(p.settings.criterion);  // " [A or B]"
+    page.yallop = ScaleHasCategories(VerdictScaleOf(p.settings.criterion));  // " [A or B]"
     page.dayNumber = p.time.MidnightDayNumber;
     page.startsWithoutSunset = !SunSetsOn(p, page.dayNumber);
     page.endsWithoutSunset = !SunSetsOn(p, page.dayNumber + 1.0L);

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "crescent/recent_criteria.hpp"
+#include "crescent/criterion_table.hpp"
+#include "crescent/evening_tests.hpp"
 #include "crescent/unified_calendar.hpp"
 #include "hijri/hijri_month.hpp"
 #include "hijri/tabular_calendar.hpp"
@@ -50,9 +51,10 @@ std::optional<MonthRule> MonthRuleOfKey(std::string_view key) noexcept {
 }
 
 Verdict JudgeMonthEvening(Program& p) {
-    if (p.settings.criterion == kTurkey2016 && !p.hijri.turkeyAtPlace)
-        return UnifiedCalendarMonthBegins(p).begins ? 1 : 0;
-    if (p.settings.criterion == kUmmAlQura) {
+    const CriterionInfo* criterion = FindCriterion(p.settings.criterion);
+    if (criterion && criterion->wholeEarthRule && !p.hijri.turkeyAtPlace)
+        return UnifiedCalendarMonthBegins(p).begins ? Verdict::Visible : Verdict::NotVisible;
+    if (criterion && criterion->judgedAtMakkah) {
         // Makkah's evening, whatever the place: a place without sunset does not matter.
         const Place saved = p.CurrentPlace;
         p.CurrentPlace = MakkahPlace();
@@ -72,9 +74,9 @@ std::vector<RuleMonthStart> MonthStartsByRule(const Program& p, MonthRule rule, 
         return out;
     }
     Program q = p;
-    if (rule == MonthRule::UmmAlQura) q.settings.criterion = kUmmAlQura;
+    if (rule == MonthRule::UmmAlQura) q.settings.criterion = CriterionSetting(CriterionId::UmmAlQura);
     if (rule == MonthRule::Turkey2016) {
-        q.settings.criterion = kTurkey2016;
+        q.settings.criterion = CriterionSetting(CriterionId::Turkey2016);
         q.hijri.turkeyAtPlace = false;
     }
     for (int i = first; i < first + count; ++i) out.push_back(SearchedMonth(q, i));

@@ -241,7 +241,7 @@ QuickOutcome Schaefer(const QuickEvening& e, const QuickPlace& place, const Obse
     if (!lag.certain) return {};
     const double hours = lag.moonSets ? lag.hours : 3.0;
     if (trace && lag.moonSets) trace->lagHours = lag.hours;
-    if (!(hours > 0.0)) return {true, 0};
+    if (!(hours > 0.0)) return {true, Verdict::NotVisible};
     const double t0 = sunset.universalHours, t1 = t0 + hours;
     const double step = static_cast<double>(kSchaeferStepHours);
     constexpr double kMagnitudeMargin = 1e-3;
@@ -264,7 +264,7 @@ QuickOutcome Schaefer(const QuickEvening& e, const QuickPlace& place, const Obse
             farthest = std::fmax(farthest, std::acos(std::fmin(1.0, std::fmax(-1.0, cosE))) / kDeg +
                                                moon.parallax / kDeg);
         }
-        if (farthest < kDanjonLimit - 0.01) return {true, 0};
+        if (farthest < kDanjonLimit - 0.01) return {true, Verdict::NotVisible};
     }
     SiteAtmosphere air;
     air.heightMetres = place.heightMetres;
@@ -299,7 +299,7 @@ QuickOutcome Schaefer(const QuickEvening& e, const QuickPlace& place, const Obse
         const SchaeferMoment moment = SchaeferModelAt(g, k, c.year, c.aid);
         if (moment.moonUp) here.Keep(moment.skyBrightness / 1500.0 - 1.0, 1e-6);
         // Seen by eye at one instant is seen by eye that evening.
-        if (here.clear && moment.moonUp && moment.eyeMargin >= kSchaeferEyeSure + kMagnitudeMargin) return {true, 1};
+        if (here.clear && moment.moonUp && moment.eyeMargin >= kSchaeferEyeSure + kMagnitudeMargin) return {true, Verdict::A};
         if (!here.clear) m.clear = false;
         TakeMoment(evening, t, moment);
     }
@@ -318,7 +318,7 @@ QuickOutcome Schaefer(const QuickEvening& e, const QuickPlace& place, const Obse
 
 QuickOutcome Yallop(const QuickEvening& e, const QuickPlace& place, const Observer& o, const QuickCriterion& c,
                     const Sunset& oneSunset, QuickTrace* trace) noexcept {
-    const QuickOutcome notVisible{true, 0};
+    const QuickOutcome notVisible{true, Verdict::NotVisible};
     const double apparent = static_cast<double>(kApparentSunDepression);
     switch (c.yallopTime) {
         case 0:
@@ -350,7 +350,7 @@ QuickOutcome Yallop(const QuickEvening& e, const QuickPlace& place, const Observ
 
 QuickCriterion QuickCriterionOf(const Program& p) {
     QuickCriterion q;
-    q.criterion = p.settings.criterion;
+    q.criterion = CriterionIdOf(p.settings.criterion);
     q.yallopTime = p.settings.yallopTime;
     q.apparentSunset = p.settings.sunsetKind == 'A';
     q.ageAtMidnightDays = static_cast<double>(MoonAgeAt(p, 0.0L));
@@ -381,25 +381,25 @@ QuickOutcome QuickJudgement(const QuickEvening& e, const QuickPlace& place, cons
     const double apparent = static_cast<double>(kApparentSunDepression);
     const Sunset sunset = SettingOfSun(e, place, o, c.apparentSunset ? apparent : 0.0, 1, trace);
     if (!sunset.certain) return {};
-    if (!sunset.found) return {true, 0};  // no sunset today
+    if (!sunset.found) return {true, Verdict::NotVisible};  // no sunset today
     if (trace) trace->sunsetUt = sunset.universalHours;
-    if (c.criterion == kYallop) return Yallop(e, place, o, c, sunset, trace);
-    if (c.criterion == kSchaefer) return Schaefer(e, place, o, c, sunset, trace);
-    if (c.criterion != kBabylonian && c.criterion != kIlyasB) return {};
+    if (c.criterion == CriterionId::Yallop) return Yallop(e, place, o, c, sunset, trace);
+    if (c.criterion == CriterionId::Schaefer) return Schaefer(e, place, o, c, sunset, trace);
+    if (c.criterion != CriterionId::Babylonian && c.criterion != CriterionId::IlyasB) return {};
 
     Margins m = MarginsFor(trace);
     const double age = c.ageAtMidnightDays + sunset.universalHours / 24.0;
-    if (c.criterion == kBabylonian) {
+    if (c.criterion == CriterionId::Babylonian) {
         m.Keep(age - 1.0, kDayMargin);
-        if (!(age > 1.0)) return {m.clear, 0};  // no moonset wanted
+        if (!(age > 1.0)) return {m.clear, Verdict::NotVisible};  // no moonset wanted
     }
     const Lag lag = MoonsetLag(e, place, o, sunset, trace);
     if (!lag.certain) return {};
-    if (!lag.moonSets) return {true, 0};
+    if (!lag.moonSets) return {true, Verdict::NotVisible};
     if (trace) trace->lagHours = lag.hours;
     const double minutes = lag.hours * 60.0;
     QuickOutcome out;
-    if (c.criterion == kBabylonian) {
+    if (c.criterion == CriterionId::Babylonian) {
         m.Keep(minutes - 48.0, kLagMargin);
         out.verdict = BabylonianVerdict(age, minutes);
     } else {

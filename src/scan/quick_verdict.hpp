@@ -28,12 +28,12 @@ namespace hilalix {
 
 struct QuickOutcome {
     bool certain = false;
-    Verdict verdict = 0;
+    Verdict verdict = Verdict::NotVisible;
 };
 
 // What the quick judgement needs of the criterion and the conjunction.
 struct QuickCriterion {
-    CriterionId criterion = kYallop;
+    CriterionId criterion = CriterionId::Yallop;
     std::uint8_t yallopTime = 5;
     bool apparentSunset = true;  // the sunset kind of the search
     double ageAtMidnightDays = 0;  // the Moon's age at 0 h UT of the scan date (Delta T included)

@@ -78,14 +78,9 @@ public:
 namespace {
 
 // The criteria whose tests the scan's shortcuts are known to leave as they
-// are; any other number takes the calling protocol step by step.
-bool ScanShortcutsKnown(CriterionId c) noexcept { return c <= kSchaefer; }
-
-// Criteria whose verdict reads only the age and the evening's events, not
-// the inputs at sunset: those are then prepared for a visible point alone.
-bool VerdictWithoutInputs(CriterionId c) noexcept {
-    return c == kBabylonian || c == kIlyasB || c == kYallop || c == kSchaefer;
-}
+// are (their row says so); any other number takes the calling protocol step
+// by step.
+ScanShortcut ShortcutOf(const CriterionInfo* c) noexcept { return c ? c->scanShortcut : ScanShortcut::None; }
 
 }  // namespace
 
@@ -130,8 +125,8 @@ QuickOutcome CriterionGridEvaluator::QuickDecisionsAt(long double dayNumber, lon
     // The criteria whose quick judgement records every decision it takes
     // (Schaefer's also takes the number of its samples and a shortcut on the
     // elongation, which are not decisions with a margin).
-    const CriterionId c = p_.settings.criterion;
-    if (c != kYallop && c != kBabylonian && c != kIlyasB) return {};
+    const CriterionId c = CriterionIdOf(p_.settings.criterion);
+    if (c != CriterionId::Yallop && c != CriterionId::Babylonian && c != CriterionId::IlyasB) return {};
     MoveTo(dayNumber, latitude, longitude);
     QuickTrace trace;
     trace.decisions = &decisions;
@@ -149,7 +144,9 @@ GridPointResult CriterionGridEvaluator::EvaluatePoint(long double dayNumber, lon
                                                       long double longitude, bool criterionFrameInTest,
                                                       bool withDetails, const QuickOutcome* known) {
     MoveTo(dayNumber, latitude, longitude);
-    const CriterionId c = p_.settings.criterion;
+    const CriterionId c = CriterionIdOf(p_.settings.criterion);
+    const CriterionInfo* criterion = FindCriterion(c);
+    const ScanShortcut shortcut = ShortcutOf(criterion);
     GridPointResult r;
 
     // PrepareCriterionInputs(p_, 1) and EvaluateCriterion, the criterion's
@@ -159,27 +156,29 @@ GridPointResult CriterionGridEvaluator::EvaluatePoint(long double dayNumber, lon
     // Otherwise the sunset alone, and the inputs at sunset only where the
     // test or a visible point reads them. The results are those of the
     // protocol to the last bit (tests/scan/recorded_results_test.cpp).
-    const bool shortcuts = criterionFrameInTest && ScanShortcutsKnown(c);
+    const bool shortcuts = criterionFrameInTest && shortcut != ScanShortcut::None;
     QuickOutcome quick;
     if (shortcuts) quick = known ? *known : QuickJudgement(Evening(), QuickPlaceOf(p_), QuickCriterionOf(p_));
-    if (quick.certain && quick.verdict == 0) return r;
+    if (quick.certain && quick.verdict == Verdict::NotVisible) return r;
 
-    p_.eph.CriterionPositionMode = 1;
+    EnterCriterionFrame(p_);
     EveningEventsOfPoint events;
     if (!shortcuts || !SunsetAlone(p_, 1, events.sunset)) {
         events.sunset = SunsetSearch{};
         SunRiseSet(p_, 1);
     }
-    const bool inputsFirst = !shortcuts || !VerdictWithoutInputs(c);
+    // A verdict that reads only the age and the evening's events, not the
+    // inputs at sunset, has them prepared for a visible point alone.
+    const bool inputsFirst = !shortcuts || shortcut != ScanShortcut::QuickNoInputs;
     if (inputsFirst) PrepareCriterionInputs(p_, 0);
     if (!criterionFrameInTest) p_.eph.CriterionPositionMode = 0;
     const Real6 oneSunset = p_.eph.SunsetUT;
     if (quick.certain) {
-        r.verdict = quick.verdict;
+        r.verdict = static_cast<std::uint8_t>(VerdictNumber(quick.verdict));
         // The sunset the test leaves for the age and the sighting values.
-        if (c == kYallop && p_.settings.yallopTime <= 1) events.SunsetOfTwoPasses(p_);
+        if (criterion->usesYallopTime && p_.settings.yallopTime <= 1) events.SunsetOfTwoPasses(p_);
     } else {
-        r.verdict = EvaluateCriterion(p_, c, latitude, events);
+        r.verdict = static_cast<std::uint8_t>(VerdictNumber(EvaluateCriterion(p_, c, latitude, events)));
     }
     p_.eph.CriterionPositionMode = 0;
     if (r.verdict < 1 || r.verdict > 4) return r;
@@ -190,7 +189,7 @@ GridPointResult CriterionGridEvaluator::EvaluatePoint(long double dayNumber, lon
         // As prepared before the test: at the one-pass sunset, criterion frame.
         const Real6 testSunset = p_.eph.SunsetUT;
         p_.eph.SunsetUT = oneSunset;
-        p_.eph.CriterionPositionMode = 1;
+        EnterCriterionFrame(p_);
         PrepareCriterionInputs(p_, 0);
         p_.eph.CriterionPositionMode = 0;
         p_.eph.SunsetUT = testSunset;

@@ -371,8 +371,12 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
     int finalPass = (settings.longitudeStep == 1 && settings.latitudeStep == 1) ? 2 : 1;
     // A criterion without a test never sees the crescent: its search keeps to
     // the three-day limit of 1-degree steps, whatever the steps.
-    const bool threeDayLimit = finalPass == 2 || !CriterionHasTest(settings.criterion);
+    const bool threeDayLimit = finalPass == 2 || !CriterionHasTest(CriterionIdOf(settings.criterion));
     s.youngestAgeHours = 999.0L;
+    // The most eastern sighting in the middle of its column's band of
+    // visible points, or (RGO 67, whose optimum is a line) the point itself.
+    const CriterionInfo* criterion = FindCriterion(settings.criterion);
+    const bool eastTipAtPoint = criterion && criterion->scanEastTipAtPoint;
 
     for (;;) {
         s.passNumber = static_cast<std::uint8_t>(s.passNumber + 1);
@@ -412,7 +416,7 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
                 observer.ProgressDot(lon, pass);
                 if (r.verdict < 1 || r.verdict > 4) continue;
 
-                if (settings.criterion != 9) {
+                if (!eastTipAtPoint) {
                     bandHigh = lat;
                     if (!firstVisibleSeen) {
                         bandLow = lat;

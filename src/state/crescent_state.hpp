@@ -32,9 +32,10 @@ struct CriterionInputs {
     Real6 moonDistance;                   // km
 };
 
-// What the last test of a criterion after the thirteen compared (see
-// crescent/recent_criteria.hpp); `computed` is false when it stopped early.
-struct RecentCriterionFigures {
+// What the last test of a criterion judged in its own frame compared (Yallop
+// as published, Odeh, MABIMS, Turkey 2016, Umm al-Qura: see
+// crescent/evening_tests.hpp); `computed` is false when it stopped early.
+struct OwnFrameFigures {
     bool computed = false;
     long double instantUt = 0;           // hours UT: best time or sunset
     long double arcv = 0, arcl = 0;      // degrees, in the criterion's own frame
@@ -98,7 +99,7 @@ struct CrescentState {
     CriterionInputs criterionInputs;      // written by PrepareCriterionInputs
     Real6 YallopQ = -999.0L;              // q of the last Yallop test, -999 when not computed
     long double YallopLagHours = 0;       // moonset - sunset of the last best-time Yallop test, 0 without a moonset
-    RecentCriterionFigures recentFigures; // of the last test of criteria 14..18
+    OwnFrameFigures ownFrame;             // of the last test of a criterion in its own frame
     CriterionQuantities lastTest;         // written by EvaluateCriterion
     SchaeferFigures schaefer;             // of the last test of Schaefer's model
 };

@@ -104,6 +104,9 @@ struct EphemerisState {
     // 1 while the crescent calculations compute positions for a criterion:
     // the criterion, not the topocentric setting, then chooses the frame.
     std::uint8_t CriterionPositionMode = 0;
+    // The criterion's frame while CriterionPositionMode is 1, from its row of
+    // the criterion table (set with the mode by EnterCriterionFrame).
+    bool CriterionFrameTopocentric = true;
 
     // Rising and setting.
     RiseSet RiseSetStatus = RiseSet::kRisesAndSets;

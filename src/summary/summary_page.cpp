@@ -153,13 +153,16 @@ void ComputeSunsetBand(Program& p, bool noSunset, SunsetBand& band) {
     band.apparentSunset = st.sunsetKind == 'A';
     if (noSunset) return;
 
-    const CriterionId criterion = st.criterion == kRgo67 ? CriterionId{RgoAltitudeOnly} : st.criterion;
-    if (criterion == RgoAltitudeOnly) {
+    // The page judges RGO 67 on the altitude alone (RgoAltitudeOnlyGuard).
+    const CriterionInfo* row = FindCriterion(st.criterion);
+    const bool altitudeOnly = row && row->usesRgoLimits;
+    const CriterionId criterion = altitudeOnly ? CriterionId::RgoAltitudeOnly : CriterionIdOf(st.criterion);
+    if (altitudeOnly) {
         char text[40];
         std::snprintf(text, sizeof text, "RGO67:Alt>%.1Lf", static_cast<long double>(st.rgoMinMoonAltitude));
         band.criterionLabel = text;
     } else {
-        band.criterionLabel = CriterionShortNameText(criterion, st.yallopTime);
+        band.criterionLabel = CriterionShortNameText(st.criterion, st.yallopTime);
     }
     band.at = FiguresOf(p.crescent.SituationAtSunset);
 

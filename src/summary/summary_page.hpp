@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/criterion_id.hpp"
 #include "crescent/sunset_verdict.hpp"
 #include "hijri/hijri_page.hpp"
 #include "state/crescent_state.hpp"
@@ -73,7 +74,7 @@ struct SunsetBand {
     bool apparentSunset = true;      // of the settings: the band's title
     std::string criterionLabel;      // inside the brackets
     SituationFigures at;
-    std::uint8_t verdict = 0;
+    Verdict verdict = Verdict::NotVisible;
     bool yallop = false;             // Yallop's q beside the label (criteria 12 and 14)
     bool showQ = false;
     long double q = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/criterion_numbers.hpp"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -20,7 +22,7 @@ struct RamadanGrid {
     Program p;
     EveningGridRequest request;
     RamadanGrid() {
-        p.settings.criterion = kYallop;
+        p.settings.criterion = CriterionSetting(CriterionId::Yallop);
         request.dayNumber = PrepareEveningState(p, DateTime{2024, 3, 10, 12, 0, 0});
         request.resolution = 2;
     }
@@ -70,17 +72,18 @@ TEST(EveningGrid, RefinedIsTheGridOfEveryPoint) {
         std::uint8_t yallopTime;
         std::uint8_t topocentric = 1;
     };
-    const Setting settings[] = {{kYallop, 5},     {kYallop, 1}, {kYallop, 0}, {kBabylonian, 5},
-                                {kIlyasB, 5},     {kOdeh, 5},   {kYallop, 5, 0}, {kIlyasB, 5, 0}};
+    using enum CriterionId;
+    const Setting settings[] = {{Yallop, 5},     {Yallop, 1}, {Yallop, 0}, {Babylonian, 5},
+                                {IlyasB, 5},     {Odeh, 5},   {Yallop, 5, 0}, {IlyasB, 5, 0}};
     long long visible = 0;
     for (const DateTime& evening : evenings) {
         for (const Setting& s : settings) {
             for (double resolution : {1.0, 0.25}) {
                 SCOPED_TRACE(std::to_string(evening.year) + "-" + std::to_string(evening.month) + "-" +
-                             std::to_string(evening.day) + " criterion " + std::to_string(s.criterion) + " time " +
+                             std::to_string(evening.day) + " criterion " + std::to_string(CriterionNumber(s.criterion)) + " time " +
                              std::to_string(s.yallopTime) + " topocentric " + std::to_string(s.topocentric) + " at " + std::to_string(resolution));
                 Program p;
-                p.settings.criterion = s.criterion;
+                p.settings.criterion = CriterionSetting(s.criterion);
                 p.settings.yallopTime = s.yallopTime;
                 p.settings.topocentric = s.topocentric;
                 EveningGridRequest request;
@@ -101,10 +104,10 @@ TEST(EveningGrid, RefinedIsTheGridOfEveryPoint) {
 }
 
 TEST(EveningGrid, CellsAreUniformOnlyWithRoomToSpare) {
-    auto corner = [](std::vector<double> distances, Verdict verdict = 1, int zone = 0, bool certain = true) {
+    auto corner = [](std::vector<double> distances, int verdict = 1, int zone = 0, bool certain = true) {
         CornerJudgement c;
         c.certain = certain;
-        c.verdict = verdict;
+        c.verdict = VerdictOf(verdict);
         c.zone = zone;
         for (double d : distances) c.decisions.push_back({d, 0.01});
         return c;
@@ -128,7 +131,7 @@ TEST(EveningGrid, CellsAreUniformOnlyWithRoomToSpare) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Verdict v = 9;
+        Verdict v = VerdictOf(9);
         EXPECT_EQ(CellIsUniform(c.a, c.b, c.c, c.d, v), c.uniform);
         if (c.uniform) {
             EXPECT_EQ(v, 1);

@@ -11,6 +11,7 @@
 #include "atlas/zone_names_file.hpp"
 #include "common/files.hpp"
 #include "cli_support.hpp"
+#include "support/criterion_numbers.hpp"
 #include "crescent/criteria.hpp"
 #include "summary/summary_page.hpp"
 #include "time/local_time.hpp"
@@ -21,6 +22,24 @@ namespace hilalix::test {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The criteria by number, as the batch answers hold them.
+constexpr int kBabylonian = CriterionNumber(CriterionId::Babylonian);
+constexpr int kIbnTariq = CriterionNumber(CriterionId::IbnTariq);
+constexpr int kFotheringham = CriterionNumber(CriterionId::Fotheringham);
+constexpr int kMaunder = CriterionNumber(CriterionId::Maunder);
+constexpr int kIndianSchoch = CriterionNumber(CriterionId::IndianSchoch);
+constexpr int kBruin = CriterionNumber(CriterionId::Bruin);
+constexpr int kIlyasA = CriterionNumber(CriterionId::IlyasA);
+constexpr int kIlyasB = CriterionNumber(CriterionId::IlyasB);
+constexpr int kIlyasC = CriterionNumber(CriterionId::IlyasC);
+constexpr int kRgo67 = CriterionNumber(CriterionId::Rgo67);
+constexpr int kSaao = CriterionNumber(CriterionId::Saao);
+constexpr int kYallop = CriterionNumber(CriterionId::Yallop);
+constexpr int kYallopPublished = CriterionNumber(CriterionId::YallopPublished);
+constexpr int kOdeh = CriterionNumber(CriterionId::Odeh);
+constexpr int kUmmAlQura = CriterionNumber(CriterionId::UmmAlQura);
+constexpr int kSchaefer = CriterionNumber(CriterionId::Schaefer);
 
 // What page 2 writes after "New Moon Visibility ": the bracketed label and the verdict.
 std::string SunsetPageVerdict(int criterion, const std::string& entry) {

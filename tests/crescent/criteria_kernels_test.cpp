@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/criterion_numbers.hpp"
+
 #include "crescent/criteria.hpp"
 
 namespace hilalix {
@@ -10,7 +12,7 @@ namespace {
 
 struct TwoInputCase {
     long double a, b;  // the criterion's two quantities, in the order of its kernel
-    Verdict expected;
+    int expected;
     const char* why;
 };
 
@@ -74,7 +76,7 @@ TEST(CriterionKernels, IndianSchoch) {
 }
 
 TEST(CriterionKernels, Bruin) {
-    struct Case { long double alt; long double width; Verdict expected; const char* why; } cases[] = {
+    struct Case { long double alt; long double width; int expected; const char* why; } cases[] = {
         {6.2856L, 1.0L, 0, "W 1' needs more than 6.285622"},
         {6.28563L, 1.0L, 1, "W 1' just above"},
         {30.0L, 0.249L, 0, "too thin whatever the altitude"},
@@ -115,7 +117,7 @@ TEST(CriterionKernels, IlyasC) {
 }
 
 TEST(CriterionKernels, Rgo67) {
-    struct Case { long double alt, daz; Verdict expected; } cases[] = {
+    struct Case { long double alt, daz; int expected; } cases[] = {
         {10.5L, 0.1L, 1}, {10.5L, 0.2L, 0}, {10.0L, 0.1L, 0}, {10.01L, 0.0L, 1},
     };
     for (const auto& c : cases)
@@ -145,7 +147,7 @@ TEST(CriterionKernels, SaaoCurves) {
 
 TEST(CriterionKernels, Shaukat) {
     EXPECT_NEAR(static_cast<long double>(ShaukatParallaxTerm(384400.0L)) * 180 / M_PI, 1.20977L, 1e-5L);
-    struct Case { long double a, elongationDeg; Verdict expected; const char* why; } cases[] = {
+    struct Case { long double a, elongationDeg; int expected; const char* why; } cases[] = {
         {10.7L, 10.0L, 0, "a / 12.7 + W / 1.2 just below 1 (needs a > 10.7409)"},
         {10.8L, 10.0L, 1, "just above the line"},
         {3.4L, 60.0L, 0, "a must exceed 3.4"},
@@ -156,7 +158,7 @@ TEST(CriterionKernels, Shaukat) {
 }
 
 TEST(CriterionKernels, YallopCategories) {
-    struct Case { long double arcv; long double width; Verdict expected; long double q; const char* why; } cases[] = {
+    struct Case { long double arcv; long double width; int expected; long double q; const char* why; } cases[] = {
         {9.5171L, 0, 4, -0.232L, "D limit is inclusive"},
         {9.5170L, 0, 0, -0.23201L, "just below D"},
         {10.2371L, 0, 4, -0.160L, "C limit is exclusive"},
@@ -183,7 +185,7 @@ TEST(CriterionKernels, YallopLimitsFollowThePolynomial) {
     // exclusive ones the category below.
     const Real6 w = 0.5L;
     const long double p = YallopPolynomial(w);
-    struct Case { long double offset; Verdict expected; } cases[] = {
+    struct Case { long double offset; int expected; } cases[] = {
         {9.5171L, 4}, {10.2371L, 4}, {11.6971L, 3}, {13.9971L, 2}, {14.0L, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(YallopVerdict(p + c.offset, w).verdict, c.expected) << double(c.offset);

@@ -11,9 +11,12 @@
 #include "crescent/criterion_scoring.hpp"
 #include "crescent/evening.hpp"
 #include "state/program.hpp"
+#include "support/criterion_numbers.hpp"
 
 namespace hilalix {
 namespace {
+
+using enum CriterionId;
 
 const test::EveningPlace kMelaka{2.2L, 102.25L, 8, 0};
 
@@ -27,11 +30,11 @@ TEST(CriterionComparison, EveryCriterionAgreesWithItsOwnProtocol) {
     for (const CriterionComparisonRow& row : all.rows) {
         SCOPED_TRACE(row.name);
         if (!row.hasTest) {
-            EXPECT_EQ(row.id, kSchaefer);
+            EXPECT_EQ(row.id, Schaefer);
             continue;
         }
         Program q = before;
-        q.settings.criterion = row.id;
+        q.settings.criterion = CriterionSetting(row.id);
         EXPECT_EQ(row.verdict, JudgeCrescent(q, kSummaryPageCall));
         EXPECT_EQ(row.seen, VerdictSeen(row.verdict));
         EXPECT_FALSE(row.quantities.empty()) << row.note;
@@ -41,19 +44,19 @@ TEST(CriterionComparison, EveryCriterionAgreesWithItsOwnProtocol) {
             EXPECT_GE(first.value, first.threshold) << QuantityText(first);
         }
     }
-    EXPECT_EQ(all.rows[kRgo67].name, "RGO67:Alt>10.0");
-    EXPECT_EQ(all.rows[kYallop].name, "Yallop/-5");
+    EXPECT_EQ(all.rows[CriterionNumber(Rgo67)].name, "RGO67:Alt>10.0");
+    EXPECT_EQ(all.rows[CriterionNumber(Yallop)].name, "Yallop/-5");
     EXPECT_EQ(p.settings.criterion, before.settings.criterion);  // the evening itself is left alone
     EXPECT_EQ(p.crescent.criterionInputs.moonAltitude, before.crescent.criterionInputs.moonAltitude);
 }
 
 TEST(CriterionComparison, TextsOfVerdictsAndQuantities) {
-    EXPECT_EQ(VerdictText(kYallopPublished, 2), "B: Visible if conditions perfect");
-    EXPECT_EQ(VerdictText(kOdeh, 3), "C: Visible by optical aid only");
-    EXPECT_EQ(VerdictText(kSaao, 2), "Improbable");
-    EXPECT_EQ(VerdictText(kMaunder, 1), "Should be visible");
-    EXPECT_EQ(VerdictText(kUmmAlQura, 1), "Month begins");
-    EXPECT_EQ(VerdictText(kMabims, 0), "Not visible");
+    EXPECT_EQ(VerdictText(CriterionSetting(YallopPublished), VerdictOf(2)), "B: Visible if conditions perfect");
+    EXPECT_EQ(VerdictText(CriterionSetting(Odeh), VerdictOf(3)), "C: Visible by optical aid only");
+    EXPECT_EQ(VerdictText(CriterionSetting(Saao), VerdictOf(2)), "Improbable");
+    EXPECT_EQ(VerdictText(CriterionSetting(Maunder), VerdictOf(1)), "Should be visible");
+    EXPECT_EQ(VerdictText(CriterionSetting(UmmAlQura), VerdictOf(1)), "Month begins");
+    EXPECT_EQ(VerdictText(CriterionSetting(Mabims), VerdictOf(0)), "Not visible");
     EXPECT_EQ(QuantityText({"Alt", 7.123L, ">", 9.5L, "d"}), "Alt 7.12 > 9.50");
     EXPECT_EQ(QuantityText({"Lag", 35.0L, ">", 48.0L, "m"}), "Lag 35.00m > 48.00m");
     EXPECT_EQ(QuantityText({"q", -0.1234L, ">", -0.014L, ""}), "q -0.123 > -0.014");
@@ -66,7 +69,7 @@ TEST(CriterionComparison, PolarDayHasNoSunset) {
     const EveningComparison all = CompareCriteria(p);
     EXPECT_TRUE(all.noSunset);
     for (const CriterionComparisonRow& row : all.rows) {
-        if (row.id == kUmmAlQura) continue;  // Makkah's rule, below
+        if (row.id == UmmAlQura) continue;  // Makkah's rule, below
         EXPECT_EQ(row.verdict, 0) << row.name;
         if (row.hasTest) {
             EXPECT_EQ(row.note, "no sunset") << row.name;
@@ -81,8 +84,8 @@ TEST(CriterionComparison, UmmAlQuraIsJudgedAtMakkahFromAPlaceWithoutSunset) {
     test::SetUpEvening(p, {78.2L, 15.6L, 1, 0}, 2024, 12, 1);
     const EveningComparison all = CompareCriteria(p);
     EXPECT_TRUE(all.noSunset);
-    const CriterionComparisonRow& row = all.rows[kUmmAlQura];
-    ASSERT_EQ(row.id, kUmmAlQura);
+    const CriterionComparisonRow& row = all.rows[CriterionNumber(UmmAlQura)];
+    ASSERT_EQ(row.id, UmmAlQura);
     EXPECT_EQ(row.verdict, 1);
     EXPECT_TRUE(row.note.empty()) << row.note;
     EXPECT_FALSE(row.quantities.empty());
@@ -105,7 +108,7 @@ TEST(CriterionScoring, CountsAndReports) {
     EXPECT_EQ(r.records, 2);
     EXPECT_EQ(r.seen, 1);
     ASSERT_EQ(r.criteria.size(), 18u);  // every criterion with a test but Umm al-Qura, a calendar rule at Makkah
-    for (const CriterionScore& s : r.criteria) EXPECT_NE(s.id, kUmmAlQura);
+    for (const CriterionScore& s : r.criteria) EXPECT_NE(s.id, UmmAlQura);
     for (const CriterionScore& s : r.criteria) {
         EXPECT_EQ(s.hits + s.misses, 1) << s.name;
         EXPECT_EQ(s.falseAlarms + s.correctRejections, 1) << s.name;
@@ -158,8 +161,8 @@ TEST(CriterionScoring, ShippedRecordsScoreYallopAndOdehAsPublished) {
     const double published = own.Accuracy();
     double yallop = 0, odeh = 0;
     for (const CriterionScore& s : r.criteria) {
-        if (s.id == kYallopPublished) yallop = s.Accuracy();
-        if (s.id == kOdeh) odeh = s.Accuracy();
+        if (s.id == YallopPublished) yallop = s.Accuracy();
+        if (s.id == Odeh) odeh = s.Accuracy();
     }
     std::printf("Yallop's own q on his %d evenings: %.1f%% right\n", table, 100.0 * published);
     EXPECT_NEAR(yallop, published, 0.04);

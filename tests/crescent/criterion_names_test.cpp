@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/criterion_numbers.hpp"
+
 #include "crescent/criteria.hpp"
 #include "crescent/criterion_names.hpp"
 #include "crescent/ui/criterion_name_writers.hpp"
@@ -12,7 +14,7 @@ namespace hilalix {
 namespace {
 
 TEST(CriterionNames, ShortAndLongNames) {
-    struct Case { CriterionId c; std::uint8_t yallopTime; const char* shortName; const char* longName; } cases[] = {
+    struct Case { std::uint8_t c; std::uint8_t yallopTime; const char* shortName; const char* longName; } cases[] = {
         {0, 5, "Babylonian", "Babylonian"},
         {4, 5, "Indian/Schoch", "Indian/Schoch"},
         {9, 5, "RGO 67", "RGO 67"},
@@ -36,7 +38,7 @@ TEST(CriterionNames, ShortAndLongNames) {
 }
 
 TEST(CriterionNames, MenuLinesKeepTheirBlanks) {
-    struct Case { CriterionId c; const char* line; } cases[] = {
+    struct Case { std::uint8_t c; const char* line; } cases[] = {
         {0, " 0 (Babylonian........Age>24h,Lag>48m)"},
         {1, " 1 (Ibn Tariq.........[Alt, Lag]"},
         {5, " 5 (Bruin.............[Alt, Crescent width]"},
@@ -54,11 +56,11 @@ TEST(CriterionNames, WritersUseTheScreens) {
     test::HeadlessProgram h;
     h.p.settings.yallopTime = 5;
     h.screen.GotoXY(3, 2);
-    CriterionShortName(h.p, kYallop);
+    CriterionShortName(h.p, CriterionSetting(CriterionId::Yallop));
     EXPECT_EQ(h.Row(2), "  Yallop/-5");
     EXPECT_EQ(h.screen.WhereX(), 12);  // no line end
     h.screen.GotoXY(1, 4);
-    CriterionMenuLine(h.p, kSchaefer);
+    CriterionMenuLine(h.p, CriterionSetting(CriterionId::Schaefer));
     EXPECT_EQ(h.Row(4), " 13 (Schaefer 1988....[Contrast model])");
     EXPECT_EQ(h.screen.WhereY(), 5);
     CriterionShortName(h.p, 90);  // no name: nothing written

@@ -134,9 +134,9 @@ TEST(EveningMoonsetLag, SecondMoonsetOfTheDate) {
 
     // Yallop at best time, sunset + 4/9 of that hour: the crescent is there
     // to be judged (not q = -999 for an instant deep in the night).
-    p.settings.criterion = kYallop;
+    p.settings.criterion = CriterionNumber(CriterionId::Yallop);
     p.settings.yallopTime = 1;
-    EXPECT_GT(JudgeCrescent(p, kHijriSearchCall), 0);
+    EXPECT_NE(JudgeCrescent(p, kHijriSearchCall), Verdict::NotVisible);
     EXPECT_GT(p.crescent.YallopQ, 0.0L);
 }
 

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/criterion_numbers.hpp"
+
 #include "crescent/criteria.hpp"
 #include "crescent/evening.hpp"
 #include "state/program.hpp"
@@ -55,7 +57,8 @@ const Record kRecords[] = {
 
 // Yallop's categories: A easily visible, B visible in perfect conditions,
 // C may need optical aid to find the crescent, D optical aid only.
-bool Agrees(Observed o, Verdict v) {
+bool Agrees(Observed o, Verdict verdict) {
+    const int v = VerdictNumber(verdict);
     switch (o) {
         case Observed::NakedEye: return v >= 1 && v <= 3;
         case Observed::Seen: return v >= 1 && v <= 4;
@@ -69,7 +72,7 @@ TEST(HistoricalSightings, YallopAgreesWithMostRecords) {
     std::string disagreements;
     for (const auto& r : kRecords) {
         Program p;
-        p.settings.criterion = kYallop;
+        p.settings.criterion = CriterionNumber(CriterionId::Yallop);
         p.settings.yallopTime = 1;  // Yallop's best time
         p.settings.topocentric = 1;
         test::SetUpEvening(p, r.place, r.year, r.month, r.day);
@@ -78,7 +81,7 @@ TEST(HistoricalSightings, YallopAgreesWithMostRecords) {
         agreeing += ok;
         char line[200];
         std::snprintf(line, sizeof line, "%04d-%02d-%02d %-48s verdict %d q %+.3f %s\n", r.year, r.month, r.day,
-                      r.where, v, static_cast<double>(static_cast<long double>(p.crescent.YallopQ)),
+                      r.where, VerdictNumber(v), static_cast<double>(static_cast<long double>(p.crescent.YallopQ)),
                       ok ? "agrees" : "DISAGREES");
         std::fputs(line, stdout);
         if (!ok) disagreements += line;

@@ -12,7 +12,7 @@
 
 #include "crescent/criterion_scoring.hpp"
 #include "crescent/sighting_records.hpp"
-#include "crescent/recent_criteria.hpp"
+#include "crescent/criterion_kernels.hpp"
 #include "state/program.hpp"
 
 namespace hilalix {

@@ -18,7 +18,7 @@ namespace {
 // Makkah, 2023 March 22: a crescent some 25 hours old in a clear sky.
 SchaeferFigures MakkahEvening(std::uint8_t humidity, std::uint8_t aperture, std::uint8_t magnification) {
     Program p;
-    p.settings.criterion = kSchaefer;
+    p.settings.criterion = CriterionSetting(CriterionId::Schaefer);
     p.settings.relativeHumidity = humidity;
     p.settings.aidApertureMm = aperture;
     p.settings.aidMagnification = magnification;
@@ -56,8 +56,8 @@ TEST(SchaeferEvening, SightingRecordsAsWellAsYallop) {
     const ScoreReport report = ScoreCriteria(Program{}, r.records);
     double schaefer = 0, yallop = 0;
     for (const CriterionScore& s : report.criteria) {
-        if (s.id == kSchaefer) schaefer = s.Accuracy();
-        if (s.id == kYallopPublished) yallop = s.Accuracy();
+        if (s.id == CriterionId::Schaefer) schaefer = s.Accuracy();
+        if (s.id == CriterionId::YallopPublished) yallop = s.Accuracy();
     }
     EXPECT_GT(yallop, 0.8);
     EXPECT_GE(schaefer, yallop - 0.02);

@@ -7,6 +7,7 @@
 
 #include "crescent/schaefer_atmosphere.hpp"
 #include "crescent/schaefer_model.hpp"
+#include "support/criterion_numbers.hpp"
 
 namespace hilalix {
 namespace {
@@ -193,7 +194,7 @@ TEST(SchaeferModel, EasyAndImpossibleCrescents) {
 TEST(SchaeferModel, VerdictClasses) {
     struct Case {
         double eye, aid;
-        Verdict expected;
+        int expected;
     };
     const Case cases[] = {
         {0.5, 3.0, 1},    {0.49, 3.0, 2},  {-0.5, 0.0, 2}, {-0.51, 0.0, 3},

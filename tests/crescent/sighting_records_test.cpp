@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/criterion_numbers.hpp"
+
 #include "crescent/criterion_scoring.hpp"
 #include "state/program.hpp"
 
@@ -85,11 +87,11 @@ TEST(SightingRecords, ShippedFileHoldsAtLeastThreeHundredEvenings) {
 
 // Yallop's categories by his q (A..D as verdicts 1..4, E and F 0).
 Verdict YallopCategory(long double q) {
-    if (q > 0.216L) return 1;
-    if (q > -0.014L) return 2;
-    if (q > -0.160L) return 3;
-    if (q >= -0.232L) return 4;
-    return 0;
+    if (q > 0.216L) return Verdict::A;
+    if (q > -0.014L) return Verdict::B;
+    if (q > -0.160L) return Verdict::C;
+    if (q >= -0.232L) return Verdict::D;
+    return Verdict::NotVisible;
 }
 
 TEST(SightingRecords, YallopAsPublishedReproducesHisTable) {
@@ -99,12 +101,12 @@ TEST(SightingRecords, YallopAsPublishedReproducesHisTable) {
     long double sumDq = 0, worst = 0;
     std::string differences;
     Program p;
-    p.settings.criterion = kYallopPublished;
+    p.settings.criterion = CriterionNumber(CriterionId::YallopPublished);
     for (const SightingRecord& s : r.records) {
         if (!s.yallopQ) continue;
         SetUpSightingEvening(p, s);
         const Verdict v = JudgeCrescent(p, kSummaryPageCall);
-        const long double q = p.crescent.recentFigures.score;
+        const long double q = p.crescent.ownFrame.score;
         const long double dq = std::fabs(q - *s.yallopQ);
         ++evenings;
         sumDq += dq;

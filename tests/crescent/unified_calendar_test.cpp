@@ -43,7 +43,7 @@ UnifiedCalendarResult EveryPoint(const Program& p) {
     UnifiedCalendarResult r;
     Program q = p;
     q.settings.sunsetKind = 'A';
-    q.settings.criterion = kTurkey2016;
+    q.settings.criterion = CriterionSetting(CriterionId::Turkey2016);
     bool americas = false;
     long double aLat = 0, aLon = 0;
     for (int lon = -180; lon < 180; lon += 5)
@@ -56,7 +56,7 @@ UnifiedCalendarResult EveryPoint(const Program& p) {
             SunRiseSet(q, 2);
             if (q.eph.SunRiseSetStatus != RiseSet::kRisesAndSets || !(MoonAgeAt(q, q.eph.SunsetUT) > 0.0L)) continue;
             PrepareCriterionInputs(q, 0);
-            if (EvaluateCriterion(q, kTurkey2016, lat) != 1) continue;
+            if (EvaluateCriterion(q, CriterionId::Turkey2016, lat) != Verdict::Visible) continue;
             if (q.eph.SunsetLocal - q.CurrentPlace.zone / 15.0L < 24.0L) {
                 r.begins = r.beforeMidnightUt = true;
                 r.latitude = lat;

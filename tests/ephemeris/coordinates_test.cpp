@@ -134,18 +134,22 @@ TEST(TopocentricCorrection, MoonAtTheHorizonLosesAboutItsParallax) {
 }
 
 TEST(EclipticToEquatorial, FrameChosenByCriterionOrSetting) {
+    // In the criterion frame mode the criterion's frame (its row of the
+    // criterion table) decides, otherwise the topocentric setting.
     struct Case {
-        std::uint8_t mode, criterion, topocentric;
+        std::uint8_t mode;
+        bool criterionTopocentric;
+        std::uint8_t topocentric;
         bool topocentricExpected;
     };
     const Case cases[] = {
-        {0, 3, 1, true},   {0, 12, 0, false}, {1, 3, 1, false}, {1, 12, 0, true},
-        {1, 0, 0, true},   {1, 9, 0, true},   {1, 8, 1, false}, {0, 0, 0, false},
+        {0, false, 1, true}, {0, true, 0, false}, {1, false, 1, false},
+        {1, true, 0, true},  {1, true, 1, true},  {0, false, 0, false},
     };
     for (const Case& c : cases) {
         Program p = test::ProgramAt({30.0L, 31.0L, 2.0L, 50}, 2000, 1, 7, 16);
         p.eph.CriterionPositionMode = c.mode;
-        p.settings.criterion = c.criterion;
+        p.eph.CriterionFrameTopocentric = c.criterionTopocentric;
         p.settings.topocentric = c.topocentric;
         EXPECT_EQ(TopocentricWanted(p), c.topocentricExpected);
         const long double dn = p.time.MidnightDayNumber;
@@ -157,10 +161,10 @@ TEST(EclipticToEquatorial, FrameChosenByCriterionOrSetting) {
             + std::fabs(test::AngleDifference(p.eph.RightAscension * kRadToDeg,
                                               p.eph.GeocentricRightAscension * kRadToDeg));
         if (c.topocentricExpected) {
-            EXPECT_GT(shift, 0.1L) << int(c.mode) << " " << int(c.criterion);
+            EXPECT_GT(shift, 0.1L) << int(c.mode) << " " << c.criterionTopocentric;
             EXPECT_LT(shift, 1.5L);
         } else {
-            EXPECT_EQ(shift, 0.0L) << int(c.mode) << " " << int(c.criterion);
+            EXPECT_EQ(shift, 0.0L) << int(c.mode) << " " << c.criterionTopocentric;
         }
         EXPECT_GE(p.eph.RightAscension, 0.0L);
         EXPECT_LT(p.eph.RightAscension, kTwoPi);

@@ -48,7 +48,7 @@ TEST(MonthRules, UmmAlQuraFrom1440To1450IsIcusCalendarWhereverTheUserStands) {
 
 TEST(MonthRules, TheSearchFromTromsoGivesMakkahsJumadaII1446) {
     Program p = At(69.65L, 18.96L, 1);
-    p.settings.criterion = kUmmAlQura;
+    p.settings.criterion = CriterionSetting(CriterionId::UmmAlQura);
     EXPECT_EQ(SearchedFirstDay(p, 2024, 12, 10), DayNumberFromDate(2024, 12, 2));
     EXPECT_EQ(HijriMonthOf(p.hijri.islamicLunation).name, "Jumad Al-Thani");
     EXPECT_EQ(HijriMonthOf(p.hijri.islamicLunation).year, 1446);
@@ -56,7 +56,7 @@ TEST(MonthRules, TheSearchFromTromsoGivesMakkahsJumadaII1446) {
 
 TEST(MonthRules, Turkey2016IsForTheWholeEarthUnlessAskedForThePlace) {
     Program p = At(41.01L, 28.98L, 3);  // Istanbul
-    p.settings.criterion = kTurkey2016;
+    p.settings.criterion = CriterionSetting(CriterionId::Turkey2016);
     EXPECT_EQ(SearchedFirstDay(p, 2024, 3, 20), DayNumberFromDate(2024, 3, 11));  // 1 Ramadan 1445
     p.hijri.turkeyAtPlace = true;
     EXPECT_EQ(SearchedFirstDay(p, 2024, 3, 20), DayNumberFromDate(2024, 3, 12));

@@ -95,7 +95,7 @@ TEST(UmmAlQuraComparison, PredictedStartsAtMakkahAreOnOrAfterUmmAlQura) {
 // days of the published calendar.
 TEST(UmmAlQuraComparison, TheRuleGivesTheUmmAlQuraCalendar) {
     Program p = MakkahProgram();
-    p.settings.criterion = kUmmAlQura;
+    p.settings.criterion = CriterionNumber(CriterionId::UmmAlQura);
     int months = 0, same = 0;
     for (int year = 1440; year <= 1450; ++year) {
         for (int month = 1; month <= 12; ++month) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "crescent/criterion_names.hpp"
 #include "crescent/ui/graph.hpp"
 #include "crescent/ui/label.hpp"
 #include "platform/colors.hpp"
@@ -185,7 +186,7 @@ TEST(CriterionLabel, EveryBlockFitsTheRightPanel) {
             SCOPED_TRACE("criterion " + std::to_string(c) + ", Yallop time " + std::to_string(yallopTime));
             EXPECT_LE(rightEdge(kPanelX - t.titleShift, t.title), kScreenWidth) << t.title;
             EXPECT_LE(rightEdge(kPanelX - t.subtitleShift, t.subtitle), kScreenWidth) << t.subtitle;
-            const int notesX = kPanelX - (c == 12 || c == 14 || c == 15 ? 55 : 50);
+            const int notesX = kPanelX - (ScaleHasCategories(VerdictScaleOf(static_cast<std::uint8_t>(c))) ? 55 : 50);
             for (const CriterionLabelNote& n : t.notes) EXPECT_LE(rightEdge(notesX, n.text), kScreenWidth) << n.text;
         }
     }

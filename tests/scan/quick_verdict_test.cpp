@@ -17,13 +17,16 @@
 #include "scan/map_geometry.hpp"
 #include "scan/scan_evaluator.hpp"
 #include "state/program.hpp"
+#include "support/criterion_numbers.hpp"
 #include "time/delta_t.hpp"
 
 namespace hilalix {
 namespace {
 
+using enum CriterionId;
+
 struct Exact {
-    Verdict verdict = 0;
+    Verdict verdict = Verdict::NotVisible;
     long double sunsetUt = 0, testInstantUt = 0, lagHours = 0, yallopQ = 0;
 };
 
@@ -40,7 +43,7 @@ Exact FullComputation(Program& p) {
         case 1: x.testInstantUt = p.eph.SunsetUT + 4.0L / 9.0L * x.lagHours; break;
         default: x.testInstantUt = SunAtDepression(p, 1) - p.CurrentPlace.zone / 15.0L; break;
     }
-    if (p.settings.criterion != kYallop && p.eph.SunRiseSetStatus == RiseSet::kRisesAndSets) {
+    if (CriterionIdOf(p.settings.criterion) != Yallop && p.eph.SunRiseSetStatus == RiseSet::kRisesAndSets) {
         MoonRiseSet(p, 0);
         if (p.eph.MoonRiseSetStatus == RiseSet::kRisesAndSets) x.lagHours = EveningMoonsetLag(p);
     }
@@ -49,18 +52,19 @@ Exact FullComputation(Program& p) {
 
 TEST(QuickVerdicts, CertainOnesAreTheFullComputationsVerdicts) {
     struct Criterion {
-        int criterion, yallopTime;
+        CriterionId criterion;
+        int yallopTime;
     };
-    const Criterion criteria[] = {{kYallop, 1}, {kYallop, 5}, {kYallop, 0}, {kBabylonian, 5}, {kIlyasB, 5}};
+    const Criterion criteria[] = {{Yallop, 1}, {Yallop, 5}, {Yallop, 0}, {Babylonian, 5}, {IlyasB, 5}};
     long long points = 0, certain = 0, pointsWithin60 = 0, certainWithin60 = 0;
     double worstSunset = 0, worstInstant = 0, worstLag = 0, worstQ = 0;
     for (int year = 1620; year <= 2090; year += 47) {
         for (int month : {1, 4, 7, 10}) {
             for (const Criterion& c : criteria) {
                 Program p;
-                p.settings.criterion = static_cast<std::uint8_t>(c.criterion);
+                p.settings.criterion = CriterionSetting(c.criterion);
                 p.settings.yallopTime = static_cast<std::uint8_t>(c.yallopTime);
-                p.settings.sunsetKind = SunsetKindForCriterion(static_cast<CriterionId>(c.criterion));
+                p.settings.sunsetKind = SunsetKindForCriterion(c.criterion);
                 p.time.CurrentDateTime = {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month), 15, 12, 0, 0};
                 const long double day = PrepareScanConjunction(p) + (year / 47 + month) % 3;
                 SetScanDate(p, day);
@@ -92,7 +96,7 @@ TEST(QuickVerdicts, CertainOnesAreTheFullComputationsVerdicts) {
                             EXPECT_LT(apart, bound);
                         };
                         worst(worstSunset, trace.sunsetUt, x.sunsetUt, 1e-8);
-                        if (c.criterion == kYallop) {
+                        if (c.criterion == Yallop) {
                             worst(worstInstant, trace.testInstantUt, x.testInstantUt, 1e-8);
                             worst(worstQ, trace.yallopQ, x.yallopQ, 1e-8);  // ARCV's margin is 1e-5 degrees
                         }
@@ -121,8 +125,8 @@ TEST(QuickVerdicts, SchaeferAsTheFullComputation) {
     for (int year = 1620; year <= 2090; year += 94) {
         for (int month : {2, 8}) {
             Program p;
-            p.settings.criterion = kSchaefer;
-            p.settings.sunsetKind = SunsetKindForCriterion(kSchaefer);
+            p.settings.criterion = CriterionSetting(Schaefer);
+            p.settings.sunsetKind = SunsetKindForCriterion(Schaefer);
             p.time.CurrentDateTime = {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month), 15, 12, 0, 0};
             const long double day = PrepareScanConjunction(p) + 1 + year % 2;
             SetScanDate(p, day);

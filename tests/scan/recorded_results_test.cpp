@@ -28,12 +28,15 @@
 #include "scan/scan_file.hpp"
 #include "scan/ui/global_scan.hpp"
 #include "state/program.hpp"
+#include "support/criterion_numbers.hpp"
 #include "support/golden_file.hpp"
 #include "support/test_program.hpp"
 #include "time/delta_t.hpp"
 
 namespace hilalix {
 namespace {
+
+using enum CriterionId;
 
 const std::filesystem::path kGoldenDirectory = std::filesystem::path(__FILE__).parent_path() / "golden";
 
@@ -63,8 +66,8 @@ void AppendDetails(std::string& out, const SightingDetails& d) {
     }
 }
 
-std::string CriterionText(int criterion, int yallopTime) {
-    std::string s(CriterionShortNameText(static_cast<std::uint8_t>(criterion), static_cast<std::uint8_t>(yallopTime)));
+std::string CriterionText(CriterionId criterion, int yallopTime) {
+    std::string s(CriterionShortNameText(CriterionSetting(criterion), static_cast<std::uint8_t>(yallopTime)));
     for (char& c : s)
         if (c == ' ') c = '_';
     return s;
@@ -72,7 +75,8 @@ std::string CriterionText(int criterion, int yallopTime) {
 
 struct ScanCase {
     DateTime today;
-    int criterion, yallopTime;
+    CriterionId criterion;
+    int yallopTime;
     int longitudeStep, latitudeStep, latitudeMin, latitudeMax;
     char choice;          // '1', '2' or ENTER (the suggestion)
     char sunsetKind;      // the user's: the sightings are recomputed with it
@@ -86,7 +90,7 @@ std::string RunWholeScan(const ScanCase& c) {
     Program& p = h.p;
     p.dev.keys = &keys;
     p.time.TodayDateTime = c.today;
-    p.settings.criterion = static_cast<std::uint8_t>(c.criterion);
+    p.settings.criterion = CriterionSetting(c.criterion);
     p.settings.yallopTime = static_cast<std::uint8_t>(c.yallopTime);
     p.settings.scanLongitudeStep = static_cast<std::uint8_t>(c.longitudeStep);
     p.settings.scanLatitudeStep = static_cast<std::uint8_t>(c.latitudeStep);
@@ -130,33 +134,33 @@ std::string RunWholeScan(const ScanCase& c) {
 TEST(RecordedScanResults, WholeScansThroughTheMenu) {
     const ScanCase cases[] = {
         // Ramadan 1445: Yallop at each of its times, default and finer grids.
-        {{2024, 3, 10, 12, 0, 0}, kYallop, 1, 2, 2, -60, 60, '1', 'A', 1, 1, 25, 1010},
-        {{2024, 3, 10, 12, 0, 0}, kYallop, 5, 2, 2, -60, 60, '\r', 'A', 1, 1, 25, 1010},
-        {{2024, 3, 10, 12, 0, 0}, kYallop, 0, 3, 3, -60, 60, '1', 'T', 0, 0, 10, 1010},
-        {{2024, 3, 10, 12, 0, 0}, kYallop, 1, 1, 1, -30, 30, '2', 'A', 1, 0, 25, 1010},
+        {{2024, 3, 10, 12, 0, 0}, Yallop, 1, 2, 2, -60, 60, '1', 'A', 1, 1, 25, 1010},
+        {{2024, 3, 10, 12, 0, 0}, Yallop, 5, 2, 2, -60, 60, '\r', 'A', 1, 1, 25, 1010},
+        {{2024, 3, 10, 12, 0, 0}, Yallop, 0, 3, 3, -60, 60, '1', 'T', 0, 0, 10, 1010},
+        {{2024, 3, 10, 12, 0, 0}, Yallop, 1, 1, 1, -30, 30, '2', 'A', 1, 0, 25, 1010},
         // Lag-based criteria (the moonset searched at every point).
-        {{2023, 4, 20, 12, 0, 0}, kBabylonian, 5, 3, 3, -60, 60, '2', 'A', 1, 1, 25, 1010},
-        {{2023, 4, 20, 12, 0, 0}, kIbnTariq, 5, 2, 2, -60, 60, '1', 'A', 0, 1, 25, 1010},
-        {{2022, 12, 23, 12, 0, 0}, kIlyasB, 5, 5, 3, -80, 80, '2', 'T', 1, 1, 0, 980},
+        {{2023, 4, 20, 12, 0, 0}, Babylonian, 5, 3, 3, -60, 60, '2', 'A', 1, 1, 25, 1010},
+        {{2023, 4, 20, 12, 0, 0}, IbnTariq, 5, 2, 2, -60, 60, '1', 'A', 0, 1, 25, 1010},
+        {{2022, 12, 23, 12, 0, 0}, IlyasB, 5, 5, 3, -80, 80, '2', 'T', 1, 1, 0, 980},
         // Altitude and azimuth criteria, near the solstices (polar day and night).
-        {{2023, 6, 18, 12, 0, 0}, kYallop, 1, 2, 2, -90, 90, '2', 'A', 1, 1, 25, 1010},
-        {{2023, 6, 18, 12, 0, 0}, kMaunder, 5, 2, 2, -60, 60, '1', 'A', 1, 1, 25, 1010},
-        {{2022, 12, 23, 12, 0, 0}, kFotheringham, 5, 4, 2, -70, 70, '2', 'A', 1, 1, 25, 1010},
-        {{2025, 9, 21, 12, 0, 0}, kIndianSchoch, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
-        {{2025, 9, 21, 12, 0, 0}, kBruin, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
-        {{2025, 9, 21, 12, 0, 0}, kIlyasA, 5, 2, 3, -60, 60, '2', 'A', 1, 1, 25, 1010},
-        {{2025, 9, 21, 12, 0, 0}, kIlyasC, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
-        {{2024, 3, 10, 12, 0, 0}, kSaao, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 30, 1020},
-        {{2024, 3, 10, 12, 0, 0}, kShaukat, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
-        {{2024, 3, 10, 12, 0, 0}, kRgo67, 5, 1, 1, -40, 40, '2', 'A', 1, 1, 25, 1010},
+        {{2023, 6, 18, 12, 0, 0}, Yallop, 1, 2, 2, -90, 90, '2', 'A', 1, 1, 25, 1010},
+        {{2023, 6, 18, 12, 0, 0}, Maunder, 5, 2, 2, -60, 60, '1', 'A', 1, 1, 25, 1010},
+        {{2022, 12, 23, 12, 0, 0}, Fotheringham, 5, 4, 2, -70, 70, '2', 'A', 1, 1, 25, 1010},
+        {{2025, 9, 21, 12, 0, 0}, IndianSchoch, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
+        {{2025, 9, 21, 12, 0, 0}, Bruin, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
+        {{2025, 9, 21, 12, 0, 0}, IlyasA, 5, 2, 3, -60, 60, '2', 'A', 1, 1, 25, 1010},
+        {{2025, 9, 21, 12, 0, 0}, IlyasC, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
+        {{2024, 3, 10, 12, 0, 0}, Saao, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 30, 1020},
+        {{2024, 3, 10, 12, 0, 0}, Shaukat, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
+        {{2024, 3, 10, 12, 0, 0}, Rgo67, 5, 1, 1, -40, 40, '2', 'A', 1, 1, 25, 1010},
         // Criteria that take the full computation at every point.
-        {{2024, 3, 10, 12, 0, 0}, kOdeh, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
-        {{2023, 4, 20, 12, 0, 0}, kUmmAlQura, 5, 3, 3, -60, 60, '1', 'A', 1, 1, 25, 1010},
-        {{2024, 3, 10, 12, 0, 0}, kYallopPublished, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
-        {{2025, 9, 21, 12, 0, 0}, kMabims, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
-        {{2025, 9, 21, 12, 0, 0}, kTurkey2016, 5, 3, 3, -60, 60, '1', 'T', 0, 1, 10, 1010},
+        {{2024, 3, 10, 12, 0, 0}, Odeh, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
+        {{2023, 4, 20, 12, 0, 0}, UmmAlQura, 5, 3, 3, -60, 60, '1', 'A', 1, 1, 25, 1010},
+        {{2024, 3, 10, 12, 0, 0}, YallopPublished, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
+        {{2025, 9, 21, 12, 0, 0}, Mabims, 5, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
+        {{2025, 9, 21, 12, 0, 0}, Turkey2016, 5, 3, 3, -60, 60, '1', 'T', 0, 1, 10, 1010},
         // Before 1900 (negative day numbers and a large Delta T).
-        {{1650, 5, 1, 12, 0, 0}, kYallop, 1, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
+        {{1650, 5, 1, 12, 0, 0}, Yallop, 1, 2, 2, -60, 60, '2', 'A', 1, 1, 25, 1010},
     };
     std::string text;
     for (const ScanCase& c : cases) text += RunWholeScan(c);
@@ -184,20 +188,25 @@ TEST(RecordedScanResults, EveryPointOfACoarseGrid) {
         {{2022, 12, 23, 12, 0, 0}, 1}, {{2025, 9, 21, 12, 0, 0}, 2}, {{1650, 5, 1, 12, 0, 0}, 1},
     };
     struct Criterion {
-        int criterion, yallopTime;
+        CriterionId criterion;
+        int yallopTime;
     };
     std::vector<Criterion> criteria;
-    for (int c = kBabylonian; c <= kShaukat; ++c) criteria.push_back({c, 5});
-    for (int t : {0, 1, 5}) criteria.push_back({kYallop, t});
-    for (int c = kYallopPublished; c <= kLastCriterion; ++c) criteria.push_back({c, 5});
+    for (const CriterionInfo& c : Criteria()) {
+        if (!c.HasTest()) continue;
+        if (c.usesYallopTime)
+            for (int t : {0, 1, 5}) criteria.push_back({c.id, t});
+        else
+            criteria.push_back({c.id, 5});
+    }
 
     std::string text;
     for (const Evening& e : evenings) {
         for (const Criterion& c : criteria) {
             Program p;
-            p.settings.criterion = static_cast<std::uint8_t>(c.criterion);
+            p.settings.criterion = CriterionSetting(c.criterion);
             p.settings.yallopTime = static_cast<std::uint8_t>(c.yallopTime);
-            p.settings.sunsetKind = SunsetKindForCriterion(static_cast<CriterionId>(c.criterion));
+            p.settings.sunsetKind = SunsetKindForCriterion(c.criterion);
             p.settings.timeMode = 0;
             const long double day = ScanEvening(p, e.near, e.offset);
             CriterionGridEvaluator evaluator(p);

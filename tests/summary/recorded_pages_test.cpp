@@ -8,18 +8,20 @@
 // them again on purpose, after a change meant to alter what the pages show,
 // run this test with HILALIX_RECORD_GOLDEN=1 in the environment and review
 // the difference of the recorded files before committing it.
-#include "summary_support.hpp"  // first: its page type names a member Verdict
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
 #include "crescent/criteria.hpp"
+#include "summary_support.hpp"  // first: its page type names a member Verdict
+#include "support/criterion_numbers.hpp"
 #include "support/golden_file.hpp"
 
 namespace hilalix::test {
 namespace {
+
+using enum CriterionId;
 
 const std::filesystem::path kGoldenDirectory = std::filesystem::path(__FILE__).parent_path() / "golden";
 
@@ -38,13 +40,12 @@ TEST(RecordedSummaryPages, EveningsAroundNewMoons) {
     const Instant instants[] = {{2024, 3, 11, 19, 0}, {2023, 6, 19, 21, 30}, {2022, 12, 24, 16, 0},
                                 {2003, 12, 24, 18, 0}, {1650, 5, 2, 20, 0}};
     struct Criterion {
-        int criterion, yallopTime;
+        CriterionId criterion;
+        int yallopTime;
     };
-    const Criterion criteria[] = {{kYallop, 5},     {kYallop, 1},          {kYallop, 0}, {kBabylonian, 5},
-                                  {kIbnTariq, 5},   {kMaunder, 5},         {kIlyasB, 5}, {kRgo67, 5},
-                                  {kSaao, 5},       {kShaukat, 5},         {kYallopPublished, 5},
-                                  {kOdeh, 5},       {kMabims, 5},          {kTurkey2016, 5},
-                                  {kUmmAlQura, 5}};
+    const Criterion criteria[] = {{Yallop, 5},          {Yallop, 1}, {Yallop, 0}, {Babylonian, 5}, {IbnTariq, 5},
+                                  {Maunder, 5},         {IlyasB, 5}, {Rgo67, 5},  {Saao, 5},       {Shaukat, 5},
+                                  {YallopPublished, 5}, {Odeh, 5},   {Mabims, 5}, {Turkey2016, 5}, {UmmAlQura, 5}};
     for (const TestPlace& place : places) {
         std::string text;
         for (const Instant& t : instants) {
@@ -53,14 +54,15 @@ TEST(RecordedSummaryPages, EveningsAroundNewMoons) {
                 for (int page = firstCriterion ? 1 : 2; page <= 4; ++page) {
                     HeadlessProgram h;
                     ScratchDirectory dir;
-                    h.p.settings.criterion = static_cast<std::uint8_t>(c.criterion);
+                    h.p.settings.criterion = CriterionSetting(c.criterion);
                     h.p.settings.yallopTime = static_cast<std::uint8_t>(c.yallopTime);
                     h.p.summary.page = static_cast<std::uint8_t>(page);
                     const SummaryPage summary = OpenSummaryAt(h.p, place, t.year, t.month, t.day, t.hour, t.minute, 0);
                     DrawSummary(h.p, summary);
                     char line[160];
                     std::snprintf(line, sizeof line, "%s %04d-%02d-%02d %02d:%02d criterion %d/%d page %d", place.name,
-                                  t.year, t.month, t.day, t.hour, t.minute, c.criterion, c.yallopTime, page);
+                                  t.year, t.month, t.day, t.hour, t.minute, CriterionNumber(c.criterion), c.yallopTime,
+                                  page);
                     text += ScreenRecord(line, h.screen);
                 }
                 firstCriterion = false;

@@ -26,6 +26,7 @@ void DrawCriterionGraph(Program& p, int left, int top, int width, int height, st
                         Real6 altitudeParameter) {
     const auto layout = GraphLayoutFor(criterion);
     if (!layout || width <= 0) return;
+    const CriterionId id = CriterionIdOf(criterion);
     const CriterionGraphLayout& L = *layout;
     Graphics& g = *p.dev.graphics;
     const int bottom = top + height;
@@ -51,8 +52,7 @@ void DrawCriterionGraph(Program& p, int left, int top, int width, int height, st
 
     // Captions: x below the frame, y upright along its left edge.
     const std::string xCaption(L.xCaption), yCaption(L.yCaption);
-    const bool lowCaption = criterion == 5 || criterion == 11 || criterion == 12 || criterion == 14 || criterion == 15;
-    CaptionOnBlack(g, left + (width - g.TextWidth(xCaption)) / 2, bottom + (lowCaption ? 16 : 4), xCaption);
+    CaptionOnBlack(g, left + (width - g.TextWidth(xCaption)) / 2, bottom + (L.captionBelowNumbers ? 16 : 4), xCaption);
     const int captionY = top + (height - g.TextWidth(yCaption)) / 2;
     g.SetFillStyle(FillStyle::Solid, Black);
     g.Bar(left - 4 - g.TextHeight(yCaption), captionY, left - 4, captionY + g.TextWidth(yCaption));
@@ -70,29 +70,29 @@ void DrawCriterionGraph(Program& p, int left, int top, int width, int height, st
     const int curveColour = colour ? LightRed : Yellow;
     const int secondColour = colour ? LightMagenta : Yellow;
 
-    switch (criterion) {
-        case 1: {  // Ibn Tariq: the line through lag 40 / 15 degrees and 48 / 11.25, then level
+    switch (id) {
+        case CriterionId::IbnTariq: {  // Ibn Tariq: the line through lag 40 / 15 degrees and 48 / 11.25, then level
             auto lag = [&](long double minutes) { return left + NearestInt(sx * (minutes - 30.0L)); };
             g.SetColor(curveColour);
             g.Line(lag(40), row(15), lag(48), row(11.25L));
             g.Line(lag(48), row(11.25L), lag(60), row(11.25L));
             break;
         }
-        case 9: {  // RGO 67: the optimum along the left edge, from the minimum altitude up
+        case CriterionId::Rgo67: {  // RGO 67: the optimum along the left edge, from the minimum altitude up
             g.SetColor(curveColour);
             g.Line(left, row(altitudeParameter), left, row(15));
             g.Circle(column(0), row(altitudeParameter), 3);
             break;
         }
-        case 11: {  // Shaukat: a / 12.7 + W / 1.2 = 1 down to a = 3.4, then level
+        case CriterionId::Shaukat: {  // Shaukat: a / 12.7 + W / 1.2 = 1 down to a = 3.4, then level
             g.SetColor(curveColour);
             g.Line(column(0), row(12.7L), column(0.8787L), row(3.4L));
             g.Line(column(0.8787L), row(3.4L), column(4), row(3.4L));
             break;
         }
-        case 16:
-        case 17: {  // MABIMS, Turkey 2016: the corner of the two minimum values
-            const long double elongation = criterion == 16 ? 6.4L : 8.0L, altitude = criterion == 16 ? 3.0L : 5.0L;
+        case CriterionId::Mabims:
+        case CriterionId::Turkey2016: {  // MABIMS, Turkey 2016: the corner of the two minimum values
+            const long double elongation = ThresholdOf(id, "Elong"), altitude = ThresholdOf(id, "Alt");
             g.SetColor(curveColour);
             g.Line(column(elongation), row(15), column(elongation), row(altitude));
             g.Line(column(elongation), row(altitude), column(20), row(altitude));
@@ -100,7 +100,7 @@ void DrawCriterionGraph(Program& p, int left, int top, int width, int height, st
         }
         default: break;
     }
-    if (criterion == 15) {  // Odeh: the limits of zones A, B and C, each where it is above 0
+    if (id == CriterionId::Odeh) {  // Odeh: the limits of zones A, B and C, each where it is above 0
         for (int px = 0; px <= width; ++px) {
             const long double x = static_cast<long double>(px) * (L.xMax - L.xMin) / width;
             for (int k = 0; k < 3; ++k) {
@@ -114,11 +114,11 @@ void DrawCriterionGraph(Program& p, int left, int top, int width, int height, st
         g.OutTextXY(left + 2, row(GraphOdehCurve(0.1L, 2)), "C");
         return;
     }
-    if (!GraphHasPolynomialCurve(criterion)) return;
+    if (!GraphHasPolynomialCurve(id)) return;
 
     for (int px = 0; px <= width; ++px) {
         const Real6 x = static_cast<long double>(px) * (L.xMax - L.xMin) / width;
-        if (criterion == 12 || criterion == 14) {
+        if (id == CriterionId::Yallop || id == CriterionId::YallopPublished) {
             g.SetColor(px == 1 ? White : Yellow);
             for (int k = 0; k < 4; ++k) {
                 const Real6 y = GraphYallopCurve(x, k);
@@ -132,9 +132,9 @@ void DrawCriterionGraph(Program& p, int left, int top, int width, int height, st
             }
             continue;
         }
-        const auto y = GraphCurve(criterion, x);
+        const auto y = GraphCurve(id, x);
         if (y) g.PutPixel(left + px, row(Real6(*y)), curveColour);
-        if (criterion == 10) g.PutPixel(left + px, row(Real6(GraphSaaoUpperCurve(x))), secondColour);
+        if (id == CriterionId::Saao) g.PutPixel(left + px, row(Real6(GraphSaaoUpperCurve(x))), secondColour);
     }
 }
 

@@ -6,26 +6,20 @@
 #include <optional>
 #include <string_view>
 
+#include "crescent/criterion_table.hpp"
+
 namespace hilalix {
 
-struct CriterionGraphLayout {
-    std::string_view xCaption, yCaption;
-    int xMin, xMax, yMin, yMax;
-    int xStep, yStep;
-};
-
-// The layout of a criterion with a graph (1..12, 14..17); nothing for 0, 13,
-// 18 (a rule of events, not of a plane) and others.
+// The layout of a criterion with a graph (its row's); nothing for a
+// criterion without one (a rule of events, not of a plane) and other numbers.
 std::optional<CriterionGraphLayout> GraphLayoutFor(std::uint8_t criterion) noexcept;
 
 // The criteria whose graph is a curve evaluated column by column.
-constexpr bool GraphHasPolynomialCurve(std::uint8_t c) noexcept {
-    return (c >= 2 && c <= 8) || c == 10 || c == 12 || c == 14;
-}
+bool GraphHasPolynomialCurve(CriterionId c) noexcept;
 
 // The curve of criterion c at x, in the graph's y unit (SAAO: t1, the lower
 // curve). Empty where the curve is not drawn (Bruin W <= 0.25, Ilyas_A E <= 10).
-std::optional<long double> GraphCurve(std::uint8_t c, long double x) noexcept;
+std::optional<long double> GraphCurve(CriterionId c, long double x) noexcept;
 
 // SAAO's upper curve t2 = t1 + 1.2.
 long double GraphSaaoUpperCurve(long double relativeAzimuth) noexcept;
@@ -35,7 +29,6 @@ inline constexpr long double kYallopCurveOffsets[4] = {13.9971L, 11.6971L, 10.23
 long double GraphYallopCurve(long double width, int curve) noexcept;
 
 // Odeh's zone limits V = 5.65, 2, -0.96 as ARCV curves of W (zones A, B, C).
-inline constexpr long double kOdehZoneLimits[3] = {5.65L, 2.0L, -0.96L};
 long double GraphOdehCurve(long double width, int zone) noexcept;
 
 }  // namespace hilalix

@@ -38,7 +38,7 @@ void DrawCalendarTextFooter(Program& p, bool rulesKey) {
     s.WriteLn();
     s.Write(" Criterion: ");
     CriterionShortName(p, p.settings.criterion);
-    if (CriterionHasCategories(p.settings.criterion)) s.Write(" [A or B]");
+    if (ScaleHasCategories(VerdictScaleOf(p.settings.criterion))) s.Write(" [A or B]");
 
     s.GotoXY(37, 24);
     s.TextColor(White);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "atlas/ui/place_entry.hpp"
+#include "common/scoped_restore.hpp"
 #include "crescent/criteria.hpp"
 #include "ephemeris/phases.hpp"
 #include "platform/clock.hpp"
@@ -29,41 +30,6 @@
 
 namespace hilalix {
 namespace {
-
-// What the scan changes for its own duration and gives back on every path
-// (also after ESC at the date entry or the start-day choice).
-class ScanSettingsGuard {
-public:
-    explicit ScanSettingsGuard(Program& p)
-        : p_(p),
-          latitude_(p.CurrentPlace.latitude),
-          longitude_(p.CurrentPlace.longitude),
-          zone_(p.CurrentPlace.zone),
-          summer_(p.time.SummerTimeInForce),
-          timeMode_(p.settings.timeMode),
-          height_(p.CurrentPlace.height),
-          sunsetKind_(p.settings.sunsetKind) {}
-    ~ScanSettingsGuard() { Restore(); }
-    ScanSettingsGuard(const ScanSettingsGuard&) = delete;
-    ScanSettingsGuard& operator=(const ScanSettingsGuard&) = delete;
-    void Restore() {
-        p_.CurrentPlace.latitude = latitude_;
-        p_.CurrentPlace.longitude = longitude_;
-        p_.CurrentPlace.zone = zone_;
-        p_.time.SummerTimeInForce = summer_;
-        p_.settings.timeMode = timeMode_;
-        p_.CurrentPlace.height = height_;
-        p_.settings.sunsetKind = sunsetKind_;
-    }
-    char UserSunsetKind() const { return sunsetKind_; }
-
-private:
-    Program& p_;
-    Real6 latitude_, longitude_, zone_;
-    std::uint8_t summer_, timeMode_;
-    std::int16_t height_;
-    char sunsetKind_;
-};
 
 // The screen side of the search: progress dots, points, scan.dat, the key.
 class ScreenObserver : public ScanObserver {
@@ -158,7 +124,11 @@ void SearchVisibleCrescent(Program& p, ScanFileWriter& file) {
 }
 
 void RunGlobalScan(Program& p) {
-    ScanSettingsGuard saved(p);
+    // What the scan changes for its own duration and gives back on every path
+    // (also after ESC at the date entry or the start-day choice).
+    const char userSunsetKind = p.settings.sunsetKind;
+    ScopedRestore saved(p.CurrentPlace.latitude, p.CurrentPlace.longitude, p.CurrentPlace.zone,
+                        p.time.SummerTimeInForce, p.settings.timeMode, p.CurrentPlace.height, p.settings.sunsetKind);
     p.time.CurrentDateTime = p.time.TodayDateTime;
     p.time.SummerTimeInForce = 0;
     p.settings.timeMode = 0;
@@ -180,8 +150,8 @@ void RunGlobalScan(Program& p) {
     }
 
     ScanState& s = p.scan;
-    RecomputeSighting(p, s.mostEastLatitude, s.mostEastLongitude, saved.UserSunsetKind(), s.mostEastDetails);
-    RecomputeSighting(p, s.youngestLatitude, s.youngestLongitude, saved.UserSunsetKind(), s.youngestDetails);
+    RecomputeSighting(p, s.mostEastLatitude, s.mostEastLongitude, userSunsetKind, s.mostEastDetails);
+    RecomputeSighting(p, s.youngestLatitude, s.youngestLongitude, userSunsetKind, s.youngestDetails);
     p.dev.clock->Sound(220);
     p.dev.clock->Delay(200);
     p.dev.clock->NoSound();

@@ -8,6 +8,7 @@
 
 #include "common/files.hpp"
 #include "common/numerics.hpp"
+#include "crescent/criterion_names.hpp"
 #include "crescent/ui/label_symbol.hpp"
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
@@ -180,7 +181,10 @@ void PlotMapPoint(Program& p, int mode, int verdict, long double longitude, long
     }
     if (at.x < 0 || at.y < 0) return;
     if (value < 5.0L) p.dev.graphics->PutPixel(at.x, at.y, Yellow);
-    if (p.settings.criterion == 10 && verdict == 2) verdict = 4;
+    // An improbable sighting (SAAO's scale) is drawn as a dot.
+    if (verdict == VerdictNumber(Verdict::Improbable) &&
+        VerdictScaleOf(p.settings.criterion) == VerdictScale::WithImprobable)
+        verdict = 4;
     if (value > 1.0L) DrawVerdictSymbol(p, at.x, at.y, AgeColour(value), verdict);
 }
 

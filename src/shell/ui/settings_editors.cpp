@@ -1,5 +1,6 @@
 #include "shell/ui/settings_editors.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -8,6 +9,8 @@
 
 #include "atlas/atlas.hpp"
 #include "atlas/ui/atlas_screens.hpp"
+#include "crescent/criterion_names.hpp"
+#include "crescent/criterion_table.hpp"
 #include "crescent/ui/criterion_name_writers.hpp"
 #include "platform/clock.hpp"
 #include "platform/colors.hpp"
@@ -23,9 +26,6 @@
 namespace hilalix {
 namespace {
 
-constexpr std::uint8_t kRgo67 = 9;
-constexpr std::uint8_t kYallop = 12;
-constexpr std::uint8_t kSchaefer = 13;
 
 // ---- Writing helpers ---------------------------------------------------------
 
@@ -209,15 +209,16 @@ void DrawAdvancedSummary(Program& p) {
     s.TextColor(Yellow);
     CriterionMenuLine(p, st.criterion);
     if (CriterionMenuLineText(st.criterion).empty()) s.WriteLn();  // an unnamed number writes nothing
-    if (st.criterion == kYallop && !YallopTimeLine(st.yallopTime).empty())
+    const CriterionInfo* criterion = FindCriterion(st.criterion);
+    if (criterion && criterion->usesYallopTime && !YallopTimeLine(st.yallopTime).empty())
         PutLine(s, YallopTimeLine(st.yallopTime), Yellow);
-    if (st.criterion == kRgo67) {
+    if (criterion && criterion->usesRgoLimits) {
         Put(s, " Min moon altitude at apparent sunset for moon sighting: ", LightGray);
         PutLine(s, Fixed(st.rgoMinMoonAltitude, 1) + " deg", Yellow);
         Put(s, " Max relative azimuth for earliest moon sighting: ", LightGray);
         PutLine(s, Fixed(st.rgoMaxRelativeAzimuth, 3) + " deg", Yellow);
     }
-    if (st.criterion == kSchaefer) {
+    if (criterion && criterion->usesHumidityAndAid) {
         Put(s, " Relative humidity of the air: ", LightGray);
         PutLine(s, Number(st.relativeHumidity) + " %", Yellow);
         Put(s, " Optical aid: ", LightGray);
@@ -438,27 +439,47 @@ void StartAdvancedQuestion(Program& p) {
     p.dev.screen->GotoXY(1, kAdvancedTextRow);
 }
 
+// The criteria with a test, from the table: the first thirteen in a column,
+// those after them in a second column beside the lines of 4 and 6 onwards.
+std::vector<Line> CriterionQuestionLines() {
+    constexpr std::size_t kFirstColumn = 13, kSecondColumnAt = 52;
+    constexpr std::size_t kBeside[] = {4, 6, 7, 8, 9, 10, 11, 12};
+    std::vector<std::string_view> entries;
+    for (const CriterionInfo& c : Criteria())
+        if (c.HasTest() && !c.askLine.empty()) entries.push_back(c.askLine);
+    std::vector<std::string> column(std::min(entries.size(), kFirstColumn));
+    for (std::size_t i = 0; i < column.size(); ++i) column[i] = entries[i];
+    for (std::size_t k = 0; kFirstColumn + k < entries.size() && k < std::size(kBeside); ++k) {
+        std::string& line = column[std::min(kBeside[k], column.size() - 1)];
+        line.resize(std::max(line.size(), kSecondColumnAt), ' ');
+        line += entries[kFirstColumn + k];
+    }
+    std::vector<Line> lines = {{"WHICH NEW MOON VISIBILITY CRITERION DO YOU WANT TO USE ?"}};
+    for (std::string& line : column) lines.push_back({std::move(line)});
+    return lines;
+}
+
+// The numbers the question accepts, as runs: "0-12, 14-18".
+std::string CriterionNumbersText() {
+    std::string text;
+    const auto criteria = Criteria();
+    for (std::size_t i = 0; i < criteria.size(); ++i) {
+        if (!criteria[i].HasTest()) continue;
+        std::size_t last = i;
+        while (last + 1 < criteria.size() && criteria[last + 1].HasTest()) ++last;
+        if (!text.empty()) text += ", ";
+        text += std::to_string(i);
+        if (last > i) text += "-" + std::to_string(last);
+        i = last;
+    }
+    return text;
+}
+
 bool AskCriterion(Program& p) {
     TextScreen& s = *p.dev.screen;
     StartAdvancedQuestion(p);
-    WriteQuestion(p,
-                  {{"WHICH NEW MOON VISIBILITY CRITERION DO YOU WANT TO USE ?"},
-                   {" 0. Babylonian....................Age>24 hrs & Lag>48 mins"},
-                   {" 1. Ibn Tariq.....................[Alt, Lag]"},
-                   {" 2. Fotheringham..................[Alt, Rel Azi]"},
-                   {" 3. Maunder.......................[Alt, Rel Azi]"},
-                   // The criteria after the twelve first stand in a second column.
-                   {" 4. Indian/Schoch.................[Alt, Rel Azi]    13. Schaefer 1988 (model)"},
-                   {" 5. Bruin.........................[Alt, Crescent width]"},
-                   {" 6. Ilyas_A.......................[Alt, Elong]      14. Yallop as published"},
-                   {" 7. Ilyas_B.......................[Lag, Latitude]   15. Odeh 2004"},
-                   {" 8. Ilyas_C.......................[Alt, Rel Azi]    16. MABIMS 2021"},
-                   {" 9. RGO 67........................[Alt, (Rel Azi)]  17. Turkey 2016"},
-                   {"10. SAAO..........................[Alt, Rel Azi]    18. Umm al-Qura"},
-                   {"11. Shaukat.......................[Alt, Crescent Width]"},
-                   {"12. Yallop 1997-8.................[Alt, Crescent Width]"}},
-                  false, "The current choice is ", Number(p.settings.criterion), {},
-                  "Press ENTER to accept or type in new default (0-18): ");
+    WriteQuestion(p, CriterionQuestionLines(), false, "The current choice is ", Number(p.settings.criterion), {},
+                  "Press ENTER to accept or type in new default (" + CriterionNumbersText() + "): ");
     const int answerX = s.WhereX(), answerY = s.WhereY();
     const SettingRange& criteria = RangeOf(SettingField::criterion);
     int criterion = 0;
@@ -535,7 +556,8 @@ bool AskLetter(Program& p, std::string_view question, std::string_view currentTe
 bool AskAdvancedQuestions(Program& p) {
     Settings& st = p.settings;
     if (!AskCriterion(p)) return false;
-    if (st.criterion == kRgo67) {
+    const CriterionInfo* criterion = FindCriterion(st.criterion);
+    if (criterion && criterion->usesRgoLimits) {
         if (!AskRealSetting(p, "The current min moon altitude at sunset for moon sighting is ", st.rgoMinMoonAltitude,
                             1, "Press ENTER to accept or type in new default (1-25): ",
                             RangeOf(SettingField::rgoMinMoonAltitude), 10))
@@ -545,8 +567,8 @@ bool AskAdvancedQuestions(Program& p) {
                             RangeOf(SettingField::rgoMaxRelativeAzimuth), 8))
             return false;
     }
-    if (st.criterion == kYallop && !AskYallopTime(p)) return false;
-    if (st.criterion == kSchaefer) {
+    if (criterion && criterion->usesYallopTime && !AskYallopTime(p)) return false;
+    if (criterion && criterion->usesHumidityAndAid) {
         if (!AskIntegerSetting(p, {{"Relative humidity of the air, for the extinction of Schaefer's model: "}}, " %",
                                {}, "Press ENTER to accept or type in new default (0 to 100): ", st.relativeHumidity,
                                SettingField::relativeHumidity, 3))

@@ -42,7 +42,7 @@ void DrawRows(TextScreen& s, const std::vector<CriterionComparisonRow>& rows, co
     int row = kFirstRow;
     for (const CriterionComparisonRow& c : rows) {
         char number[4];
-        std::snprintf(number, sizeof number, "%2d", c.id);
+        std::snprintf(number, sizeof number, "%2d", CriterionNumber(c.id));
         s.GotoXY(1, row);
         s.TextColor(White);
         s.Write(number);

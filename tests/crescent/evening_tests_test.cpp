@@ -1,28 +1,33 @@
-// The criteria after the thirteen: thresholds at their boundaries, the
-// published relations between their constants, and their own frames on real
-// evenings whatever the settings and the calling protocol.
-#include "crescent/recent_criteria.hpp"
-#include "crescent/unified_calendar.hpp"
+// The criteria judged in their own frame (Yallop as published, Odeh, MABIMS,
+// Turkey 2016, Umm al-Qura): thresholds at their boundaries, the published
+// relations between their constants, and their own frames on real evenings
+// whatever the settings and the calling protocol.
+#include "crescent/evening_tests.hpp"
 
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "common/numerics.hpp"
+#include "crescent/criteria.hpp"
 #include "crescent/evening.hpp"
+#include "crescent/unified_calendar.hpp"
 #include "ephemeris/coordinates.hpp"
 #include "state/program.hpp"
+#include "support/criterion_numbers.hpp"
 
 namespace hilalix {
 namespace {
 
-TEST(RecentCriteria, OdehZonesAtTheirBoundaries) {
+using enum CriterionId;
+
+TEST(OwnFrameCriteria, OdehZonesAtTheirBoundaries) {
     struct Case {
         long double v;
-        Verdict verdict;
+        int verdict;
     } cases[] = {
-        {5.65L + 1e-9L, 1}, {5.65L - 1e-9L, 2}, {2.0L + 1e-9L, 2}, {2.0L - 1e-9L, 3},
-        {-0.96L + 1e-9L, 3}, {-0.96L - 1e-9L, 0}, {12.0L, 1}, {-5.0L, 0},
+        {5.65L + 1e-9L, 1},  {5.65L - 1e-9L, 2},  {2.0L + 1e-9L, 2}, {2.0L - 1e-9L, 3},
+        {-0.96L + 1e-9L, 3}, {-0.96L - 1e-9L, 0}, {12.0L, 1},        {-5.0L, 0},
     };
     for (long double w : {0.0L, 0.3L, 1.2L}) {
         for (const auto& c : cases) {
@@ -36,8 +41,8 @@ TEST(RecentCriteria, OdehZonesAtTheirBoundaries) {
 // Below Odeh's Danjon limit (ARCL 6.4 degrees) no zone but D, whatever V;
 // from the limit on the zones by V. The evening of the issue: ARCL 5.61
 // degrees with V in zone C.
-TEST(RecentCriteria, OdehDanjonLimit) {
-    struct Case { long double arcl, v; Verdict verdict; } cases[] = {
+TEST(OwnFrameCriteria, OdehDanjonLimit) {
+    struct Case { long double arcl, v; int verdict; } cases[] = {
         {5.61L, 0.5L, 0}, {6.4L - 1e-9L, 6.0L, 0}, {6.4L, 6.0L, 1}, {6.4L, 0.5L, 3}, {2.0L, 12.0L, 0},
     };
     for (const Case& c : cases) {
@@ -47,7 +52,7 @@ TEST(RecentCriteria, OdehDanjonLimit) {
     }
 }
 
-TEST(RecentCriteria, OdehCurveIsYallopsShiftedByHisConstants) {
+TEST(OwnFrameCriteria, OdehCurveIsYallopsShiftedByHisConstants) {
     // Same cubic in W; the constant 7.1651 against Yallop's 11.8371, so for
     // the same ARCV and W: V = 10 q + 4.672.
     for (long double w : {0.0L, 0.25L, 0.8L, 2.0L}) {
@@ -59,13 +64,13 @@ TEST(RecentCriteria, OdehCurveIsYallopsShiftedByHisConstants) {
     }
 }
 
-TEST(RecentCriteria, AltitudeAndElongationRulesAtTheirBoundaries) {
+TEST(OwnFrameCriteria, AltitudeAndElongationRulesAtTheirBoundaries) {
     struct Case {
         long double altitude, elongation;
-        Verdict mabims, turkey;
+        int mabims, turkey;
     } cases[] = {
-        {3.0L, 6.4L, 1, 0},     {2.999L, 6.4L, 0, 0},  {3.0L, 6.399L, 0, 0}, {5.0L, 8.0L, 1, 1},
-        {4.999L, 8.0L, 1, 0},   {5.0L, 7.999L, 1, 0},  {20.0L, 30.0L, 1, 1}, {-1.0L, 12.0L, 0, 0},
+        {3.0L, 6.4L, 1, 0},   {2.999L, 6.4L, 0, 0}, {3.0L, 6.399L, 0, 0}, {5.0L, 8.0L, 1, 1},
+        {4.999L, 8.0L, 1, 0}, {5.0L, 7.999L, 1, 0}, {20.0L, 30.0L, 1, 1}, {-1.0L, 12.0L, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MabimsVerdict(c.altitude, c.elongation), c.mabims) << static_cast<double>(c.altitude);
@@ -73,7 +78,7 @@ TEST(RecentCriteria, AltitudeAndElongationRulesAtTheirBoundaries) {
     }
 }
 
-TEST(RecentCriteria, UmmAlQuraNeedsBothEvents) {
+TEST(OwnFrameCriteria, UmmAlQuraNeedsBothEvents) {
     EXPECT_EQ(UmmAlQuraVerdict(0.1L, true, 0.5L), 1);
     EXPECT_EQ(UmmAlQuraVerdict(0.0L, true, 10.0L), 0);   // conjunction at sunset is not before it
     EXPECT_EQ(UmmAlQuraVerdict(-3.0L, true, 10.0L), 0);  // conjunction after sunset
@@ -82,7 +87,7 @@ TEST(RecentCriteria, UmmAlQuraNeedsBothEvents) {
     EXPECT_EQ(UmmAlQuraVerdict(5.0L, false, 30.0L), 0);  // no moonset found
 }
 
-TEST(RecentCriteria, YallopWidthFromHisOwnTable) {
+TEST(OwnFrameCriteria, YallopWidthFromHisOwnTable) {
     // Yallop 1997, Table 4, no. 1 (1859 July 1, Athens): ARCL 16.4, ARCV
     // 12.3, parallax 61.1', W' 0.68, q +0.442. At the best time the Moon is
     // a few degrees up; W' hardly depends on it.
@@ -104,24 +109,24 @@ const test::EveningPlace kMelaka{2.2L, 102.25L, 8, 0};
 
 Program MelakaEvening(CriterionId c, std::uint8_t topocentric) {
     Program p;
-    p.settings.criterion = c;
+    p.settings.criterion = CriterionSetting(c);
     p.settings.topocentric = topocentric;
     test::SetUpEvening(p, kMelaka, 2003, 12, 24);
     return p;
 }
 
-TEST(RecentCriteria, OwnFramesWhateverTheSettingsAndTheProtocol) {
-    for (CriterionId c : {kYallopPublished, kOdeh, kMabims, kTurkey2016, kUmmAlQura}) {
+TEST(OwnFrameCriteria, OwnFramesWhateverTheSettingsAndTheProtocol) {
+    for (CriterionId c : {YallopPublished, Odeh, Mabims, Turkey2016, UmmAlQura}) {
         SCOPED_TRACE(static_cast<int>(c));
         Program reference = MelakaEvening(c, 1);
         const Verdict v = JudgeCrescent(reference, kSummaryPageCall);
-        const RecentCriterionFigures& f = reference.crescent.recentFigures;
+        const OwnFrameFigures& f = reference.crescent.ownFrame;
         ASSERT_TRUE(f.computed);
         for (std::uint8_t topocentric : {0, 1}) {
             for (const CriterionCall how : {kSummaryPageCall, kHijriSearchCall, kGlobalScanCall}) {
                 Program p = MelakaEvening(c, topocentric);
                 EXPECT_EQ(JudgeCrescent(p, how), v);
-                const RecentCriterionFigures& g = p.crescent.recentFigures;
+                const OwnFrameFigures& g = p.crescent.ownFrame;
                 EXPECT_EQ(g.arcv, f.arcv);
                 EXPECT_EQ(g.score, f.score);
                 EXPECT_EQ(g.moonAltitude, f.moonAltitude);
@@ -134,14 +139,14 @@ TEST(RecentCriteria, OwnFramesWhateverTheSettingsAndTheProtocol) {
     }
 }
 
-TEST(RecentCriteria, MelakaEveningFigures) {
+TEST(OwnFrameCriteria, MelakaEveningFigures) {
     // The evening the crescent was seen by the naked eye at Melaka (ICOP).
-    Program yallop = MelakaEvening(kYallopPublished, 1);
+    Program yallop = MelakaEvening(YallopPublished, 1);
     const Verdict y = JudgeCrescent(yallop, kSummaryPageCall);
-    const RecentCriterionFigures fy = yallop.crescent.recentFigures;
-    Program odeh = MelakaEvening(kOdeh, 1);
+    const OwnFrameFigures fy = yallop.crescent.ownFrame;
+    Program odeh = MelakaEvening(Odeh, 1);
     const Verdict o = JudgeCrescent(odeh, kSummaryPageCall);
-    const RecentCriterionFigures fo = odeh.crescent.recentFigures;
+    const OwnFrameFigures fo = odeh.crescent.ownFrame;
     EXPECT_TRUE(VerdictSeen(y)) << static_cast<double>(fy.score);
     EXPECT_TRUE(VerdictSeen(o)) << static_cast<double>(fo.score);
     EXPECT_EQ(static_cast<long double>(yallop.crescent.YallopQ), fy.score);
@@ -152,37 +157,37 @@ TEST(RecentCriteria, MelakaEveningFigures) {
     EXPECT_EQ(fy.instantUt, fo.instantUt);  // the same best time
     EXPECT_GT(fy.lagMinutes, 0.0L);
 
-    Program mabims = MelakaEvening(kMabims, 1);
+    Program mabims = MelakaEvening(Mabims, 1);
     EXPECT_EQ(JudgeCrescent(mabims, kSummaryPageCall), 1);
-    const RecentCriterionFigures& fm = mabims.crescent.recentFigures;
+    const OwnFrameFigures& fm = mabims.crescent.ownFrame;
     EXPECT_GT(fm.elongation, 10.0L);
     EXPECT_GT(fm.moonAltitude, 5.0L);
 }
 
-TEST(RecentCriteria, UmmAlQuraIsJudgedAtMakkahWhateverThePlace) {
+TEST(OwnFrameCriteria, UmmAlQuraIsJudgedAtMakkahWhateverThePlace) {
     // 2003 December 23 (conjunction that day at 09:43 UT): at Makkah the Moon
     // set after the Sun; the verdict does not depend on the place judged.
-    for (const test::EveningPlace& place : {kMelaka, test::EveningPlace{51.5L, -0.1L, 0, 20},
-                                            test::EveningPlace{21.4225L, 39.8262L, 3, 277}}) {
+    for (const test::EveningPlace& place :
+         {kMelaka, test::EveningPlace{51.5L, -0.1L, 0, 20}, test::EveningPlace{21.4225L, 39.8262L, 3, 277}}) {
         Program p;
-        p.settings.criterion = kUmmAlQura;
+        p.settings.criterion = CriterionNumber(UmmAlQura);
         test::SetUpEvening(p, place, 2003, 12, 23);
         EXPECT_EQ(JudgeCrescent(p, kHijriSearchCall), 1);
-        EXPECT_GT(p.crescent.recentFigures.ageHours, 0.0L);
-        EXPECT_GT(p.crescent.recentFigures.lagMinutes, 0.0L);
+        EXPECT_GT(p.crescent.ownFrame.ageHours, 0.0L);
+        EXPECT_GT(p.crescent.ownFrame.lagMinutes, 0.0L);
         EXPECT_EQ(p.CurrentPlace.latitude, Real6(place.latitude));  // the place itself is left alone
     }
     Program before;
-    before.settings.criterion = kUmmAlQura;
+    before.settings.criterion = CriterionNumber(UmmAlQura);
     test::SetUpEvening(before, kMelaka, 2003, 12, 22);  // the day before the conjunction
     EXPECT_EQ(JudgeCrescent(before, kHijriSearchCall), 0);
-    EXPECT_LT(before.crescent.recentFigures.ageHours, 0.0L);
+    EXPECT_LT(before.crescent.ownFrame.ageHours, 0.0L);
 }
 
-TEST(RecentCriteria, NoSunsetMeansNoVerdict) {
-    for (CriterionId c : {kYallopPublished, kOdeh, kMabims, kTurkey2016}) {
+TEST(OwnFrameCriteria, NoSunsetMeansNoVerdict) {
+    for (CriterionId c : {YallopPublished, Odeh, Mabims, Turkey2016}) {
         Program p;
-        p.settings.criterion = c;
+        p.settings.criterion = CriterionSetting(c);
         test::SetUpEvening(p, {78.2L, 15.6L, 1, 0}, 2025, 6, 26);  // Svalbard at midsummer
         EXPECT_EQ(JudgeCrescent(p, kSummaryPageCall), 0) << static_cast<int>(c);
     }
@@ -193,7 +198,7 @@ TEST(RecentCriteria, NoSunsetMeansNoVerdict) {
 // 0h UT on the 22nd, not on the 21st, the day of the conjunction), Shawwal
 // on April 21 (on the 20th the condition is met only at the last sunsets
 // before 0h UT, in the eastern Pacific, and in the Americas after it).
-TEST(RecentCriteria, UnifiedCalendarRuleForTheWholeEarth) {
+TEST(OwnFrameCriteria, UnifiedCalendarRuleForTheWholeEarth) {
     struct Case {
         std::int16_t month, day;
         bool begins, beforeMidnight, americas;
