@@ -158,7 +158,7 @@ void AddCommandOptions(const std::string& name, OptionBinder& b, BatchOptions& o
         b.Add("--lat-range", o.latRange, "LOW:HIGH", "Latitudes of the grid (default -60:60)");
         b.Add("--png", o.png, "FILE", "The map drawn as the scan screen draws it");
         b.Add("--map-type", o.mapType, "flat|split|globe", "Presentation of the PNG (default: the settings')");
-        b.Add("--size", o.size, "WxH", "Size of the PNG, 320x200 to 4096x2048 (default 640x480)");
+        b.Add("--size", o.size, "WxH", "Size of the PNG: a screen size, or 640x350 to 4096x2048 (default 640x480)");
         b.Add("--globe-rotation", o.globeRotation, "DEG", "Added to every longitude on the globe, as its arrow keys turn it (default 0)");
         b.Add("--globe-tilt", o.globeTilt, "DEG", "Latitude at the centre of the globe (default 0)");
         b.Add("--svg", o.svg, "FILE", "The map as SVG");

@@ -47,6 +47,7 @@ TEST(BatchErrors, OneLineStatusTwoAndNothingWritten) {
         {{"map", "--resolution", "0.04"}, "--resolution 0.04"},
         {{"map", "--lat-range", "60:-60"}, "--lat-range 60:-60"},
         {{"map", "--png", "m.png", "--size", "4097x2048"}, "--size 4097x2048"},
+        {{"map", "--png", "m.png", "--size", "600x340"}, "--size 600x340"},
         {{"map", "--png", "m.png", "--size", "319x200"}, "--size 319x200"},
         {{"eclipses", "--year", "2101"}, "--year 2101"},
         {{"phases", "--from", "2024-03-10", "--to", "2024-03-01"}, "--to 2024-03-01"},

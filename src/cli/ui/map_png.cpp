@@ -30,7 +30,9 @@ const ModeChoice* ModeOfSize(int width, int height) {
 }
 
 // Larger or other sizes than the screens' are drawn on a canvas of their own.
-constexpr int kMinCanvasWidth = 320, kMinCanvasHeight = 200;
+// Below 640 x 350 the legend, label block and header, drawn at the screens' sizes,
+// run into one another and the map.
+constexpr int kMinCanvasWidth = 640, kMinCanvasHeight = 350;
 bool CanvasSize(int width, int height) {
     return width >= kMinCanvasWidth && height >= kMinCanvasHeight && width <= Graphics::kMaxCanvasWidth &&
            height <= Graphics::kMaxCanvasHeight;
@@ -93,7 +95,7 @@ bool Write(const MapPictureRequest& r) {
 MapPngWriter GraphicsMapPngWriter() {
     MapPngWriter w;
     w.supportsSize = SupportsSize;
-    w.sizes = "any size from 320x200 to 4096x2048 (640x480, 800x600 and 1024x768 as the screens)";
+    w.sizes = "a size of the screens, or any size from 640x350 to 4096x2048";
     w.write = Write;
     return w;
 }
