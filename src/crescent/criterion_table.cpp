@@ -154,7 +154,7 @@ constexpr std::array<CriterionInfo, 19> kTable = {{
     {Schaefer, "Schaefer", "Schaefer 1988 [A or B]", " 13 (Schaefer 1988....[Contrast model])",
      "13. Schaefer 1988 (model)", kApparent, kTopo, true, SchaeferEveningTest, Scale::SchaeferZones,
      Shortcut::QuickNoInputs, std::nullopt,
-     {"Criterion: SCHAEFER 1988 ", "Contrast model: best dm", 15, 55, kSchaeferNotes}, kSchaeferLimits,
+     {"Criterion: SCHAEFER 1988 ", "Contrast model: best dm", 35, 55, kSchaeferNotes}, kSchaeferLimits,
      {.usesHumidityAndAid = true, .hasMorningForm = true}},
     {YallopPublished, "Yallop/pub", "Yallop published [A or B]", " 14 (Yallop published.[Rel Alt, Width])",
      "14. Yallop as published", kApparent, kTopo, false, YallopPublishedEveningTest, Scale::YallopCategories,

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "crescent/criterion_names.hpp"
 #include "crescent/ui/graph.hpp"
 #include "crescent/ui/label.hpp"
 #include "platform/colors.hpp"
@@ -167,6 +168,28 @@ TEST(CriterionLabel, Texts) {
     EXPECT_EQ(CriterionLabelFor(17, 5, 10, 0.2L).title, "Criterion: TURKEY 2016 ");
     EXPECT_EQ(CriterionLabelFor(18, 5, 10, 0.2L).subtitle, "Makkah: conj & moonset");
     EXPECT_TRUE(CriterionLabelFor(19, 5, 10, 0.2L).title.empty());
+}
+
+// On the split-screen and globe maps the block stands in the right panel of
+// a 640-pixel screen: no title, subtitle or note runs off its edge.
+TEST(CriterionLabel, EveryBlockFitsTheRightPanel) {
+    constexpr int kScreenWidth = 640, kGlyphWidth = 8, kPanelX = 639 - 160;
+    const auto rightEdge = [](int x, std::string text) {
+        while (!text.empty() && text.back() == ' ') text.pop_back();  // a trailing blank draws nothing
+        return x + kGlyphWidth * static_cast<int>(text.size());
+    };
+    for (int c = 0; c <= 18; ++c) {
+        for (int yallopTime : {0, 1, 5}) {
+            const CriterionLabelText t = CriterionLabelFor(static_cast<std::uint8_t>(c),
+                                                           static_cast<std::uint8_t>(yallopTime), 10.0L, 0.2L);
+            if (t.title.empty()) continue;
+            SCOPED_TRACE("criterion " + std::to_string(c) + ", Yallop time " + std::to_string(yallopTime));
+            EXPECT_LE(rightEdge(kPanelX - t.titleShift, t.title), kScreenWidth) << t.title;
+            EXPECT_LE(rightEdge(kPanelX - t.subtitleShift, t.subtitle), kScreenWidth) << t.subtitle;
+            const int notesX = kPanelX - (ScaleHasCategories(VerdictScaleOf(static_cast<std::uint8_t>(c))) ? 55 : 50);
+            for (const CriterionLabelNote& n : t.notes) EXPECT_LE(rightEdge(notesX, n.text), kScreenWidth) << n.text;
+        }
+    }
 }
 
 TEST(CriterionLabel, DrawnByMapTypeAndNothingForAnUnknownNumber) {
