@@ -106,7 +106,7 @@ BatchDocument RunHijriCommand(BatchRun& run) {
     d.data["criterion"] = CriterionName(p, p.settings.criterion) + (yallop ? " [A or B]" : "");
     d.data["criterion_note"] = std::string(CriterionNoteText(p.settings.criterion));
     const CriterionInfo* criterion = FindCriterion(p.settings.criterion);
-    if (criterion && criterion->wholeEarthRule)
+    if (criterion && criterion->traits.wholeEarthRule)
         d.data["turkey_2016"] = run.o.turkeyAtPlace ? "at the place" : "whole Earth";
     d.data["from"] = DateText(from.year, from.month, from.day);
     d.data["to"] = run.o.to.given ? Json(run.o.to.value) : Json(nullptr);

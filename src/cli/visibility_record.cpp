@@ -53,11 +53,11 @@ void AddComparisons(Json& j, const CriterionComparisonRow& row) {
 // unless p.hijri.turkeyAtPlace; the place's own test stays beside it.
 void ApplyCalendarRule(const Program& evening, const CriterionComparisonRow& row, Json& j) {
     const CriterionInfo* criterion = FindCriterion(row.id);
-    if (criterion && criterion->judgedAtMakkah) {
+    if (criterion && criterion->traits.judgedAtMakkah) {
         j["judged_at"] = "Makkah";
         return;
     }
-    if (!(criterion && criterion->wholeEarthRule) || evening.hijri.turkeyAtPlace) {
+    if (!(criterion && criterion->traits.wholeEarthRule) || evening.hijri.turkeyAtPlace) {
         j["judged_at"] = "the place";
         return;
     }

@@ -195,7 +195,7 @@ EveningComparison CompareCriteria(const Program& p) {
         const auto number = static_cast<std::uint8_t>(CriterionNumber(c));
         CriterionComparisonRow row;
         row.id = c;
-        if (criterion.usesRgoLimits) {
+        if (criterion.traits.usesRgoLimits) {
             char label[40];
             std::snprintf(label, sizeof label, "RGO67:Alt>%.1Lf", static_cast<long double>(p.settings.rgoMinMoonAltitude));
             row.name = label;
@@ -212,7 +212,7 @@ EveningComparison CompareCriteria(const Program& p) {
         Program q = p;
         q.settings.criterion = number;
         // A rule of a fixed place (Umm al-Qura's Makkah) wherever the user stands.
-        if (criterion.judgedAtMakkah) q.CurrentPlace = MakkahPlace();
+        if (criterion.traits.judgedAtMakkah) q.CurrentPlace = MakkahPlace();
         row.verdict = JudgeCrescent(q, kSummaryPageCall);
         row.seen = VerdictSeen(row.verdict);
         row.verdictText = VerdictText(number, row.verdict);
@@ -222,9 +222,9 @@ EveningComparison CompareCriteria(const Program& p) {
         } else {
             row.inputs = q.crescent.criterionInputs;
             row.tested = q.crescent.lastTest;
-            const CriterionId page = criterion.usesRgoLimits ? CriterionId::RgoAltitudeOnly : c;
+            const CriterionId page = criterion.traits.usesRgoLimits ? CriterionId::RgoAltitudeOnly : c;
             // The Moon's age at the sunset judged: Makkah's for Umm al-Qura.
-            const long double age = criterion.judgedAtMakkah ? q.crescent.ownFrame.ageHours / 24.0L
+            const long double age = criterion.traits.judgedAtMakkah ? q.crescent.ownFrame.ageHours / 24.0L
                                                              : p.crescent.SituationAtSunset.moonAge;
             row.sunset = DescribeSunsetVerdict(q, page, row.verdict, age);
             FillQuantities(q, row);

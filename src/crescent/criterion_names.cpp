@@ -55,7 +55,7 @@ VerdictNames NamesOf(VerdictScale s, Verdict v) noexcept {
 std::string_view CriterionShortNameText(std::uint8_t criterion, std::uint8_t yallopTime) noexcept {
     const CriterionInfo* c = FindCriterion(criterion);
     if (!c || criterion != CriterionNumber(c->id)) return {};
-    if (c->usesYallopTime) {
+    if (c->traits.usesYallopTime) {
         switch (yallopTime) {
             case 0:
                 return "Yallop/SS";
@@ -73,7 +73,7 @@ std::string_view CriterionShortNameText(std::uint8_t criterion, std::uint8_t yal
 std::string_view CriterionLongNameText(std::uint8_t criterion, std::uint8_t yallopTime) noexcept {
     const CriterionInfo* c = FindCriterion(criterion);
     if (!c || criterion != CriterionNumber(c->id)) return {};
-    if (c->usesYallopTime) {
+    if (c->traits.usesYallopTime) {
         switch (yallopTime) {
             case 0:
                 return "Yallop /SS [A or B]";
@@ -95,7 +95,7 @@ std::string_view CriterionMenuLineText(std::uint8_t criterion) noexcept {
 
 std::string_view CriterionNoteText(std::uint8_t criterion) noexcept {
     const CriterionInfo* c = FindCriterion(criterion);
-    return c && criterion == CriterionNumber(c->id) ? c->note : std::string_view{};
+    return c && criterion == CriterionNumber(c->id) ? c->traits.note : std::string_view{};
 }
 
 VerdictScale VerdictScaleOf(std::uint8_t criterion) noexcept {

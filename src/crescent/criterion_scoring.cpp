@@ -59,7 +59,7 @@ namespace {
 // made elsewhere it would measure nothing.
 bool Scored(const CriterionComparisonRow& row) noexcept {
     const CriterionInfo* c = FindCriterion(row.id);
-    return row.hasTest && !(c && c->judgedAtMakkah);
+    return row.hasTest && !(c && c->traits.judgedAtMakkah);
 }
 }  // namespace
 

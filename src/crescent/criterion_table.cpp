@@ -4,8 +4,9 @@
 // test (nullptr keeps it listed with no test, always "not visible"), its
 // verdict scale, what the scan may skip for it (None when unsure: the scan
 // then runs the full protocol), its graph and label when the scan shows them,
-// and the thresholds its rule names. The settings accept a number exactly
-// when its row has a test (shell/settings_ranges.hpp keeps that list).
+// the thresholds its rule names, and last the traits it has, by name
+// ({.usesYallopTime = true}). The settings accept a number exactly when its
+// row has a test (shell/settings_ranges.hpp keeps that list).
 #include "crescent/criterion_table.hpp"
 
 #include <array>
@@ -129,7 +130,8 @@ constexpr std::array<CriterionInfo, 19> kTable = {{
     {Rgo67, "RGO 67", "RGO 67", " 9 (RGO 67............[Alt, (Rel Azi)])",
      " 9. RGO 67........................[Alt, (Rel Azi)]", kApparent, kTopo, true, Rgo67EveningTest,
      Scale::VisibleOrNot, Shortcut::Quick, Layout{"Rel Azi", "Alt-topo", 0, 20, 0, 15, 5, 1},
-     {"Criterion: RGO SHEET 67", "", 40, 50, kRgoNotes}, {}, false, true, false, true},
+     {"Criterion: RGO SHEET 67", "", 40, 50, kRgoNotes}, {},
+     {.usesRgoLimits = true, .scanEastTipAtPoint = true}},
     {Saao, "SAAO", "SAAO", " 10 (SAAO.............[Alt, Rel Azi])",
      "10. SAAO..........................[Alt, Rel Azi]", kApparent, kTopo, true, SaaoEveningTest,
      Scale::WithImprobable, Shortcut::Quick, Layout{"Rel Azi", "Alt-topo", 0, 25, 0, 15, 5, 1},
@@ -143,35 +145,39 @@ constexpr std::array<CriterionInfo, 19> kTable = {{
     {Yallop, "Yallop", "Yallop", " 12 (Yallop...........[Alt, Crescent width])",
      "12. Yallop 1997-8.................[Alt, Crescent Width]", kApparent, kTopo, false, YallopEveningTest,
      Scale::YallopCategories, Shortcut::QuickNoInputs, kWidthLayout("Alt-geo"),
-     {"Criterion: YALLOP VARIANT ", "", 45, 55, kYallopNotes}, kYallopLimits, true, false, false, false, false, false, true,
-     "this program's own Yallop variant (topocentric, at the instant of the settings), not his published method"},
+     {"Criterion: YALLOP VARIANT ", "", 45, 55, kYallopNotes}, kYallopLimits,
+     {.usesYallopTime = true,
+      .hasMorningForm = true,
+      .note = "this program's own Yallop variant (topocentric, at the instant of the settings), not his published "
+              "method"}},
     // Schaefer's contrast model through the evening (crescent/schaefer_model.hpp).
     {Schaefer, "Schaefer", "Schaefer 1988 [A or B]", " 13 (Schaefer 1988....[Contrast model])",
      "13. Schaefer 1988 (model)", kApparent, kTopo, true, SchaeferEveningTest, Scale::SchaeferZones,
      Shortcut::QuickNoInputs, std::nullopt,
-     {"Criterion: SCHAEFER 1988 ", "Contrast model: best dm", 35, 55, kSchaeferNotes}, kSchaeferLimits, false, false, true, false, false, false, true},
+     {"Criterion: SCHAEFER 1988 ", "Contrast model: best dm", 35, 55, kSchaeferNotes}, kSchaeferLimits,
+     {.usesHumidityAndAid = true, .hasMorningForm = true}},
     {YallopPublished, "Yallop/pub", "Yallop published [A or B]", " 14 (Yallop published.[Rel Alt, Width])",
      "14. Yallop as published", kApparent, kTopo, false, YallopPublishedEveningTest, Scale::YallopCategories,
      Shortcut::None, kWidthLayout("ARCV-geo"),
      {"Criterion: YALLOP 1997 ", "Geo ARCV at best time/W'", 15, 55, kYallopPublishedNotes}, kYallopLimits,
-     false, false, false, false, false, false, true, "Yallop's method as he published it (NAO Technical Note 69, 1997)"},
+     {.hasMorningForm = true, .note = "Yallop's method as he published it (NAO Technical Note 69, 1997)"}},
     {Odeh, "Odeh", "Odeh 2004 [A or B]", " 15 (Odeh 2004........[Rel Alt, Width])", "15. Odeh 2004", kApparent,
      kTopo, false, OdehEveningTest, Scale::OdehZones, Shortcut::None, kWidthLayout("ARCV-topo"),
      {"Criterion: ODEH 2004 ", "Topo ARCV at best time/W", 15, 55, kOdehNotes}, kOdehLimits,
-     false, false, false, false, false, false, true},
+     {.hasMorningForm = true}},
     {Mabims, "MABIMS", "MABIMS", " 16 (MABIMS 2021......[Alt>=3, Elong>=6.4])", "16. MABIMS 2021", kApparent, kTopo,
      false, MabimsEveningTest, Scale::VisibleOrNot, Shortcut::None, Layout{"Elong", "Alt-topo", 0, 20, 0, 15, 5, 1},
      {"Criterion: MABIMS 2021 ", "Alt>=3 & Elong>=6.4", 15, 40, kAltitudeElongationNotes}, kMabimsLimits,
-     false, false, false, false, false, false, true},
+     {.hasMorningForm = true}},
     {Turkey2016, "Turkey 2016", "Turkey 2016", " 17 (Turkey 2016......[Alt>=5, Elong>=8])", "17. Turkey 2016",
      kApparent, kTopo, false, Turkey2016EveningTest, Scale::VisibleOrNot, Shortcut::None,
      Layout{"Elong", "Alt-topo", 0, 20, 0, 15, 5, 1},
      {"Criterion: TURKEY 2016 ", "Alt>=5 & Elong>=8", 15, 40, kAltitudeElongationNotes}, kTurkeyLimits,
-     false, false, false, false, false, true, true},
+     {.wholeEarthRule = true, .hasMorningForm = true}},
     {UmmAlQura, "Umm al-Qura", "Umm al-Qura", " 18 (Umm al-Qura......[Makkah: conj, moonset])", "18. Umm al-Qura",
      kApparent, kTopo, false, UmmAlQuraEveningTest, Scale::MonthBegins, Shortcut::None, std::nullopt,
      {"Criterion: UMM AL-QURA ", "Makkah: conj & moonset", 15, 45, kUmmAlQuraNotes}, kUmmAlQuraLimits,
-     false, false, false, false, true},
+     {.judgedAtMakkah = true}},
 }};
 
 }  // namespace

@@ -74,21 +74,9 @@ struct NamedThreshold {
 // calling protocol has prepared the inputs at sunset (crescent/criteria.hpp).
 using EveningTest = Verdict (*)(Program& p, Real6 latitude, EveningEvents& events);
 
-struct CriterionInfo {
-    CriterionId id;
-    std::string_view shortName;  // text screens; Yallop adds its time ("/BT")
-    std::string_view longName;   // graphics screens
-    std::string_view menuLine;   // the advanced settings' summary line
-    std::string_view askLine;    // its entry in the criterion question
-    char sunsetKind;             // 'A' apparent, 'T' geometric: the sunset it is defined on
-    CriterionFrame frame;        // of the Moon in the criterion frame mode
-    bool refraction;             // altitudes refracted in the inputs at sunset
-    EveningTest test;            // nullptr: listed, but no test (always not visible)
-    VerdictScale scale;
-    ScanShortcut scanShortcut;
-    std::optional<CriterionGraphLayout> graph;
-    CriterionLabel label;        // empty title: no label
-    std::span<const NamedThreshold> thresholds;
+// What a criterion asks of the settings and of the rest of the program
+// besides its test; a row names only those it has (designated: .traits.usesRgoLimits = true).
+struct CriterionTraits {
     bool usesYallopTime = false;  // the Yallop time setting picks its instant
     bool usesRgoLimits = false;   // the RGO altitude and azimuth settings are its limits
     bool usesHumidityAndAid = false;  // the humidity and binocular settings enter its model
@@ -106,6 +94,24 @@ struct CriterionInfo {
     bool hasMorningForm = false;
     // A note the batch answers give with the criterion (which Yallop is which).
     std::string_view note = {};
+};
+
+struct CriterionInfo {
+    CriterionId id;
+    std::string_view shortName;  // text screens; Yallop adds its time ("/BT")
+    std::string_view longName;   // graphics screens
+    std::string_view menuLine;   // the advanced settings' summary line
+    std::string_view askLine;    // its entry in the criterion question
+    char sunsetKind;             // 'A' apparent, 'T' geometric: the sunset it is defined on
+    CriterionFrame frame;        // of the Moon in the criterion frame mode
+    bool refraction;             // altitudes refracted in the inputs at sunset
+    EveningTest test;            // nullptr: listed, but no test (always not visible)
+    VerdictScale scale;
+    ScanShortcut scanShortcut;
+    std::optional<CriterionGraphLayout> graph;
+    CriterionLabel label;        // empty title: no label
+    std::span<const NamedThreshold> thresholds;
+    CriterionTraits traits = {};
 
     bool HasTest() const noexcept { return test != nullptr; }
 };

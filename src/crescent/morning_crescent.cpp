@@ -109,7 +109,7 @@ void Judge(Program& q, const MorningCrescent& m, CriterionComparisonRow& row) {
 
 bool CriterionHasMorningForm(CriterionId c) noexcept {
     const CriterionInfo* criterion = FindCriterion(c);
-    return criterion && criterion->hasMorningForm;
+    return criterion && criterion->traits.hasMorningForm;
 }
 
 MorningCrescent CompareMorningCriteria(const Program& p) {
@@ -121,7 +121,7 @@ MorningCrescent CompareMorningCriteria(const Program& p) {
         row.id = criterion.id;
         const auto number = CriterionSetting(row.id);
         row.name = CriterionShortNameText(number, 1);  // Yallop at his best time
-        row.hasTest = criterion.hasMorningForm;
+        row.hasTest = criterion.traits.hasMorningForm;
         if (!row.hasTest) {
             row.note = "no morning form";
             row.verdictText = "No morning form";

@@ -30,7 +30,7 @@ SunsetVerdict DescribeSunsetVerdict(const Program& p, CriterionId criterion, Ver
         if (schaefer) v.showQ = p.crescent.schaefer.computed;
         if (v.yallop || odeh) {
             v.showQ = odeh ? recent.computed : v.q > -99.0L;
-            const bool yallopTime = row && row->usesYallopTime;
+            const bool yallopTime = row && row->traits.usesYallopTime;
             if (yallopTime && p.settings.yallopTime == 1 && p.crescent.YallopLagHours < 0.0L)
                 v.text = SunsetVerdict::Text::NotApplicable;
             // Yallop as published and Odeh are judged at the best time only.

@@ -52,9 +52,9 @@ std::optional<MonthRule> MonthRuleOfKey(std::string_view key) noexcept {
 
 Verdict JudgeMonthEvening(Program& p) {
     const CriterionInfo* criterion = FindCriterion(p.settings.criterion);
-    if (criterion && criterion->wholeEarthRule && !p.hijri.turkeyAtPlace)
+    if (criterion && criterion->traits.wholeEarthRule && !p.hijri.turkeyAtPlace)
         return UnifiedCalendarMonthBegins(p).begins ? Verdict::Visible : Verdict::NotVisible;
-    if (criterion && criterion->judgedAtMakkah) {
+    if (criterion && criterion->traits.judgedAtMakkah) {
         // Makkah's evening, whatever the place: a place without sunset does not matter.
         const Place saved = p.CurrentPlace;
         p.CurrentPlace = MakkahPlace();

@@ -176,7 +176,7 @@ GridPointResult CriterionGridEvaluator::EvaluatePoint(long double dayNumber, lon
     if (quick.certain) {
         r.verdict = static_cast<std::uint8_t>(VerdictNumber(quick.verdict));
         // The sunset the test leaves for the age and the sighting values.
-        if (criterion->usesYallopTime && p_.settings.yallopTime <= 1) events.SunsetOfTwoPasses(p_);
+        if (criterion->traits.usesYallopTime && p_.settings.yallopTime <= 1) events.SunsetOfTwoPasses(p_);
     } else {
         r.verdict = static_cast<std::uint8_t>(VerdictNumber(EvaluateCriterion(p_, c, latitude, events)));
     }

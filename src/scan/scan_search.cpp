@@ -376,7 +376,7 @@ ScanSearchOutcome RunScanPasses(ScanState& s, const ScanSearchSettings& given, l
     // The most eastern sighting in the middle of its column's band of
     // visible points, or (RGO 67, whose optimum is a line) the point itself.
     const CriterionInfo* criterion = FindCriterion(settings.criterion);
-    const bool eastTipAtPoint = criterion && criterion->scanEastTipAtPoint;
+    const bool eastTipAtPoint = criterion && criterion->traits.scanEastTipAtPoint;
 
     for (;;) {
         s.passNumber = static_cast<std::uint8_t>(s.passNumber + 1);

@@ -155,7 +155,7 @@ void ComputeSunsetBand(Program& p, bool noSunset, SunsetBand& band) {
 
     // The page judges RGO 67 on the altitude alone (RgoAltitudeOnlyGuard).
     const CriterionInfo* row = FindCriterion(st.criterion);
-    const bool altitudeOnly = row && row->usesRgoLimits;
+    const bool altitudeOnly = row && row->traits.usesRgoLimits;
     const CriterionId criterion = altitudeOnly ? CriterionId::RgoAltitudeOnly : CriterionIdOf(st.criterion);
     if (altitudeOnly) {
         char text[40];

@@ -194,7 +194,7 @@ TEST(RecordedScanResults, EveryPointOfACoarseGrid) {
     std::vector<Criterion> criteria;
     for (const CriterionInfo& c : Criteria()) {
         if (!c.HasTest()) continue;
-        if (c.usesYallopTime)
+        if (c.traits.usesYallopTime)
             for (int t : {0, 1, 5}) criteria.push_back({c.id, t});
         else
             criteria.push_back({c.id, 5});

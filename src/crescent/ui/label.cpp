@@ -40,12 +40,12 @@ CriterionLabelText CriterionLabelFor(std::uint8_t c, std::uint8_t yallopTime, Re
     t.subtitle = label.subtitle;
     t.titleShift = label.titleShift;
     t.subtitleShift = label.subtitleShift;
-    if (info->usesYallopTime) {
+    if (info->traits.usesYallopTime) {
         YallopWhen when = YallopWhenOf(yallopTime);
         t.subtitle = std::move(when.subtitle);
         t.notes.push_back({std::move(when.note), 5, 0});
     }
-    if (info->usesRgoLimits)
+    if (info->traits.usesRgoLimits)
         t.subtitle = "Rel azi<" + Fixed(relativeAzimuthLimit, 3) + " & " + "Alt>" + Fixed(altitudeParameter, 2) + "  ";
     for (const CriterionLabelLine& n : label.notes) t.notes.push_back({std::string(n.text), n.offset, n.legendVerdict});
     return t;

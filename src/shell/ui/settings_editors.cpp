@@ -210,15 +210,15 @@ void DrawAdvancedSummary(Program& p) {
     CriterionMenuLine(p, st.criterion);
     if (CriterionMenuLineText(st.criterion).empty()) s.WriteLn();  // an unnamed number writes nothing
     const CriterionInfo* criterion = FindCriterion(st.criterion);
-    if (criterion && criterion->usesYallopTime && !YallopTimeLine(st.yallopTime).empty())
+    if (criterion && criterion->traits.usesYallopTime && !YallopTimeLine(st.yallopTime).empty())
         PutLine(s, YallopTimeLine(st.yallopTime), Yellow);
-    if (criterion && criterion->usesRgoLimits) {
+    if (criterion && criterion->traits.usesRgoLimits) {
         Put(s, " Min moon altitude at apparent sunset for moon sighting: ", LightGray);
         PutLine(s, Fixed(st.rgoMinMoonAltitude, 1) + " deg", Yellow);
         Put(s, " Max relative azimuth for earliest moon sighting: ", LightGray);
         PutLine(s, Fixed(st.rgoMaxRelativeAzimuth, 3) + " deg", Yellow);
     }
-    if (criterion && criterion->usesHumidityAndAid) {
+    if (criterion && criterion->traits.usesHumidityAndAid) {
         Put(s, " Relative humidity of the air: ", LightGray);
         PutLine(s, Number(st.relativeHumidity) + " %", Yellow);
         Put(s, " Optical aid: ", LightGray);
@@ -557,7 +557,7 @@ bool AskAdvancedQuestions(Program& p) {
     Settings& st = p.settings;
     if (!AskCriterion(p)) return false;
     const CriterionInfo* criterion = FindCriterion(st.criterion);
-    if (criterion && criterion->usesRgoLimits) {
+    if (criterion && criterion->traits.usesRgoLimits) {
         if (!AskRealSetting(p, "The current min moon altitude at sunset for moon sighting is ", st.rgoMinMoonAltitude,
                             1, "Press ENTER to accept or type in new default (1-25): ",
                             RangeOf(SettingField::rgoMinMoonAltitude), 10))
@@ -567,8 +567,8 @@ bool AskAdvancedQuestions(Program& p) {
                             RangeOf(SettingField::rgoMaxRelativeAzimuth), 8))
             return false;
     }
-    if (criterion && criterion->usesYallopTime && !AskYallopTime(p)) return false;
-    if (criterion && criterion->usesHumidityAndAid) {
+    if (criterion && criterion->traits.usesYallopTime && !AskYallopTime(p)) return false;
+    if (criterion && criterion->traits.usesHumidityAndAid) {
         if (!AskIntegerSetting(p, {{"Relative humidity of the air, for the extinction of Schaefer's model: "}}, " %",
                                {}, "Press ENTER to accept or type in new default (0 to 100): ", st.relativeHumidity,
                                SettingField::relativeHumidity, 3))
