@@ -110,9 +110,6 @@ void SetUpMagneticFactors(MagneticModel& m) noexcept {
             m.K[n][k] = static_cast<long double>((n - 1) * (n - 1) - k * k) /
                         static_cast<long double>((2 * n - 1) * (2 * n - 3));
     m.K[1][1] = 0.0;
-    m.P[0][0] = 1.0;
-    m.dP[0][0] = 0.0;
-    m.pp[0] = 1.0;
 }
 
 void ReadMagneticCoefficients(MagneticModel& m, std::string_view text) {
@@ -133,8 +130,6 @@ void ReadMagneticCoefficients(MagneticModel& m, std::string_view text) {
         m.hDot[n][k] = BoundedField(line, 43, 49, kMaxCoefficient) * s;
         if (n > m.N) m.N = n;
     }
-    m.timeValid = false;
-    m.positionValid = false;
 }
 
 MagneticModel MagneticModelFromText(std::string_view text) {
@@ -144,18 +139,19 @@ MagneticModel MagneticModelFromText(std::string_view text) {
     return m;
 }
 
-DeclinationResult EvaluateDeclination(MagneticModel& m, double heightKm, double latitude,
+DeclinationResult EvaluateDeclination(MagneticEvaluator& m, double heightKm, double latitude,
                                       double longitude, double year) noexcept {
-    const int N = m.N;
-    const double dt = static_cast<long double>(year) - m.magEpoch;
+    const MagneticModel& c = *m.model;
+    const int N = c.N;
+    const double dt = static_cast<long double>(year) - c.magEpoch;
     if (!m.timeValid || year != m.cachedTime) {
         m.timeValid = true;
         m.cachedTime = year;
         ++m.timeUpdates;
         for (int n = 1; n <= N; ++n)
             for (int k = 0; k <= n; ++k) {
-                m.G[n][k] = m.g[n][k] + static_cast<long double>(dt) * m.gDot[n][k];
-                m.H[n][k] = m.h[n][k] + static_cast<long double>(dt) * m.hDot[n][k];
+                m.G[n][k] = c.g[n][k] + static_cast<long double>(dt) * c.gDot[n][k];
+                m.H[n][k] = c.h[n][k] + static_cast<long double>(dt) * c.hDot[n][k];
             }
     }
     const bool approx = std::fabs(dt) > 5.0;
@@ -170,17 +166,17 @@ DeclinationResult EvaluateDeclination(MagneticModel& m, double heightKm, double 
         m.cachedHeight = heightKm;
         m.cachedLatitude = latitude;
         ++m.positionUpdates;
-        const long double hk = heightKm, s = sphi, c = cphi;
+        const long double hk = heightKm, s = sphi, co = cphi;
         const double q = std::sqrt(kA2 - kC2 * s * s);
         const double q1 = hk * q;
         const long double ratio = (q1 + kA2) / (q1 + kB2);
         const double q2 = ratio * ratio;
-        m.ct = s / std::sqrt(static_cast<long double>(q2) * c * c + s * s);
+        m.ct = s / std::sqrt(static_cast<long double>(q2) * co * co + s * s);
         m.st = std::sqrt(1.0L - static_cast<long double>(m.ct) * m.ct);
         m.r = std::sqrt(hk * hk + 2.0L * q1 + (kA4 - kC4 * s * s) / (static_cast<long double>(q) * q));
-        const double d = std::sqrt(kA2 * c * c + kB2 * s * s);
+        const double d = std::sqrt(kA2 * co * co + kB2 * s * s);
         m.ca = (hk + d) / m.r;
-        m.sa = kC2 * c * s / (static_cast<long double>(m.r) * d);
+        m.sa = kC2 * co * s / (static_cast<long double>(m.r) * d);
     }
 
     double sp[kMagneticMaxDegree + 1] = {0.0}, cp[kMagneticMaxDegree + 1] = {1.0};
@@ -208,8 +204,8 @@ DeclinationResult EvaluateDeclination(MagneticModel& m, double heightKm, double 
                     m.P[1][0] = ct * m.P[0][0];
                     m.dP[1][0] = ct * m.dP[0][0] - st * m.P[0][0];
                 } else {
-                    m.P[n][k] = ct * m.P[n - 1][k] - m.K[n][k] * below2(m.P, n, k);
-                    m.dP[n][k] = ct * m.dP[n - 1][k] - st * m.P[n - 1][k] - m.K[n][k] * below2(m.dP, n, k);
+                    m.P[n][k] = ct * m.P[n - 1][k] - c.K[n][k] * below2(m.P, n, k);
+                    m.dP[n][k] = ct * m.dP[n - 1][k] - st * m.P[n - 1][k] - c.K[n][k] * below2(m.dP, n, k);
                 }
             }
     }
@@ -231,7 +227,7 @@ DeclinationResult EvaluateDeclination(MagneticModel& m, double heightKm, double 
             bp = bp + static_cast<long double>(k) * temp2 * par;
             br = br + static_cast<long double>(n + 1) * temp1 * par;
             if (m.st == 0.0 && k == 1) {
-                m.pp[n] = n == 1 ? m.pp[0] : ct * m.pp[n - 1] - m.K[n][1] * static_cast<long double>(m.pp[n - 2]);
+                m.pp[n] = n == 1 ? m.pp[0] : ct * m.pp[n - 1] - c.K[n][1] * static_cast<long double>(m.pp[n - 2]);
                 bpp = bpp + static_cast<long double>(temp2) * ar * m.pp[n];
             }
         }
@@ -245,6 +241,12 @@ DeclinationResult EvaluateDeclination(MagneticModel& m, double heightKm, double 
     if (std::fabs(dd) < 1e-8) dd = 1e-8;
     const long double declination = 2.0L * std::atan(static_cast<long double>(by) / dd) * kRadToDeg;
     return {declination, approx};
+}
+
+DeclinationResult EvaluateDeclination(const MagneticModel& model, double heightKm, double latitude,
+                                      double longitude, double year) noexcept {
+    MagneticEvaluator evaluator(model);
+    return EvaluateDeclination(evaluator, heightKm, latitude, longitude, year);
 }
 
 MagneticModelLoad LoadMagneticModelFile(const std::string& path) {
@@ -268,9 +270,8 @@ void InitMagneticModel(Program& p) {
 long double MagneticDeclination(Program& p, long double heightKm, long double latitude,
                                 long double longitude, long double year) {
     InitMagneticModel(p);
-    MagneticModel working = *p.data.magneticModel;
     const DeclinationResult r =
-        EvaluateDeclination(working, static_cast<double>(heightKm), static_cast<double>(latitude),
+        EvaluateDeclination(*p.data.magneticModel, static_cast<double>(heightKm), static_cast<double>(latitude),
                             static_cast<double>(longitude), static_cast<double>(year));
     p.magnetic.MagModelApprox = r.approx;
     return r.declination;

@@ -1,9 +1,10 @@
 // Magnetic declination from a spherical-harmonic model of the main geomagnetic
 // field (World Magnetic Model method), with the coefficients read from
-// magmodel.dat. The model keeps caches of the time-adjusted coefficients and of
-// the geocentric position with its Legendre functions, so evaluating many
-// places on one date, or one place on many dates, does only the work that
-// changed.
+// magmodel.dat. The coefficients are loaded once and never change; an
+// evaluator made for them keeps the caches of the time-adjusted coefficients
+// and of the geocentric position with its Legendre functions, so evaluating
+// many places on one date, or one place on many dates, does only the work
+// that changed, and any number of evaluators share one loaded model.
 #pragma once
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ struct Program;
 
 inline constexpr int kMagneticMaxDegree = 12;
 
+// The coefficients of a model, as loaded.
 struct MagneticModel {
     using Triangle = double[kMagneticMaxDegree + 1][kMagneticMaxDegree + 1];
 
@@ -24,24 +26,29 @@ struct MagneticModel {
     Triangle g{}, h{}, gDot{}, hDot{};
     Triangle S{};  // Schmidt factors
     Triangle K{};  // Legendre recursion factors
+};
 
+// Evaluates one loaded model (which must outlive it) for dates and places.
+struct MagneticEvaluator {
+    explicit MagneticEvaluator(const MagneticModel& m) noexcept : model(&m) {}
+
+    const MagneticModel* model;
     // Cache of the time adjustment.
     bool timeValid = false;
     double cachedTime = 0.0;
-    Triangle G{}, H{};
+    MagneticModel::Triangle G{}, H{};
     // Cache of the geocentric position and the Legendre functions.
     bool positionValid = false;
     double cachedHeight = 0.0, cachedLatitude = 0.0;
     double ct = 0.0, st = 0.0, r = 0.0, ca = 0.0, sa = 0.0;
-    Triangle P{}, dP{};
-    double pp[kMagneticMaxDegree + 1]{};  // Legendre values for order 1 at a pole
+    MagneticModel::Triangle P{{1.0}}, dP{};
+    double pp[kMagneticMaxDegree + 1]{1.0};  // Legendre values for order 1 at a pole
 
     // How often the caches were filled (lets tests see that a repeat is free).
     long timeUpdates = 0, positionUpdates = 0;
 };
 
-// The Schmidt and recursion factors, starting values and empty caches of a
-// model with no coefficients.
+// The Schmidt and recursion factors of a model with no coefficients.
 void SetUpMagneticFactors(MagneticModel& model) noexcept;
 
 // Reads the magmodel.dat text into model (after SetUpMagneticFactors):
@@ -61,8 +68,11 @@ struct DeclinationResult {
 
 // Evaluates the model for a height above the ellipsoid (km), geodetic latitude
 // and longitude (degrees, north and east positive) and a decimal year,
-// refreshing the caches whose inputs changed.
-DeclinationResult EvaluateDeclination(MagneticModel& model, double heightKm, double latitude,
+// refreshing the evaluator's caches whose inputs changed.
+DeclinationResult EvaluateDeclination(MagneticEvaluator& evaluator, double heightKm, double latitude,
+                                      double longitude, double year) noexcept;
+// The same for one evaluation, with caches of its own.
+DeclinationResult EvaluateDeclination(const MagneticModel& model, double heightKm, double latitude,
                                       double longitude, double year) noexcept;
 
 struct MagneticModelLoad {
@@ -77,8 +87,8 @@ MagneticModelLoad LoadMagneticModelFile(const std::string& path);
 void InitMagneticModel(Program& p);
 
 // Declination in degrees east of true north at the place and decimal year;
-// sets p.magnetic.MagModelApprox. 0 when no model is loaded. Works on a copy
-// of the shared coefficients, so the loaded model stays untouched.
+// sets p.magnetic.MagModelApprox. 0 when no model is loaded. An evaluator of
+// its own reads the shared coefficients, which are never copied.
 long double MagneticDeclination(Program& p, long double heightKm, long double latitude,
                                 long double longitude, long double year);
 

@@ -31,7 +31,10 @@ std::string TextLine(const char* n, const char* m, const char* g, const char* h,
     return buf;
 }
 
-long double Declination(MagneticModel& m, double h, double lat, double lon, double t) {
+long double Declination(MagneticEvaluator& m, double h, double lat, double lon, double t) {
+    return EvaluateDeclination(m, h, lat, lon, t).declination;
+}
+long double Declination(const MagneticModel& m, double h, double lat, double lon, double t) {
     return EvaluateDeclination(m, h, lat, lon, t).declination;
 }
 
@@ -162,9 +165,10 @@ TEST(MagneticModel, NumbersNoFieldCanHoldReadAsZero) {
 }
 
 TEST(MagneticModel, RepeatedEvaluationUsesTheCaches) {
-    MagneticModel m = MagneticModelFromText(std::string(kEpochLine) + CoefficientLine(1, 0, -29000, 0, 10, 0) +
-                                            CoefficientLine(1, 1, -1500, 4500, 9, -20) +
-                                            CoefficientLine(2, 2, 1600, -800, -8, -12));
+    const MagneticModel model = MagneticModelFromText(std::string(kEpochLine) + CoefficientLine(1, 0, -29000, 0, 10, 0) +
+                                                      CoefficientLine(1, 1, -1500, 4500, 9, -20) +
+                                                      CoefficientLine(2, 2, 1600, -800, -8, -12));
+    MagneticEvaluator m(model);
     const long double first = Declination(m, 0.5, 21.4, 39.8, 2026.3);
     EXPECT_EQ(m.timeUpdates, 1);
     EXPECT_EQ(m.positionUpdates, 1);
@@ -177,13 +181,15 @@ TEST(MagneticModel, RepeatedEvaluationUsesTheCaches) {
     Declination(m, 0.5, 21.4, -70.0, 2027.0);
     EXPECT_EQ(m.timeUpdates, 2);
     EXPECT_EQ(m.positionUpdates, 1);
-    // Back to the first inputs: the same value as before.
+    // Back to the first inputs: the same value as before, and as a fresh evaluation.
     EXPECT_EQ(Declination(m, 0.5, 21.4, 39.8, 2026.3), first);
+    EXPECT_EQ(Declination(model, 0.5, 21.4, 39.8, 2026.3), first);
 }
 
 TEST(MagneticModel, GeographicPoleIsFinite) {
-    MagneticModel m = MagneticModelFromText(std::string(kEpochLine) + CoefficientLine(1, 0, -29000, 0) +
-                                            CoefficientLine(1, 1, -1500, 4500) + CoefficientLine(2, 1, 3000, -3100));
+    const MagneticModel model = MagneticModelFromText(std::string(kEpochLine) + CoefficientLine(1, 0, -29000, 0) +
+                                                      CoefficientLine(1, 1, -1500, 4500) + CoefficientLine(2, 1, 3000, -3100));
+    MagneticEvaluator m(model);
     for (double lat : {90.0, -90.0}) {
         const long double d = Declination(m, 0, lat, 0, 2025);
         EXPECT_TRUE(std::isfinite(static_cast<double>(d))) << lat;
