@@ -67,8 +67,6 @@ BatchDocument RunMoonCommand(BatchRun& run) {
         if (run.o.time.given) throw ArgumentError("--time " + run.o.time.value + ": needs --from");
         instants.push_back(run.o.at.given ? ParseInstant("--at", run.o.at.value) : run.env.now);
     }
-    // Loaded once here, so that no copy reads the file again.
-    InitMagneticModel(run.p);
 
     BatchDocument d;
     d.data["command"] = "moon";

@@ -269,7 +269,8 @@ void InitMagneticModel(Program& p) {
 
 long double MagneticDeclination(Program& p, long double heightKm, long double latitude,
                                 long double longitude, long double year) {
-    InitMagneticModel(p);
+    p.magnetic.MagModelApprox = false;
+    if (!p.data.magneticModel) return 0.0L;  // not loaded: InitMagneticModel is the front end's
     const DeclinationResult r =
         EvaluateDeclination(*p.data.magneticModel, static_cast<double>(heightKm), static_cast<double>(latitude),
                             static_cast<double>(longitude), static_cast<double>(year));

@@ -84,6 +84,8 @@ MagneticModelLoad LoadMagneticModelFile(const std::string& path);
 
 // Makes sure the coefficients are loaded (once per run: magmodel.dat of the
 // current directory, then of the data directory) and sets MagModelMissing.
+// A front end calls it before the pages that show a declination; no core
+// operation loads the file.
 void InitMagneticModel(Program& p);
 
 // Declination in degrees east of true north at the place and decimal year;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "atlas/atlas.hpp"
+#include "magnetic/magnetic_model.hpp"
 #include "atlas/zone_names_file.hpp"
 #include "common/files.hpp"
 #include "program/session.hpp"
@@ -90,6 +91,7 @@ ReadOnlySessionStart StartReadOnlySession(Program& p, const DateTime& now, const
     InitialiseProgram(p, now);
     start.ok = ReadSettings(p, files.settingsPath, start) && ReadAtlas(p, files.atlasPath, start);
     if (start.ok) FindPlaceByName(p, p.CurrentPlace.name);
+    if (start.ok) InitMagneticModel(p);  // the data set's coefficients, loaded once for the run
     return start;
 }
 

@@ -1,6 +1,7 @@
 #include "program/session.hpp"
 
 #include "atlas/atlas.hpp"
+#include "magnetic/magnetic_model.hpp"
 #include "shell/settings_defaults.hpp"
 #include "state/program.hpp"
 
@@ -29,6 +30,7 @@ SessionStart StartSession(Program& p, const DateTime& now, AtlasAtStart atlas) {
     InitialiseProgram(p, now);
     start.settings = LoadSettingsFile(p);
     if (start.settings.status == SettingsLoadStatus::Missing) start.settingsCreated = SaveSettingsFile(p);
+    InitMagneticModel(p);  // the data set's coefficients, loaded once for the run
     if (atlas == AtlasAtStart::OnFirstUse) return start;
     const AtlasFileOpen opened = OpenAtlasFile(p);
     start.atlas = opened.load;

@@ -64,14 +64,14 @@ void RefreshTimes(Program& p) {
     RememberEnteredTime(p);
 }
 
+// The model is loaded by the front end (InitMagneticModel) before the page.
 void ComputeMagnetic(Program& p, long double decimalYear, SummaryFrame& f) {
-    InitMagneticModel(p);
     const long double declination =
         MagneticDeclination(p, p.CurrentPlace.height / 1000.0L, p.CurrentPlace.latitude,
                             p.CurrentPlace.longitude, decimalYear);
     f.magneticDeclination = declination;
     f.magneticApprox = p.magnetic.MagModelApprox;
-    if (p.magnetic.MagModelMissing)
+    if (p.magnetic.MagModelMissing || !p.data.magneticModel)
         f.magnetic = SummaryFrame::Magnetic::FileMissing;
     else if (!(std::fabs(p.time.CurrentDateTime.year - std::trunc(p.data.magneticModel->magEpoch)) < 10.0))  // any epoch, no overflow
         f.magnetic = SummaryFrame::Magnetic::NotValid;

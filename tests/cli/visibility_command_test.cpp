@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "magnetic/magnetic_model.hpp"
 #include "atlas/atlas.hpp"
 #include "atlas/zone_names_file.hpp"
 #include "common/files.hpp"
@@ -180,6 +181,7 @@ SunsetBand SummaryBand(const std::string& place, const DateTime& date, int crite
     h.p.settings.timeMode = 0;
     h.p.time.CurrentDateTime = date;
     ConvertEnteredTime(h.p);
+    InitMagneticModel(h.p);
     return RecomputeSummary(h.p).sunset;
 }
 

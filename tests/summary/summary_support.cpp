@@ -1,3 +1,4 @@
+#include "magnetic/magnetic_model.hpp"
 #include "summary_support.hpp"
 
 #include "summary/ui/summary_draw.hpp"
@@ -22,6 +23,7 @@ SummaryPage OpenSummaryAt(Program& p, const TestPlace& place, int year, int mont
                                       static_cast<std::int16_t>(day),    static_cast<std::int16_t>(hour),
                                       static_cast<std::int16_t>(minute), static_cast<std::int16_t>(second)};
     ConvertEnteredTime(p);
+    InitMagneticModel(p);
     return RecomputeSummary(p);
 }
 

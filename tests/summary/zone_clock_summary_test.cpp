@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "magnetic/magnetic_model.hpp"
 #include "summary/ui/summary_draw.hpp"
 #include "summary_support.hpp"
 #include "support/time_zone_database.hpp"
@@ -25,6 +26,7 @@ SummaryPage OpenNamed(HeadlessProgram& h, const NamedPlace& named, DateTime at, 
     h.p.CurrentPlace.zoneName = withName ? named.zoneName : "";
     h.p.time.CurrentDateTime = at;
     ConvertEnteredTime(h.p);
+    InitMagneticModel(h.p);
     const SummaryPage page = RecomputeSummary(h.p);
     DrawSummary(h.p, page);
     return page;

@@ -5,6 +5,7 @@
 
 #include "atlas/ui/place_entry.hpp"
 #include "hijri/ui/hijri_calendar_screens.hpp"
+#include "magnetic/magnetic_model.hpp"
 #include "platform/colors.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_screen.hpp"
@@ -94,6 +95,7 @@ void ShowSummary(Program& p) {
         s.Write(progress);
         s.TextColor(White);
 
+        InitMagneticModel(p);  // once per run, before the first page
         const SummaryPage page = RecomputeSummary(p);
         DrawSummaryFrame(p, page.frame);
         DrawSummaryBand(p, page);
