@@ -48,7 +48,8 @@ std::optional<SettingsRecord> WholeRecord(const std::vector<std::uint8_t>& bytes
 }  // namespace
 
 bool SaveSettingsFile(Program& p) {
-    SettingsRecord r = EncodeSettingsRecord(p.settings);
+    const SettingsRecord inForce = EncodeSettingsRecord(p.settings);
+    SettingsRecord r = inForce;
     // Under a lock: when another program saved since this one read the file,
     // its settings stay but for the fields changed here (the settings in
     // force here stay as they are).
@@ -60,9 +61,11 @@ bool SaveSettingsFile(Program& p) {
         const auto theirs = WholeRecord(disk.bytes, p.settings);
         if (base && theirs) r = MergeSettingsRecords(*base, r, *theirs);
     }
-    std::vector<std::uint8_t> bytes(r.begin(), r.end());
-    if (!WriteOwnFileAtomically(kSettingsFileName, bytes)) return false;
-    p.shell.settingsFileBytes = std::move(bytes);
+    if (!WriteOwnFileAtomically(kSettingsFileName, std::vector<std::uint8_t>(r.begin(), r.end()))) return false;
+    // What the next save merges against is the record in force here: after a
+    // merge the file differs from it, so the other program's fields are
+    // merged again rather than overwritten by the settings in force.
+    p.shell.settingsFileBytes.assign(inForce.begin(), inForce.end());
     return true;
 }
 

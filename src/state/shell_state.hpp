@@ -19,8 +19,9 @@ struct ShellState {
     std::string NoticeLine = "  (C) The Hilalix authors, free software (GPL)";
     std::string ScreenCreditLine = "Hilalix 6.0 (C) GNU GPL";
 
-    // DEFAULTS.HX as last read or written by this program (empty: none), so
-    // that a save can tell whether another program has saved since.
+    // DEFAULTS.HX as last read, or the settings record this program had in
+    // force at its last save (empty: none), so that a save can tell whether
+    // another program has saved since and which fields were changed here.
     std::vector<std::uint8_t> settingsFileBytes;
 };
 

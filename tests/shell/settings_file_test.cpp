@@ -336,6 +336,11 @@ TEST(SaveSettings, SavedMeanwhileKeepTheFieldsNotChangedHere) {
     EXPECT_EQ(disk.criterion, 5);
     EXPECT_EQ(disk.mapType, 2);
     EXPECT_EQ(two.p.settings.criterion, 12);  // the settings in force here stay
+    // A later save with nothing changed here keeps the other program's field too.
+    ASSERT_TRUE(SaveSettingsFile(two.p));
+    ASSERT_EQ(DecodeSettingsRecord(*ReadWholeFile(kSettingsFileName), disk), SettingsDecodeStatus::Ok);
+    EXPECT_EQ(disk.criterion, 5);
+    EXPECT_EQ(disk.mapType, 2);
 }
 
 TEST(SaveSettings, Answers) {
