@@ -2,14 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "common/files.hpp"
@@ -20,7 +13,6 @@
 namespace hilalix {
 namespace {
 
-namespace fs = std::filesystem;
 using Params = std::map<std::string, std::string>;
 
 // A parameter check that failed: the answer names the parameter.
@@ -150,15 +142,7 @@ WebAnswer WebError(int status, const std::string& parameter, const std::string& 
 }
 
 WebApi::WebApi(WebApiOptions options)
-    : options_(std::move(options)), computations_(std::max(1, std::min(64, options_.concurrentComputations))) {
-    std::string pattern = (fs::temp_directory_path() / "hilalix-serve-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) scratch_ = pattern;
-}
-
-WebApi::~WebApi() {
-    std::error_code ec;
-    if (!scratch_.empty()) fs::remove_all(scratch_, ec);
-}
+    : options_(std::move(options)), computations_(std::max(1, std::min(64, options_.concurrentComputations))) {}
 
 WebAnswer WebApi::Get(std::string_view target) {
     const WebTargetParse parse = ParseWebTarget(target);
@@ -183,8 +167,8 @@ WebAnswer WebApi::Api(const std::string& path, const Params& params) {
             DateOption(args, params, "date", "--date", true);
             CriterionOption(args, params, false);
             Option(args, params, "resolution", "--resolution", CheckedResolution, "a resolution 0.25, 0.5, 1, 2 or 5");
-            args.push_back("--geojson");
-            return Cached(Key(args), true, args, "--geojson", "application/geo+json");
+            args.insert(args.end(), {"--geojson", "-"});  // the zones on standard output
+            return Cached(true, args, "application/geo+json");
         }
         if (path == "/api/visibility") {
             OnlyKnown(params, {"place", "lat", "lon", "zone", "height", "date", "criterion"});
@@ -195,7 +179,7 @@ WebAnswer WebApi::Api(const std::string& path, const Params& params) {
                 CriterionOption(args, params, true);
             else
                 args.insert(args.end(), {"--criterion", "all"});
-            return Cached(Key(args), true, args, "", "application/json");
+            return Cached(true, args, "application/json");
         }
         if (path == "/api/moon") {
             OnlyKnown(params, {"place", "lat", "lon", "zone", "height", "at", "ut", "criterion"});
@@ -207,7 +191,7 @@ WebAnswer WebApi::Api(const std::string& path, const Params& params) {
                 if (*ut == "1") args.push_back("--ut");
             }
             CriterionOption(args, params, false);
-            return Cached(Key(args), Find(params, "at") != nullptr, args, "", "application/json");
+            return Cached(Find(params, "at") != nullptr, args, "application/json");
         }
         if (path == "/api/hijri") {
             OnlyKnown(params, {"place", "lat", "lon", "zone", "height", "from", "months", "criterion", "zones"});
@@ -221,7 +205,7 @@ WebAnswer WebApi::Api(const std::string& path, const Params& params) {
                 if (*z != "0" && *z != "1") throw BadParameter{"zones", "expected 0 or 1"};
                 if (*z == "1") args.push_back("--zones");
             }
-            return Cached(Key(args), Find(params, "from") != nullptr, args, "", "application/json");
+            return Cached(Find(params, "from") != nullptr, args, "application/json");
         }
         if (path == "/api/calendar" || path == "/api/calendar.ics") {
             if (BatchCommandList().find("  calendar ") == std::string::npos)
@@ -240,9 +224,9 @@ WebAnswer WebApi::Api(const std::string& path, const Params& params) {
                 },
                 "predicted, umm-al-qura, turkey-2016 or tabular");
             CriterionOption(args, params, false);
-            if (path == "/api/calendar") return Cached(Key(args), true, args, "", "application/json");
-            args.push_back("--ics");
-            WebAnswer a = Cached(Key(args), true, args, "--ics", "text/calendar; charset=utf-8");
+            if (path == "/api/calendar") return Cached(true, args, "application/json");
+            args.insert(args.end(), {"--ics", "-"});  // the iCalendar file on standard output
+            WebAnswer a = Cached(true, args, "text/calendar; charset=utf-8");
             if (a.status == 200) a.downloadName = "hijri-" + params.at("year_ah") + ".ics";
             return a;
         }
@@ -256,8 +240,8 @@ WebAnswer WebApi::Api(const std::string& path, const Params& params) {
     return WebError(404, "path", "no such endpoint: " + path);
 }
 
-WebAnswer WebApi::Cached(const std::string& key, bool cacheable, const std::vector<std::string>& args,
-                         const std::string& file, const std::string& contentType) {
+WebAnswer WebApi::Cached(bool cacheable, const std::vector<std::string>& args, const std::string& contentType) {
+    const std::string key = Key(args);
     if (cacheable) {
         std::lock_guard<std::mutex> lock(mutex_);
         for (auto it = cache_.begin(); it != cache_.end(); ++it)
@@ -266,7 +250,7 @@ WebAnswer WebApi::Cached(const std::string& key, bool cacheable, const std::vect
                 return it->second;
             }
     }
-    WebAnswer a = RunCommand(args, file, contentType);
+    WebAnswer a = RunCommand(args, contentType);
     if (cacheable && a.status == 200 && a.body.size() < options_.cacheBytes / 4) {
         std::lock_guard<std::mutex> lock(mutex_);
         cache_.emplace_front(key, a);
@@ -279,14 +263,7 @@ WebAnswer WebApi::Cached(const std::string& key, bool cacheable, const std::vect
     return a;
 }
 
-WebAnswer WebApi::RunCommand(std::vector<std::string> args, const std::string& file, const std::string& contentType) {
-    std::string path;
-    if (!file.empty()) {
-        if (scratch_.empty()) return WebError(500, "path", "no scratch directory for the answer's file");
-        std::lock_guard<std::mutex> lock(mutex_);
-        path = scratch_ + "/answer-" + std::to_string(nextFile_++);
-        args.push_back(path);
-    }
+WebAnswer WebApi::RunCommand(std::vector<std::string> args, const std::string& contentType) {
     if (options_.threads > 0) args.insert(args.end(), {"--threads", std::to_string(options_.threads)});
     BatchEnvironment env = options_.env;
     if (options_.now) env.now = options_.now();
@@ -306,22 +283,14 @@ WebAnswer WebApi::RunCommand(std::vector<std::string> args, const std::string& f
             code = 1;
         }
     }
-    WebAnswer a;
     if (code != 0) {
         std::string message = err.str();
         while (!message.empty() && message.back() == '\n') message.pop_back();
-        if (path.size()) std::remove(path.c_str());
         return WebError(code == 2 ? 400 : 500, ParameterOf(message), message);
     }
+    WebAnswer a;
     a.contentType = contentType;
-    if (path.empty()) {
-        a.body = out.str();
-    } else {
-        const auto bytes = ReadWholeFile(path);
-        std::remove(path.c_str());
-        if (!bytes) return WebError(500, "path", "the answer's file could not be read");
-        a.body.assign(bytes->begin(), bytes->end());
-    }
+    a.body = out.str();
     return a;
 }
 

@@ -36,7 +36,6 @@ struct WebApiOptions {
 class WebApi {
 public:
     explicit WebApi(WebApiOptions options);
-    ~WebApi();
     WebApi(const WebApi&) = delete;
     WebApi& operator=(const WebApi&) = delete;
 
@@ -45,18 +44,14 @@ public:
 
 private:
     WebAnswer Api(const std::string& path, const std::map<std::string, std::string>& params);
-    // Runs one batch command line; `file` names the option whose file is the
-    // answer (e.g. "--geojson"), empty when standard output is.
-    WebAnswer RunCommand(std::vector<std::string> args, const std::string& file, const std::string& contentType);
-    WebAnswer Cached(const std::string& key, bool cacheable, const std::vector<std::string>& args,
-                     const std::string& file, const std::string& contentType);
+    // Runs one batch command line; its standard output is the answer.
+    WebAnswer RunCommand(std::vector<std::string> args, const std::string& contentType);
+    WebAnswer Cached(bool cacheable, const std::vector<std::string>& args, const std::string& contentType);
     WebAnswer Coastlines();
 
     WebApiOptions options_;
-    std::string scratch_;  // private directory for the files a command writes
     std::counting_semaphore<64> computations_;
-    std::mutex mutex_;     // guards what follows
-    unsigned long long nextFile_ = 0;
+    std::mutex mutex_;  // guards what follows
     std::list<std::pair<std::string, WebAnswer>> cache_;  // most recent first
     std::size_t cacheSize_ = 0;
     std::string coastlines_;

@@ -3,6 +3,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+
+#include "time/calendar.hpp"
 
 namespace hilalix {
 namespace {
@@ -49,12 +52,6 @@ bool AllDigits(std::string_view s) {
     return true;
 }
 
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 }  // namespace
 
 WebTargetParse ParseWebTarget(std::string_view target) {
@@ -98,7 +95,9 @@ std::optional<std::string> CheckedDate(std::string_view v) {
     if (!AllDigits(v.substr(0, 4)) || !AllDigits(v.substr(5, 2)) || !AllDigits(v.substr(8, 2))) return std::nullopt;
     const int year = std::stoi(std::string(v.substr(0, 4))), month = std::stoi(std::string(v.substr(5, 2))),
               day = std::stoi(std::string(v.substr(8, 2)));
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
+    if (year < 1 || month < 1 || month > 12 || day < 1 ||
+        day > MonthLengthInYear(static_cast<std::int16_t>(year), static_cast<std::uint8_t>(month)))
+        return std::nullopt;
     return std::string(v);
 }
 

@@ -6,29 +6,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cmath>
 
 #include "web/web_assets.hpp"
 #include "web_support.hpp"
 
 namespace hilalix::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string MapFile(const std::vector<std::string>& args) {
-    const fs::path file = fs::temp_directory_path() / ("hx-web-map-" + std::to_string(::getpid()) + ".geojson");
-    std::vector<std::string> withFile = args;
-    withFile.insert(withFile.end(), {"--geojson", file.string()});
-    const std::string status = BatchOutput(withFile);
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    fs::remove(file);
-    return bytes.empty() ? status : bytes;
-}
 
 TEST(WebApi, AnswersAreTheBatchCommandsOwn) {
     WebApi api(TestWebApiOptions());
@@ -55,7 +39,7 @@ TEST(WebApi, AnswersAreTheBatchCommandsOwn) {
     const WebAnswer map = api.Get("/api/map?date=2025-03-01&criterion=12&resolution=2");
     ASSERT_EQ(map.status, 200) << map.body;
     EXPECT_EQ(map.contentType, "application/geo+json");
-    EXPECT_EQ(map.body, MapFile({"map", "--date", "2025-03-01", "--criterion", "12", "--resolution", "2"}));
+    EXPECT_EQ(map.body, BatchOutput({"map", "--date", "2025-03-01", "--criterion", "12", "--resolution", "2", "--geojson", "-"}));
     EXPECT_EQ(api.Get("/api/map?date=2025-03-01&criterion=12&resolution=2").body, map.body) << "cached";
 }
 
