@@ -8,13 +8,16 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
+
+#include "common/worker_threads.hpp"
 
 namespace hilalix {
 
 // compute(i) for i in [0, count) on `threads` workers; emit(result) on the
-// calling thread in the order of i. compute must not throw.
+// calling thread in the order of i. compute must not throw. Workers start as
+// the scan's do: on those that could be started, or on the calling thread
+// alone when none could.
 template <typename Result>
 void ForEachInOrder(long long count, int threads, const std::function<Result(long long)>& compute,
                     const std::function<void(Result&)>& emit) {
@@ -39,8 +42,14 @@ void ForEachInOrder(long long count, int threads, const std::function<Result(lon
             readyChanged.notify_all();
         }
     };
-    std::vector<std::thread> pool;
-    for (int w = 0; w < workers; ++w) pool.emplace_back(work);
+    WorkerThreads pool(workers, [&](int) { work(); });
+    if (pool.Started() == 0) {
+        for (long long i = 0; i < count; ++i) {
+            Result r = compute(i);
+            emit(r);
+        }
+        return;
+    }
     for (long long i = 0; i < count; ++i) {
         std::optional<Result> r;
         {
@@ -54,7 +63,7 @@ void ForEachInOrder(long long count, int threads, const std::function<Result(lon
         spaceChanged.notify_all();
         emit(*r);
     }
-    for (std::thread& t : pool) t.join();
+    pool.Join();
 }
 
 }  // namespace hilalix
