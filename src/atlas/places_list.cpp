@@ -3,17 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/text.hpp"
+
 namespace hilalix {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
 bool Number(std::string_view text, double low, double high, double& out) {
-    text = Trim(text);
+    text = TrimLine(text);
     if (text.empty()) return false;
     if (text.front() == '+') text.remove_prefix(1);
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -71,7 +67,7 @@ PlacesListParse ParsePlacesList(std::string_view text) {
             r.error = at + "longer than " + std::to_string(kMaxPlacesListLine) + " characters";
             return r;
         }
-        const std::string_view line = Trim(raw);
+        const std::string_view line = TrimLine(raw);
         if (line.empty() || line.front() == '#') continue;
         if (r.places.size() == kMaxPlacesListPlaces) {
             r.error = at + "more than " + std::to_string(kMaxPlacesListPlaces) + " places";

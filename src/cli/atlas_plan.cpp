@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "cli/json_values.hpp"
+#include "common/text.hpp"
 #include "ephemeris/phases.hpp"
 #include "time/calendar.hpp"
 
@@ -51,21 +52,6 @@ std::vector<std::size_t> ShardJobs(std::size_t jobs, const AtlasShard& shard) {
     for (std::size_t j = static_cast<std::size_t>(shard.index - 1); j < jobs; j += static_cast<std::size_t>(shard.count))
         mine.push_back(j);
     return mine;
-}
-
-std::string FileNameWord(const std::string& name) {
-    std::string word;
-    bool gap = false;
-    for (unsigned char c : name) {
-        if (std::isalnum(c) && c < 0x80) {
-            if (gap && !word.empty()) word += '-';
-            word += static_cast<char>(std::tolower(c));
-            gap = false;
-        } else {
-            gap = true;
-        }
-    }
-    return word;
 }
 
 std::string AtlasFilePath(const AtlasJob& job, const std::string& criterionName, const std::string& format) {

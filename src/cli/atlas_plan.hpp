@@ -40,10 +40,6 @@ std::vector<std::size_t> ShardJobs(std::size_t jobs, const AtlasShard& shard);
 // number and name in the file name. criterionName is the short name.
 std::string AtlasFilePath(const AtlasJob& job, const std::string& criterionName, const std::string& format);
 
-// The name reduced to lower-case letters and digits, with a hyphen for each
-// run of anything else ("Yallop/-5" -> "yallop-5").
-std::string FileNameWord(const std::string& name);
-
 // The record beside a written file that a resumed run trusts: the key of
 // what was asked for and the file's checksum.
 std::string ChecksumRecordPath(const std::string& filePath);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli/batch_run.hpp"
+#include "common/text.hpp"
 #include "time/calendar.hpp"
 
 namespace hilalix {
@@ -98,19 +99,6 @@ std::string IcsDate(long double dayNumber) {
     return text;
 }
 
-std::string Slug(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (std::isalnum(u))
-            out += static_cast<char>(std::tolower(u));
-        else if (!out.empty() && out.back() != '-')
-            out += '-';
-    }
-    while (!out.empty() && out.back() == '-') out.pop_back();
-    return out;
-}
-
 // What the UIDs of one calendar share: the basis, and for the predicted
 // rule the place and the criterion, so that calendars of different bases
 // live side by side in one application and a new run replaces its own events.
@@ -120,7 +108,7 @@ std::string UidSuffix(const RulesCalendar& cal, const RulesCalendarContext& c) {
         char where[64];
         std::snprintf(where, sizeof where, "%.4f%+.4f", static_cast<double>(static_cast<long double>(c.place.latitude)),
                       static_cast<double>(static_cast<long double>(c.place.longitude)));
-        s += "-c" + std::to_string(c.criterion) + "-" + Slug(where);
+        s += "-c" + std::to_string(c.criterion) + "-" + FileNameWord(where);
     }
     return s + "@hilalix";
 }
@@ -295,7 +283,7 @@ std::string RulesCalendarIcs(const RulesCalendar& cal, const RulesCalendarContex
         std::snprintf(day, sizeof day, "-%02d-", o.info->day);
         const std::string hijri = std::to_string(o.info->day) + " " + HijriMonthName(o.info->month) + " " +
                                   std::to_string(o.yearAh) + " AH";
-        IcsEvent(out, MonthKey(o.yearAh, o.info->month) + day + Slug(o.info->name) + "-" + suffix, dtstampUtc, o.date,
+        IcsEvent(out, MonthKey(o.yearAh, o.info->month) + day + FileNameWord(o.info->name) + "-" + suffix, dtstampUtc, o.date,
                  std::string(o.info->name) + " (" + hijri + ")",
                  "Basis: " + basis + ". " + MonthStartLabel(o.yearAh, o.info->month) + ": " +
                      (m ? ProvenanceText(cal, *m) : std::string("-")) + ".");

@@ -18,4 +18,26 @@ bool ConvertCheckedDecimal(std::string_view text, long double& value) noexcept {
     return true;
 }
 
+std::string_view TrimLine(std::string_view s) noexcept {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+std::string FileNameWord(std::string_view name) {
+    std::string word;
+    bool gap = false;
+    for (unsigned char c : name) {
+        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(static_cast<char>(c));
+        if (letterOrDigit) {
+            if (gap && !word.empty()) word += '-';
+            word += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return word;
+}
+
 }  // namespace hilalix

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "common/files.hpp"
+#include "common/text.hpp"
 #include "time/calendar.hpp"
 
 namespace hilalix {
@@ -20,12 +21,6 @@ bool Number(std::string_view text, std::size_t at, std::size_t digits, int& valu
         value = value * 10 + (text[i] - '0');
     }
     return true;
-}
-
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
 }
 
 }  // namespace
@@ -78,7 +73,7 @@ MonthOverridesRead ReadMonthOverrides(std::string_view text, const std::string& 
             out.error = where + ": more than " + std::to_string(kMaxOverrideLines) + " lines";
             return out;
         }
-        const std::string_view line = Trimmed(raw);
+        const std::string_view line = TrimLine(raw);
         if (line.empty() || line.front() == '#') continue;
         std::string why;
         std::optional<MonthOverride> o = ParseMonthOverride(line, why);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/atlas_plan.hpp"
+#include "common/text.hpp"
 #include "cli/checksum.hpp"
 #include "cli_support.hpp"
 #include "common/files.hpp"
@@ -18,13 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Every file under a folder (relative path -> bytes).
 std::map<std::string, std::string> Tree(const fs::path& root) {
