@@ -234,6 +234,13 @@ public:
 
     // The index, when every file of the run is in place: null otherwise.
     Json IndexIfComplete(const Program& p, const Json& runJson) const {
+        // A shard that ends before the others finds files missing: it says
+        // so without reading and hashing the ones that are there.
+        for (const AtlasJob& job : jobs_)
+            for (const JobFile& f : FilesOf(job)) {
+                std::error_code ec;
+                if (!fs::is_regular_file(out_ / f.path, ec)) return nullptr;
+            }
         Json files = Json::array();
         for (const AtlasJob& job : jobs_) {
             for (const JobFile& f : FilesOf(job)) {
