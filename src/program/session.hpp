@@ -29,8 +29,8 @@ struct SessionStart {
 };
 
 // The start-up of every session that may write its files: InitialiseProgram,
-// then DEFAULTS.HX of the current directory (created when missing), then
-// unless it waits for its first use TOWNS.DAT (created when missing) and the
+// then DEFAULTS.HX of the current directory (created when missing), then the
+// magnetic coefficients, then unless it waits for its first use TOWNS.DAT (created when missing) and the
 // current place looked up in it.
 SessionStart StartSession(Program& p, const DateTime& now, AtlasAtStart atlas = AtlasAtStart::Load);
 

@@ -86,6 +86,7 @@ void ShowSummary(Program& p) {
     ShowTypedClockNote(p);
     s.WriteLn();
     s.WriteLn();
+    InitMagneticModel(p);  // loaded by the start-up; a screen driven without one loads it here
 
     for (;;) {
         s.GotoXY(1, s.WhereY());
@@ -95,7 +96,6 @@ void ShowSummary(Program& p) {
         s.Write(progress);
         s.TextColor(White);
 
-        InitMagneticModel(p);  // once per run, before the first page
         const SummaryPage page = RecomputeSummary(p);
         DrawSummaryFrame(p, page.frame);
         DrawSummaryBand(p, page);
