@@ -185,8 +185,6 @@ bool CreateAtlasFile(Program& p, bool* fromShipped) {
     return written;
 }
 
-bool ShippedAtlasAvailable(const Program& p) { return ShippedAtlas(p).has_value(); }
-
 namespace {
 
 // The atlas another program saved since this one read the file, with its

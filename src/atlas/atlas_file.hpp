@@ -36,9 +36,6 @@ AtlasFileLoad LoadAtlasFile(Program& p);
 // *fromShipped, when given, tells whether the shipped atlas was taken.
 bool CreateAtlasFile(Program& p, bool* fromShipped = nullptr);
 
-// Whether a new TOWNS.DAT would be a copy of the shipped atlas.
-bool ShippedAtlasAvailable(const Program& p);
-
 struct AtlasFileOpen {
     AtlasFileLoad load;
     bool created = false;      // TOWNS.DAT was missing and has been written

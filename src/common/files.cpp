@@ -57,7 +57,7 @@ FileRead Failed(FileReadStatus status, std::string problem) {
 
 FileRead OpenFailure(int error) {
     if (error == ENOENT || error == ENOTDIR) return Failed(FileReadStatus::Missing, "is not there");
-    if (error == ENXIO) return Failed(FileReadStatus::NotAFile, "is not a regular file");  // a socket, a FIFO
+    if (error == ENXIO) return Failed(FileReadStatus::NotAFile, "is not a regular file");  // a socket (a FIFO opens, and fstat refuses it)
     return Failed(FileReadStatus::Unreadable, std::string("cannot be read (") + std::strerror(error) + ")");
 }
 

@@ -17,7 +17,7 @@ namespace hilalix {
 inline constexpr std::size_t kFirstRecordSize = 80;
 inline constexpr std::size_t kSettingsRecordSize = 84;
 inline constexpr const char* kSettingsFileName = "DEFAULTS.HX";
-// The record is the first 80 bytes; a file longer than this is not a settings file.
+// The record is 84 bytes (80 in older files); a file longer than this is not a settings file.
 inline constexpr std::size_t kSettingsFileLimit = 4096;
 
 using SettingsRecord = std::array<std::uint8_t, kSettingsRecordSize>;
