@@ -287,8 +287,7 @@ Verdict SchaeferEveningTest(Program& p, Real6, EveningEvents& events) {
     CrescentState& cs = p.crescent;
     cs.schaefer = SchaeferFigures{};
     long double lag = 0;
-    constexpr long double kLongestEveningMinutes = 180.0L;
-    if (!MoonsetLagMinutes(p, events, lag)) lag = kLongestEveningMinutes;
+    if (!MoonsetLagMinutes(p, events, lag)) lag = kSchaeferLongestEveningHours * 60.0L;
     if (!(lag > 0.0L)) return Verdict::NotVisible;
     const long double t0 = p.eph.SunsetUT;
     const SchaeferEvening e = SchaeferThroughInterval(p, t0, t0 + lag / 60.0L);

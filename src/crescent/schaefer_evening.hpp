@@ -23,6 +23,8 @@ SiteAtmosphere SiteAtmosphereOf(const Program& p, double sunRightAscension) noex
 // magnitude in ten minutes near their best, far below the model's own
 // uncertainty.
 inline constexpr long double kSchaeferStepHours = 10.0L / 60.0L;
+// An evening without a moonset is judged over this long after sunset.
+inline constexpr long double kSchaeferLongestEveningHours = 3.0L;
 
 // The model from t0 to t1 (hours UT of the current date, t0 < t1), the Moon
 // topocentric and both bodies refracted; not computed when the Moon is never

@@ -239,7 +239,7 @@ QuickOutcome Schaefer(const QuickEvening& e, const QuickPlace& place, const Obse
                       const Sunset& sunset, QuickTrace* trace) noexcept {
     const Lag lag = MoonsetLag(e, place, o, sunset, trace);
     if (!lag.certain) return {};
-    const double hours = lag.moonSets ? lag.hours : 3.0;
+    const double hours = lag.moonSets ? lag.hours : static_cast<double>(kSchaeferLongestEveningHours);
     if (trace && lag.moonSets) trace->lagHours = lag.hours;
     if (!(hours > 0.0)) return {true, Verdict::NotVisible};
     const double t0 = sunset.universalHours, t1 = t0 + hours;

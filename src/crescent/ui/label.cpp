@@ -91,13 +91,6 @@ void DrawCriterionLabel(Program& p, std::uint8_t criterion, Real6 altitudeParame
                       {"B:optical aid, eye may", 7, 40, 2},
                       {"C:optical aid only", 230, 30, 3}};
         }
-        if (criterion == 13) {
-            g.SetFillStyle(FillStyle::Solid, Black);
-            g.Bar(1, 30, 450, 50);
-            legend = {{"A:seen by naked eye", 7, 30, 1},
-                      {"B:optical aid helps", 7, 40, 2},
-                      {"C:optical aid only", 230, 30, 3}};
-        }
         if (scale == VerdictScale::SchaeferZones) {
             g.SetFillStyle(FillStyle::Solid, Black);
             g.Bar(1, 30, 450, 50);
