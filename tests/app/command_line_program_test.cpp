@@ -13,15 +13,13 @@
 namespace hilalix {
 namespace {
 
-std::string Output(const std::string& command) { return test::CommandOutput(command); }
-
 TEST(CommandLineProgram, LoadsNoWindowDisplayLibrary) {
-    const std::string libraries = Output("ldd '" HILALIX_CLI_BINARY "'");
+    const std::string libraries = test::CommandOutput("ldd '" HILALIX_CLI_BINARY "'");
     ASSERT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
     const std::regex display("libSDL|libX11|libXext|libxcb|libwayland|libGL|libEGL|libdrm|libpulse|libasound");
     EXPECT_FALSE(std::regex_search(libraries, display)) << libraries;
     // The full program does load them: the check can see them.
-    EXPECT_TRUE(std::regex_search(Output("ldd '" HILALIX_BINARY "'"), std::regex("libSDL2")));
+    EXPECT_TRUE(std::regex_search(test::CommandOutput("ldd '" HILALIX_BINARY "'"), std::regex("libSDL2")));
 }
 
 TEST(CommandLineProgram, SameAnswersAndFilesAsTheFullProgram) {
@@ -33,12 +31,12 @@ TEST(CommandLineProgram, SameAnswersAndFilesAsTheFullProgram) {
                                 " > m.json 2>&1";
         ASSERT_EQ(std::system(run.c_str()), 0) << name;
     }
-    EXPECT_EQ(Output("diff -r full cli && echo same"), "same\n");
-    EXPECT_NE(Output("cat cli/m.json").find("\"visible_points\": 243"), std::string::npos);
-    const std::string help = Output("'" HILALIX_CLI_BINARY "' --help");
+    EXPECT_EQ(test::CommandOutput("diff -r full cli && echo same"), "same\n");
+    EXPECT_NE(test::CommandOutput("cat cli/m.json").find("\"visible_points\": 243"), std::string::npos);
+    const std::string help = test::CommandOutput("'" HILALIX_CLI_BINARY "' --help");
     for (const char* command : {"atlas", "map", "serve"}) EXPECT_NE(help.find(std::string("  ") + command + " "), std::string::npos) << command;
     // The terminal front end is there, the window display is not.
-    EXPECT_NE(Output("'" HILALIX_CLI_BINARY "' --ui window 2>&1").find("no window display"), std::string::npos);
+    EXPECT_NE(test::CommandOutput("'" HILALIX_CLI_BINARY "' --ui window 2>&1").find("no window display"), std::string::npos);
 }
 
 }  // namespace

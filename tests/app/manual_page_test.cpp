@@ -18,8 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Output(const std::string& command) { return test::CommandOutput(command); }
-
 std::string Roff(std::string s) {
     std::string out;
     for (char c : s) out += c == '-' ? std::string("\\-") : std::string(1, c);
@@ -42,7 +40,7 @@ TEST(ManualPage, NamesEveryCommandAndOptionOfTheHelp) {
     EXPECT_NE(man.find("HILALIX_PRINTER"), std::string::npos);
     EXPECT_NE(man.find(".SH EXIT STATUS"), std::string::npos);
 
-    const std::string help = Output("'" + program + "' --help");
+    const std::string help = test::CommandOutput("'" + program + "' --help");
     const std::size_t list = help.find("commands:\n");
     ASSERT_NE(list, std::string::npos);
     std::istringstream lines(help.substr(list));
@@ -55,7 +53,7 @@ TEST(ManualPage, NamesEveryCommandAndOptionOfTheHelp) {
         ++commands;
         const std::string name = m[1];
         EXPECT_NE(man.find(".SS \"hilalix " + Roff(name) + "\""), std::string::npos) << name;
-        std::istringstream options(Output("'" + program + "' " + name + " --help"));
+        std::istringstream options(test::CommandOutput("'" + program + "' " + name + " --help"));
         for (std::string option; std::getline(options, option);) {
             std::smatch o;
             if (std::regex_search(option, o, optionName)) {

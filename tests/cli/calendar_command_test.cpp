@@ -18,13 +18,6 @@ using Json = nlohmann::ordered_json;
 
 const Json& Month(const Json& doc, int month) { return doc["months"][static_cast<std::size_t>(month - 1)]; }
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(CalendarCommand, RulesSideBySideForAYear) {
     ScratchDirectory dir;
     const BatchAnswer a = RunCli({"calendar", "--year-ah", "1446", "--place", "Makkah"});

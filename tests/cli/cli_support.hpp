@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,9 @@ std::string Fixed(double v, int decimals);
 // Runs a shell command; its exit status, with standard output and error in output.
 int RunTool(const std::string& command, std::string& output);
 bool ToolAvailable(const std::string& name);
+
+// The whole file as bytes ("" when it cannot be read).
+std::string ReadText(const std::filesystem::path& path);
 
 // Any PNG as 8-bit RGBA.
 struct RgbaImage {

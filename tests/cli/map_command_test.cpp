@@ -23,6 +23,7 @@
 #include "scan/map_geometry.hpp"
 #include "scan/scan_file.hpp"
 #include "scan/ui/global_scan.hpp"
+#include "support/command_output.hpp"
 
 namespace hilalix::test {
 namespace {
@@ -32,13 +33,6 @@ using Json = nlohmann::ordered_json;
 Json ReadJsonFile(const std::string& path) {
     std::ifstream in(path);
     return Json::parse(in);
-}
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // Even-odd rule over every ring of a MultiPolygon.
@@ -185,9 +179,7 @@ TEST(MapCommand, FilesReadByStandardTools) {
 }
 
 TEST(MapCommand, PageRendersInHeadlessChromium) {
-    std::string browser;
-    for (const char* name : {"chromium", "chromium-browser", "google-chrome"})
-        if (browser.empty() && ToolAvailable(name)) browser = name;
+    const std::string browser = FindChromium();
     ASSERT_FALSE(browser.empty()) << "Chromium is needed (bash build.sh test installs it)";
     ScratchDirectory dir;
     const BatchAnswer a = RunCli(With(kRamadanEvening, {"--resolution", "1", "--html", "m.html"}));

@@ -158,14 +158,6 @@ TEST(VisibilityCommand, MorningCrescent) {
     EXPECT_EQ(b.json["records"][0]["note"], "no morning form");
 }
 
-}  // namespace
-}  // namespace hilalix::test
-
-namespace hilalix::test {
-namespace {
-
-using Json = nlohmann::ordered_json;
-
 // The summary recomputed for one criterion, as the visibility rows were made
 // before they came from the comparison of every criterion at once.
 SunsetBand SummaryBand(const std::string& place, const DateTime& date, int criterion) {

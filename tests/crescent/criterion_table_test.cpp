@@ -49,7 +49,7 @@ TEST(CriterionTable, NamesAndMenuEntriesAreUniqueAndNumbered) {
         EXPECT_TRUE(longNames.insert(c.longName).second) << c.longName;
         EXPECT_TRUE(menuLines.insert(c.menuLine).second) << c.menuLine;
         // " 9 (RGO 67...." and " 9. RGO 67....": the entry begins with its number.
-        EXPECT_EQ(c.menuLine.find(number + " ("), number.size() == 1 ? 1u : 1u) << c.menuLine;
+        EXPECT_EQ(c.menuLine.find(number + " ("), 1u) << c.menuLine;
         if (c.HasTest()) {
             ASSERT_FALSE(c.askLine.empty());
             EXPECT_TRUE(askLines.insert(c.askLine).second) << c.askLine;

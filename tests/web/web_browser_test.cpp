@@ -7,12 +7,12 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
 
+#include "support/command_output.hpp"
 #include "web/web_server.hpp"
 #include "web_support.hpp"
 
@@ -21,27 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Chromium() {
-    for (const char* name : {"chromium", "chromium-browser", "google-chrome"}) {
-        const std::string probe = std::string("command -v ") + name + " >/dev/null 2>&1";
-        if (std::system(probe.c_str()) == 0) return name;
-    }
-    return "";
-}
-
-std::string Output(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 65536> buffer;
-    std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    ::pclose(pipe);
-    return out;
-}
-
 TEST(WebPage, DrawsTheMapAndAClickShowsThePointsValues) {
-    const std::string chromium = Chromium();
+    const std::string chromium = FindChromium();
     ASSERT_FALSE(chromium.empty()) << "Chromium is needed (bash build.sh test installs it)";
     WebServerOptions o;
     o.port = 0;
@@ -60,7 +41,7 @@ TEST(WebPage, DrawsTheMapAndAClickShowsThePointsValues) {
                                 (::geteuid() == 0 ? " --no-sandbox" : "") + " --user-data-dir=" + profile.string() +
                                 " --window-size=1200,900 --virtual-time-budget=30000 --dump-dom '" + url +
                                 "' 2>/dev/null";
-    const std::string dom = Output(command);
+    const std::string dom = CommandOutput(command);
     server.Stop();
     serving.join();
     std::error_code ec;

@@ -146,7 +146,7 @@ TEST_F(ServerTest, SlowClientsAndManyConnectionsDoNotStopIt) {
     std::vector<std::thread> clients;
     for (int i = 0; i < 40; ++i)
         clients.emplace_back([&, i] {
-            const std::string date = "2025-03-" + std::string(i % 9 < 9 ? "0" : "") + std::to_string(1 + i % 9);
+            const std::string date = "2025-03-0" + std::to_string(1 + i % 9);
             if (StatusOf(Get(port_, "/api/visibility?lat=21.4&lon=39.8&date=" + date)) == 200) ++answered;
         });
     for (std::thread& t : clients) t.join();
